@@ -1,0 +1,141 @@
+#pragma once
+
+#include "db/Database.h"
+#include "db/Field.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+namespace db {
+
+class UpdateSQL;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+// A named parameter; one name may occur several times in the text and all
+// occurrences take the same value.
+struct Param {
+    QString name;
+    QVariant value; // typed: double, qint64, QString, QDate, QDateTime, QByteArray
+    bool isNull() const { return value.isNull(); }
+};
+
+// The dataset of the module: statement text as lines, named parameters, a
+// client-side cursor over the fetched rows, fields with old and new values,
+// editing states and cached updates, and the events the windows hook.
+class Query : public QObject {
+    Q_OBJECT
+public:
+    explicit Query(QObject* parent = nullptr);
+    ~Query() override;
+
+    // "Data_Base" unless told otherwise; resolved without regard to case.
+    QString databaseName() const { return m_databaseName; }
+    void setDatabaseName(const QString& name) { m_databaseName = name; }
+    Database& database() const;
+
+    // Statement text. Changing it closes the query and re-reads the
+    // parameter names (":NAME"; "::" and quoted text are not parameters).
+    QStringList sql() const { return m_sql; }
+    void setSql(const QStringList& lines);
+    void setSql(const QString& text);
+    void addSql(const QString& line);
+    void clearSql();
+    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+
+    QList<Param>& params() { return m_params; }
+    Param& paramByName(const QString& name); // throws when unknown
+    void setParam(const QString& name, const QVariant& value);
+
+    void open();     // runs the statement and fetches the rows
+    void close();
+    void execSQL();  // statements that return no rows
+    void refresh();  // close and open, keeping the cursor where it can
+    bool isActive() const { return m_state != DataSetState::Inactive; }
+    DataSetState state() const { return m_state; }
+
+    // Cursor.
+    void first();
+    void last();
+    void next();
+    void prior();
+    bool moveBy(int distance);
+    void setRecNo(int recNo); // 1-based
+    int recNo() const { return m_row + 1; }
+    bool eof() const { return m_eof; }
+    bool bof() const { return m_bof; }
+    bool isEmpty() const { return m_rows.empty(); }
+    int recordCount() const { return int(m_rows.size()); }
+    bool locate(const QString& fieldName, const QVariant& value);
+
+    // Fields of the current row.
+    int fieldCount() const { return int(m_fields.size()); }
+    Field& field(int index);
+    Field& fieldByName(const QString& name); // throws when unknown; no case
+    Field* findField(const QString& name);
+    QVariant value(int row, int column) const; // for models: any row
+    QStringList fieldNames() const;
+
+    // Editing. Without cached updates, post writes through the update
+    // object at once; with them, writes wait for applyUpdates.
+    void edit();
+    void insert();
+    void append();
+    void post();
+    void cancel();
+    void deleteRecord();
+    void setFieldValue(const QString& name, const QVariant& value);
+
+    bool cachedUpdates() const { return m_cachedUpdates; }
+    void setCachedUpdates(bool on);
+    bool updatesPending() const;
+    void applyUpdates();
+    void commitUpdates();
+    void cancelUpdates();
+    UpdateSQL* updateObject() const { return m_updateObject; }
+    void setUpdateObject(UpdateSQL* update) { m_updateObject = update; }
+
+    // Dataset events, in the order the platform fires them.
+    std::function<void(Query&)> beforeOpen, afterOpen, afterScroll, beforeInsert, afterInsert,
+        onNewRecord, beforePost, afterPost, beforeDelete, afterDelete, beforeClose, afterClose,
+        beforeEdit, afterEdit, afterCancel;
+
+Q_SIGNALS:
+    // For models and data-aware controls.
+    void opened();
+    void closed();
+    void scrolled(int row);
+    void rowChanged(int row);
+    void rowsReset();
+    void stateChanged(db::DataSetState state);
+
+private:
+    struct Row {
+        std::vector<QVariant> values;
+        std::vector<QVariant> oldValues; // filled when edited
+        enum class Status { Unmodified, Modified, Inserted, Deleted } status = Status::Unmodified;
+    };
+    void parseParams();
+    void loadCurrent();
+    void setState(DataSetState s);
+
+    QString m_databaseName = QStringLiteral("Data_Base");
+    QStringList m_sql;
+    QList<Param> m_params;
+    std::vector<Field> m_fields;
+    std::vector<Row> m_rows;
+    std::vector<Row> m_deleted;
+    int m_row = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    DataSetState m_state = DataSetState::Inactive;
+    bool m_cachedUpdates = false;
+    UpdateSQL* m_updateObject = nullptr;
+    friend class UpdateSQL;
+};
+
+} // namespace db
