@@ -12,12 +12,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("both");
-        QTest::newRow("leading") << "   a" << "a" << "   a" << "a";
-        QTest::newRow("trailing") << "a  " << "a  " << "a" << "a";
-        QTest::newRow("inner kept") << " a b " << "a b " << " a b" << "a b";
-        QTest::newRow("only blanks") << "   " << "" << "" << "";
-        QTest::newRow("tabs are not blanks") << "\ta\t" << "\ta\t" << "\ta\t" << "\ta\t";
-        QTest::newRow("empty") << "" << "" << "" << "";
+        QTest::newRow("leading") << "   a"
+                                 << "a"
+                                 << "   a"
+                                 << "a";
+        QTest::newRow("trailing") << "a  "
+                                  << "a  "
+                                  << "a"
+                                  << "a";
+        QTest::newRow("inner kept") << " a b "
+                                    << "a b "
+                                    << " a b"
+                                    << "a b";
+        QTest::newRow("only blanks") << "   "
+                                     << ""
+                                     << ""
+                                     << "";
+        QTest::newRow("tabs are not blanks") << "\ta\t"
+                                             << "\ta\t"
+                                             << "\ta\t"
+                                             << "\ta\t";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << "";
     }
     void trims() {
         QFETCH(QString, text);
