@@ -1,0 +1,55 @@
+#include "host/FakeServices.h"
+
+#include <QWidget>
+
+namespace host {
+
+namespace {
+
+template <class Fake, class Base> Fake& install(void (Services::*set)(std::unique_ptr<Base>)) {
+    auto fake = std::make_unique<Fake>();
+    Fake& ref = *fake;
+    (services().*set)(std::move(fake));
+    return ref;
+}
+
+} // namespace
+
+Button FakeMessages::show(const Message& message) {
+    shown.append(message);
+    return answers.isEmpty() ? message.defaultButton : answers.takeFirst();
+}
+
+QDateTime FakeClock::now() const {
+    return time.isValid() ? time : QDateTime::currentDateTime();
+}
+
+QString FakeFiles::openFileName(QWidget*, const QString& caption, const QString&, const QString&) {
+    captions.append(caption);
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+QString FakeFiles::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                const QString& filter) {
+    return openFileName(parent, caption, dir, filter);
+}
+
+int FakeModal::exec(QWidget& window) {
+    const QString name = window.objectName();
+    shown.append(name.isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : name);
+    return onExec ? onExec(window) : 1;
+}
+
+// The fakes are owned by the registry; the references stay valid until the
+// destructor puts the real services back.
+FakeServices::FakeServices()
+    : messages(install<FakeMessages>(&Services::setMessages)),
+      clock(install<FakeClock>(&Services::setClock)),
+      files(install<FakeFiles>(&Services::setFiles)),
+      modal(install<FakeModal>(&Services::setModal)) {}
+
+FakeServices::~FakeServices() {
+    services().reset();
+}
+
+} // namespace host

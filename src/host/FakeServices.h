@@ -1,0 +1,66 @@
+#pragma once
+
+#include "host/Services.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace host {
+
+// Services that record and answer instead of waiting for a user. Tests of
+// every folder install them with a FakeServices scope.
+
+class FakeMessages : public MessageService {
+public:
+    Button show(const Message& message) override;
+
+    QList<Message> shown;
+    QList<Button> answers; // consumed in order; the box's default when empty
+};
+
+class FakeClock : public Clock {
+public:
+    QDateTime now() const override;
+
+    QDateTime time; // the real time while invalid
+};
+
+class FakeFiles : public FileDialogs {
+public:
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+
+    QStringList captions;
+    QStringList answers; // consumed in order; empty (cancelled) when none is left
+};
+
+class FakeModal : public ModalRunner {
+public:
+    int exec(QWidget& window) override;
+
+    QStringList shown; // objectName (or class name) of each window run
+    // Acts in place of the user while the window would be modal; the
+    // default answers 1 (accepted) without touching the window.
+    std::function<int(QWidget&)> onExec;
+};
+
+// Installs fresh fakes into services() for its lifetime and puts the real
+// services back afterwards.
+class FakeServices {
+public:
+    FakeServices();
+    ~FakeServices();
+    FakeServices(const FakeServices&) = delete;
+    FakeServices& operator=(const FakeServices&) = delete;
+
+    FakeMessages& messages;
+    FakeClock& clock;
+    FakeFiles& files;
+    FakeModal& modal;
+};
+
+} // namespace host

@@ -1,0 +1,129 @@
+#include "host/Library.h"
+
+#include "host/ClockCheck.h"
+#include "host/Errors.h"
+#include "host/Guard.h"
+#include "host/Services.h"
+#include "host/U_Datamodule_Library.h"
+#include "host/U_Erro.h"
+#include "host/U_Funcoes.h"
+#include "host/U_PesquisaGlobal.h"
+
+#include <QList>
+#include <QPointer>
+
+namespace host {
+
+TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
+TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
+TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
+TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
+
+namespace {
+
+// What the library owns until it is unloaded.
+struct Owned {
+    QList<QPointer<QWidget>> windows;
+    QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
+    bool loaded = false;
+};
+
+Owned& owned() {
+    static Owned state;
+    return state;
+}
+
+template <class T> T* create(const char* name) {
+    auto* window = new T;
+    window->setObjectName(QString::fromLatin1(name));
+    return window;
+}
+
+template <class T> void release(T*& global) {
+    T* object = global;
+    global = nullptr;
+    delete object;
+}
+
+} // namespace
+
+void load() {
+    if (owned().loaded)
+        return;
+    owned().loaded = true;
+    F_PesquisaGlobal = create<TF_PesquisaGlobal>("F_PesquisaGlobal");
+    F_PesquisaGlobal2 = create<TF_PesquisaGlobal2>("F_PesquisaGlobal2");
+    F_PesquisaGlobal5 = create<TF_PesquisaGlobal5>("F_PesquisaGlobal5");
+    F_PesquisaGlobal5Report = create<TF_PesquisaGlobal5Report>("F_PesquisaGlobal5Report");
+    F_Erro = new TF_Erro;
+    DataModule_Library = new TDataModule_Library;
+    // Dates become text as "dd/mm/yyyy" in the database layer itself.
+}
+
+void dbSync(void*, db::HostHandle handle, void*) {
+    if (!DataModule_Library)
+        throw Error(QStringLiteral("Library not loaded"));
+    setExceptionHandler([](QObject* sender, const std::exception& e) {
+        if (F_Erro)
+            F_Erro->Translate(sender, e);
+        else
+            services().messages().error(messageOf(e));
+    });
+    db::Database& database = *DataModule_Library->Database1;
+    database.close();
+    database.bindHandle(handle);
+    const QString lines = LeParametrosSessao();
+    database.close();
+    database.setParams(lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
+    database.bindHandle(handle);
+    bool ok = false;
+    const int language = database.paramValue(QStringLiteral("LANGUAGE")).trimmed().toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? language : 1);
+}
+
+void showConciliacao(bool modal, const WindowFactory& factory) {
+    QWidget* window = factory();
+    owned().conciliacao = window;
+    if (!modal)
+        adopt(window);
+    std::unique_ptr<QWidget> modalWindow(modal ? window : nullptr);
+    const QDateTime server = DataServidor();
+    const QDateTime local = services().clock().now();
+    if (!modal) {
+        window->show();
+        return;
+    }
+    if (clockDiffers(server, local))
+        services().messages().warning(
+            QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+    else
+        services().modal().exec(*window);
+    modalWindow.reset();
+    owned().conciliacao = nullptr;
+}
+
+QWidget* conciliacaoWindow() {
+    return owned().conciliacao;
+}
+
+void adopt(QWidget* window) {
+    owned().windows.append(window);
+}
+
+void libExit() {
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_Erro);
+    release(DataModule_Library);
+}
+
+void unload() {
+    libExit();
+    release(F_PesquisaGlobal5Report);
+    for (const QPointer<QWidget>& window : std::as_const(owned().windows))
+        delete window.data();
+    owned() = Owned();
+}
+
+} // namespace host

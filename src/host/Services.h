@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFlags>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace host {
+
+// Message boxes, the clock, file dialogs and modal display go through these
+// small services, reached through one registry (services()) that tests
+// replace with fakes, so that no test ever waits on a modal dialog.
+
+enum class Icon { Warning, Error, Information, Question };
+
+enum class Button { None = 0x0, Ok = 0x1, Yes = 0x2, No = 0x4, Cancel = 0x8 };
+Q_DECLARE_FLAGS(Buttons, Button)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Buttons)
+
+struct Message {
+    Icon icon = Icon::Information;
+    QString caption;
+    QString text;
+    Buttons buttons = Button::Ok;
+    Button defaultButton = Button::Ok;
+};
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // Shows the box modally and returns the button chosen (Cancel or No
+    // when the box is closed otherwise, whichever it offers).
+    virtual Button show(const Message& message) = 0;
+
+    // One OK button: warning for missing data, error for invalid input,
+    // information for notices.
+    void warning(const QString& text);
+    void error(const QString& text);
+    void information(const QString& text);
+    // A confirmation question.
+    Button confirm(const QString& text, Buttons buttons = Button::Yes | Button::No,
+                   Button defaultButton = Button::Yes);
+    // The box captioned "Atenção".
+    Button attention(const QString& text, Icon icon = Icon::Warning, Buttons buttons = Button::Ok,
+                     Button defaultButton = Button::Ok);
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0; // the local computer's date and time
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // An empty result means the user cancelled.
+    virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) = 0;
+    virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                                 const QString& filter) = 0;
+};
+
+// Runs a window modally: a QDialog through exec(), any other window until it
+// is hidden. Returns the dialog's result (0 for plain windows).
+class ModalRunner {
+public:
+    virtual ~ModalRunner() = default;
+    virtual int exec(QWidget& window) = 0;
+};
+
+class Services {
+public:
+    Services();
+    ~Services();
+
+    MessageService& messages() { return *m_messages; }
+    Clock& clock() { return *m_clock; }
+    FileDialogs& files() { return *m_files; }
+    ModalRunner& modal() { return *m_modal; }
+
+    // A null pointer puts the real implementation back.
+    void setMessages(std::unique_ptr<MessageService> service);
+    void setClock(std::unique_ptr<Clock> service);
+    void setFiles(std::unique_ptr<FileDialogs> service);
+    void setModal(std::unique_ptr<ModalRunner> service);
+    void reset(); // all real implementations
+
+private:
+    std::unique_ptr<MessageService> m_messages;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<FileDialogs> m_files;
+    std::unique_ptr<ModalRunner> m_modal;
+};
+
+// The module's registry of services.
+Services& services();
+
+} // namespace host

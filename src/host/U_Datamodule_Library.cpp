@@ -1,0 +1,85 @@
+#include "host/U_Datamodule_Library.h"
+
+#include "db/Query.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace host {
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+
+void run(db::Database& database, const QString& sql, const QString& param = {},
+         const QVariant& value = {}) {
+    db::Query query;
+    query.setDatabaseName(database.databaseName());
+    query.setSql(sql);
+    if (!param.isEmpty())
+        query.setParam(param, value);
+    query.open();
+    query.close();
+}
+
+// PostgreSQL grants a role by membership, so entering it needs no password;
+// an installation without the role keeps the connecting user's rights.
+void enableRole(db::Database& database) {
+    if (database.backend() != db::Backend::PostgreSQL)
+        return;
+    db::Query query;
+    query.setDatabaseName(database.databaseName());
+    query.setSql(QStringLiteral("select count(*) n from pg_roles where rolname = 'orvex_user'"));
+    query.open();
+    const bool exists = query.fieldByName(QStringLiteral("n")).asInteger() > 0;
+    query.close();
+    if (exists) {
+        query.setSql(QStringLiteral("set role orvex_user"));
+        query.execSQL();
+    }
+}
+
+} // namespace
+
+TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
+    setObjectName(QStringLiteral("DataModule_Library"));
+    Database1 = new db::Database(QStringLiteral("Data_Base"), this);
+    Database1->setObjectName(QStringLiteral("Database1"));
+    Database1->setParams({QStringLiteral("DEFAULT COMPANY=1")});
+    Database1->afterConnect = [this](db::Database& database) { Database1AfterConnect(database); };
+    siLangDispatcher_Main = new LanguageDispatcher(this);
+    siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
+    cxLocalizer = new ToolkitLocalizer(this);
+    cxLocalizer->setObjectName(QStringLiteral("cxLocalizer"));
+    DataModuleCreate();
+}
+
+TDataModule_Library::~TDataModule_Library() {
+    if (DataModule_Library == this)
+        DataModule_Library = nullptr;
+}
+
+QString TDataModule_Library::localizerPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/traducaodevexpress.ini");
+}
+
+void TDataModule_Library::DataModuleCreate() {
+    const QString path = localizerPath();
+    if (!QFileInfo::exists(path) || !cxLocalizer->loadFromFile(path))
+        return;
+    cxLocalizer->setLanguageIndex(1);
+    cxLocalizer->setActive(true);
+}
+
+void TDataModule_Library::Database1AfterConnect(db::Database& database) {
+    enableRole(database);
+    run(database, QStringLiteral("select set_nls_parameters() from dual"));
+    bool ok = false;
+    double company = database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);
+    if (!ok)
+        company = 1;
+    run(database, QStringLiteral("select set_empresa(:empresa) from dual"),
+        QStringLiteral("empresa"), company);
+}
+
+} // namespace host

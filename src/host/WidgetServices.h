@@ -1,0 +1,32 @@
+#pragma once
+
+#include "host/Services.h"
+
+namespace host {
+
+// The real services on Qt Widgets.
+
+class BoxMessages : public MessageService {
+public:
+    Button show(const Message& message) override;
+};
+
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override;
+};
+
+class QtFileDialogs : public FileDialogs {
+public:
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter) override;
+};
+
+class EventLoopModal : public ModalRunner {
+public:
+    int exec(QWidget& window) override;
+};
+
+} // namespace host
