@@ -273,7 +273,7 @@ begin
      where m.par is not null and b.sequencial_movimento_bancario = m.id;
     update orvex_fin.extrato_bancario
        set situacao = 'C', data_conciliacao = date_trunc('second', localtimestamp),
-           usuario_conciliacao = session_user
+           usuario_conciliacao = public.usuario()
      where id_extrato_bancario = v_extrato;
 end;
 $$;
