@@ -1,5 +1,8 @@
 #pragma once
 
+#include "db/DatabaseError.h"
+#include "db/Dialect.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -8,23 +11,11 @@
 #include <functional>
 #include <memory>
 
+class QSqlError;
+
 namespace db {
 
 class Query;
-
-enum class Backend { SQLite, PostgreSQL };
-
-// Raised by the database layer; carries the driver's text so that the
-// error window can ask the database for the user's wording.
-class DatabaseError : public std::runtime_error {
-public:
-    explicit DatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
-    QString message() const { return m_message; }
-
-private:
-    QString m_message;
-};
 
 // The host hands over its open connection as an opaque handle: a pointer to
 // a NUL-terminated Qt connection name. Host and module then share one
@@ -36,6 +27,13 @@ using HostHandle = void*;
 class Database : public QObject {
     Q_OBJECT
 public:
+    // Turns a parameter list into an open connection under the given Qt
+    // connection name. Installed by the application; server, user and
+    // password come from its configuration.
+    using Connector =
+        std::function<QSqlDatabase(const QStringList& params, const QString& connectionName)>;
+    static void setConnector(Connector connector);
+
     explicit Database(const QString& databaseName, QObject* parent = nullptr);
     ~Database() override;
 
@@ -52,22 +50,28 @@ public:
     void bindHandle(HostHandle handle);
     HostHandle handle() const;
     bool isConnected() const;
-    // Own connect from the parameter list and the installation's settings;
-    // runs the after-connect hook.
+    // Own connect from the parameter list through the installed connector;
+    // runs the after-connect hook and drops the connection when it fails.
     void open();
     void close(); // closes the datasets, then drops the connection
     void closeDataSets();
 
     QSqlDatabase& connection(); // connects on first use when unbound
-    Backend backend() const;
+    const Dialect& dialect();
+    Backend backend() { return dialect().backend(); }
 
-    bool inTransaction() const { return m_inTransaction; }
+    // Asked of the session, so a transaction the host started counts.
+    bool inTransaction();
     void startTransaction();
     void commit();
     void rollback();
 
     // Where one statement text cannot serve both backends.
-    QString pick(const QString& sqlite, const QString& postgres) const;
+    QString pick(const QString& sqlite, const QString& postgres);
+
+    // The error to raise for a failed driver call, worded for a lost
+    // connection when the server has gone away.
+    DatabaseError failure(const QSqlError& error, const QString& statement = {});
 
     std::function<void(Database&)> afterConnect;
 
@@ -76,11 +80,15 @@ public:
     void detach(Query* query);
 
 private:
+    void useConnection(const QSqlDatabase& connection);
+    void dropConnection();
+
     QString m_name;
     QStringList m_params;
-    QByteArray m_handleName;
+    HostHandle m_hostHandle = nullptr;
+    QByteArray m_ownName; // Qt connection name of an own connect
     QSqlDatabase m_db;
-    bool m_inTransaction = false;
+    std::unique_ptr<Dialect> m_dialect;
     QList<Query*> m_queries;
 };
 

@@ -23,8 +23,8 @@ public:
     bool isNull() const { return m_value.isNull(); }
 
     QString asString() const;     // library text form; dates "dd/mm/yyyy"
-    double asFloat() const;       // null gives 0
-    qint64 asInteger() const;     // null gives 0
+    double asFloat() const;       // null gives 0; dates count days from 30/12/1899
+    qint64 asInteger() const;     // null gives 0; numbers are rounded
     QDateTime asDateTime() const; // null gives an invalid date-time
     QDate asDate() const;
 
@@ -43,6 +43,7 @@ public:
     // Used by the dataset; windows write through Query::setFieldValue.
     void load(const QVariant& value, const QVariant& oldValue);
     void assign(const QVariant& value);
+    void setDataType(FieldType type) { m_type = type; }
 
 private:
     QString m_name;

@@ -2,6 +2,8 @@
 
 #include "db/Database.h"
 #include "db/Field.h"
+#include "db/SqlText.h"
+#include "db/UpdateSQL.h"
 
 #include <QObject>
 #include <QStringList>
@@ -10,18 +12,25 @@
 #include <functional>
 #include <vector>
 
-namespace db {
+class QSqlQuery;
 
-class UpdateSQL;
+namespace db {
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
 // A named parameter; one name may occur several times in the text and all
-// occurrences take the same value.
+// occurrences take the same value. A parameter never given a value stops
+// the statement, so a forgotten binding is not taken for null.
 struct Param {
     QString name;
     QVariant value; // typed: double, qint64, QString, QDate, QDateTime, QByteArray
+    bool bound = false;
     bool isNull() const { return value.isNull(); }
+    void setValue(const QVariant& v) {
+        value = v;
+        bound = true;
+    }
+    void clear() { setValue(QVariant()); }
 };
 
 // The dataset of the module: statement text as lines, named parameters, a
@@ -39,7 +48,7 @@ public:
     Database& database() const;
 
     // Statement text. Changing it closes the query and re-reads the
-    // parameter names (":NAME"; "::" and quoted text are not parameters).
+    // parameter names; parameters that keep their name keep their value.
     QStringList sql() const { return m_sql; }
     void setSql(const QStringList& lines);
     void setSql(const QString& text);
@@ -48,13 +57,13 @@ public:
     QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
 
     QList<Param>& params() { return m_params; }
-    Param& paramByName(const QString& name); // throws when unknown
+    Param& paramByName(const QString& name); // throws when unknown; no case
     void setParam(const QString& name, const QVariant& value);
 
-    void open();     // runs the statement and fetches the rows
+    void open(); // runs the statement and fetches the rows
     void close();
-    void execSQL();  // statements that return no rows
-    void refresh();  // close and open, keeping the cursor where it can
+    void execSQL(); // statements that return no rows
+    void refresh(); // close and open, keeping the cursor where it can
     bool isActive() const { return m_state != DataSetState::Inactive; }
     DataSetState state() const { return m_state; }
 
@@ -63,7 +72,7 @@ public:
     void last();
     void next();
     void prior();
-    bool moveBy(int distance);
+    int moveBy(int distance); // rows actually moved
     void setRecNo(int recNo); // 1-based
     int recNo() const { return m_row + 1; }
     bool eof() const { return m_eof; }
@@ -72,11 +81,15 @@ public:
     int recordCount() const { return int(m_rows.size()); }
     bool locate(const QString& fieldName, const QVariant& value);
 
-    // Fields of the current row.
+    // Fields of the current row. Field settings (display format, label,
+    // read-only) outlive a reopen; defineField sets them up before open.
     int fieldCount() const { return int(m_fields.size()); }
     Field& field(int index);
+    const Field& field(int index) const;
     Field& fieldByName(const QString& name); // throws when unknown; no case
     Field* findField(const QString& name);
+    int fieldIndex(const QString& name) const; // -1 when unknown
+    Field& defineField(const QString& name);
     QVariant value(int row, int column) const; // for models: any row
     QStringList fieldNames() const;
 
@@ -114,28 +127,46 @@ Q_SIGNALS:
     void stateChanged(db::DataSetState state);
 
 private:
+    enum class RowStatus { Unmodified, Modified, Inserted };
     struct Row {
         std::vector<QVariant> values;
-        std::vector<QVariant> oldValues; // filled when edited
-        enum class Status { Unmodified, Modified, Inserted, Deleted } status = Status::Unmodified;
+        std::vector<QVariant> oldValues; // as read, kept from the first cached change
+        RowStatus status = RowStatus::Unmodified;
+        int order = 0; // place in the fetched result, to restore cancelled deletions
     };
+
+    QSqlQuery execute();
+    void fetch(QSqlQuery& query);
     void parseParams();
     void loadCurrent();
     void setState(DataSetState s);
+    void fire(const std::function<void(Query&)>& event);
+    void moveTo(int row);
+    void checkActive() const;
+    void checkBrowseMode();
+    void checkEditing() const;
+    Row& currentRow();
+    std::vector<QVariant> nullRow() const;
+    void insertAt(int row);
+    void writeThrough(UpdateKind kind, const Row& row, const std::vector<QVariant>& oldValues);
+    UpdateSQL& requireUpdateObject() const;
 
     QString m_databaseName = QStringLiteral("Data_Base");
     QStringList m_sql;
+    SqlText m_parsed;
     QList<Param> m_params;
     std::vector<Field> m_fields;
     std::vector<Row> m_rows;
     std::vector<Row> m_deleted;
+    std::vector<QVariant> m_editBackup; // the row before edit, for cancel
+    int m_nextOrder = 0;
     int m_row = -1;
     bool m_eof = true;
     bool m_bof = true;
     DataSetState m_state = DataSetState::Inactive;
     bool m_cachedUpdates = false;
     UpdateSQL* m_updateObject = nullptr;
-    friend class UpdateSQL;
+    Database* m_attachedTo = nullptr;
 };
 
 } // namespace db

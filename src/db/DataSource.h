@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+namespace db {
+
+class Query;
+
+// A table model over a query for grids and data-aware controls: one row per
+// record, one column per field, display texts under the fields' formats.
+// The current row follows the query's cursor both ways.
+class DataSource : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataSource(QObject* parent = nullptr);
+
+    Query* dataSet() const { return m_query; }
+    void setDataSet(Query* query);
+
+    int currentRow() const; // -1 when the query is closed or empty
+    void setCurrentRow(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+Q_SIGNALS:
+    void currentRowChanged(int row);
+
+private:
+    void reset();
+
+    QPointer<Query> m_query;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace db

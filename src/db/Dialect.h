@@ -1,0 +1,52 @@
+#pragma once
+
+#include "db/Field.h"
+
+#include <QSqlDatabase>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class QSqlQuery;
+
+namespace db {
+
+enum class Backend { SQLite, PostgreSQL };
+
+// The few questions whose answer differs between the backends. Everything
+// else in the layer and above it is written once.
+class Dialect {
+public:
+    virtual ~Dialect() = default;
+
+    // The dialect of an open Qt connection; throws for other drivers.
+    static std::unique_ptr<Dialect> forConnection(const QSqlDatabase& connection);
+
+    virtual Backend backend() const = 0;
+
+    // The form in which a parameter value reaches the driver.
+    virtual QVariant bindValue(const QVariant& value) const = 0;
+
+    // Column types of an executed query, before its first row is read.
+    virtual std::vector<FieldType> columnTypes(const QSqlQuery& query) const = 0;
+
+    // Brings a value read from the driver to the layer's type for the
+    // column: days as QDate, date-times as QDateTime, integers as qint64,
+    // other numbers as double, nulls as an invalid QVariant. A column of
+    // unknown type takes its type from its first value that is not null.
+    virtual QVariant readValue(QVariant&& value, FieldType& type) const = 0;
+
+    // Asked of the session itself, so that everyone sharing the connection
+    // sees the same answer.
+    virtual bool inTransaction(const QSqlDatabase& connection) const = 0;
+    virtual bool connectionLost(const QSqlDatabase& connection) const = 0;
+
+    // Settings the layer needs on every connection it uses.
+    virtual void prepare(QSqlDatabase& connection) const;
+};
+
+// Shared by the dialects: integers, numbers and nulls.
+QVariant normaliseValue(QVariant&& value, FieldType type);
+
+} // namespace db

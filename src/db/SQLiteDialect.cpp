@@ -1,0 +1,117 @@
+#include "db/SQLiteDialect.h"
+
+#include "db/IsoDates.h"
+
+#include <QSqlDriver>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+template <typename T> T* handleOf(const QVariant& handle, const char* typeName) {
+    if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0)
+        return nullptr;
+    return *static_cast<T* const*>(handle.constData());
+}
+
+// An expression column has no declared type: ISO day and date-time texts
+// are dates, other values keep the type the driver gave them.
+FieldType typeOfValue(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return FieldType::Integer;
+    case QMetaType::Double:
+        return FieldType::Float;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        if (text.size() == 10 && isoDate(text).isValid())
+            return FieldType::Date;
+        if (text.size() >= 19 && isoDateTime(text).isValid())
+            return FieldType::DateTime;
+        return FieldType::String;
+    }
+    default:
+        return FieldType::String;
+    }
+}
+
+} // namespace
+
+FieldType SQLiteDialect::declaredType(const char* declared) {
+    if (!declared)
+        return FieldType::Unknown;
+    const QByteArray type = QByteArray(declared).toUpper();
+    if (type.contains("TIMESTAMP") || type.contains("DATETIME"))
+        return FieldType::DateTime;
+    if (type.startsWith("DATE"))
+        return FieldType::Date;
+    if (type.contains("BOOL"))
+        return FieldType::Boolean;
+    if (type.contains("INT"))
+        return FieldType::Integer;
+    if (type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT"))
+        return FieldType::String;
+    if (type.contains("BLOB") || type.contains("BYTEA"))
+        return FieldType::Blob;
+    if (type.contains("REAL") || type.contains("FLOA") || type.contains("DOUB") ||
+        type.contains("NUMERIC") || type.contains("DECIMAL") || type.contains("NUMBER"))
+        return FieldType::Float;
+    return FieldType::String;
+}
+
+QVariant SQLiteDialect::bindValue(const QVariant& value) const {
+    if (value.isNull())
+        return value;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return isoDateText(value.toDate());
+    case QMetaType::QDateTime:
+        return isoDateTimeText(value.toDateTime());
+    default:
+        return value;
+    }
+}
+
+std::vector<FieldType> SQLiteDialect::columnTypes(const QSqlQuery& query) const {
+    const int count = query.record().count();
+    std::vector<FieldType> types(size_t(count), FieldType::Unknown);
+    auto* statement = handleOf<sqlite3_stmt>(query.result()->handle(), "sqlite3_stmt*");
+    if (!statement)
+        return types;
+    for (int i = 0; i < count; ++i)
+        types[size_t(i)] = declaredType(sqlite3_column_decltype(statement, i));
+    return types;
+}
+
+QVariant SQLiteDialect::readValue(QVariant&& value, FieldType& type) const {
+    if (value.isNull())
+        return {};
+    if (type == FieldType::Unknown)
+        type = typeOfValue(value);
+    if (value.typeId() == QMetaType::QString) {
+        if (type == FieldType::Date) {
+            const QDate day = isoDate(value.toString());
+            if (day.isValid())
+                return day;
+        } else if (type == FieldType::DateTime) {
+            const QDateTime moment = isoDateTime(value.toString());
+            if (moment.isValid())
+                return moment;
+        }
+    }
+    return normaliseValue(std::move(value), type);
+}
+
+bool SQLiteDialect::inTransaction(const QSqlDatabase& connection) const {
+    auto* handle = handleOf<sqlite3>(connection.driver()->handle(), "sqlite3*");
+    return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
+} // namespace db

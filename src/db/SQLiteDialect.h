@@ -1,0 +1,20 @@
+#pragma once
+
+#include "db/Dialect.h"
+
+namespace db {
+
+class SQLiteDialect final : public Dialect {
+public:
+    Backend backend() const override { return Backend::SQLite; }
+    QVariant bindValue(const QVariant& value) const override;
+    std::vector<FieldType> columnTypes(const QSqlQuery& query) const override;
+    QVariant readValue(QVariant&& value, FieldType& type) const override;
+    bool inTransaction(const QSqlDatabase& connection) const override;
+    bool connectionLost(const QSqlDatabase&) const override { return false; }
+
+    // The layer's type for a declared column type ("numeric(15,2)", "date").
+    static FieldType declaredType(const char* declared);
+};
+
+} // namespace db
