@@ -67,7 +67,7 @@ create table orvex.empresa_usuario (
 -- message, without regard to case, gives the wording.
 create table orvex.mensagem_erro_padrao (
     ordem    integer primary key,
-    padrao   text not null,
+    padrao   text not null check (padrao <> ''),
     mensagem text not null
 );
 
@@ -318,3 +318,16 @@ create table orvex_fin.temp_erro_extrato_bancario (
     numero_documento text,
     data_movimento   text
 );
+
+-- Wording of the errors every host shows alike.
+insert into orvex.mensagem_erro_padrao (ordem, padrao, mensagem) values
+    (10, 'UNIQUE constraint failed', 'Registro já cadastrado!'),
+    (11, 'duplicate key value', 'Registro já cadastrado!'),
+    (20, 'FOREIGN KEY constraint failed', 'Registro relacionado a outros dados. Operação não permitida!'),
+    (21, 'violates foreign key constraint', 'Registro relacionado a outros dados. Operação não permitida!'),
+    (30, 'NOT NULL constraint failed', 'Campo obrigatório não informado!'),
+    (31, 'violates not-null constraint', 'Campo obrigatório não informado!'),
+    (40, 'database is locked', 'Registro em uso por outro usuário. Tente novamente.'),
+    (41, 'deadlock detected', 'Registro em uso por outro usuário. Tente novamente.'),
+    (50, 'server closed the connection', 'A conexão com o banco de dados foi perdida!'),
+    (51, 'no connection to the server', 'A conexão com o banco de dados foi perdida!');

@@ -1,0 +1,351 @@
+#include "hostdb/DemoData.h"
+
+#include "hostdb/Rows.h"
+
+#include <QMap>
+#include <QPair>
+#include <QtEndian>
+
+#include <optional>
+
+namespace hostdb {
+
+namespace {
+
+// Species: 1 DEB and 2 CRE take effect at once, 3 CH and 4 CHE clear
+// through the bank.
+enum Especie { DEB = 1, CRE = 2, CH = 3, CHE = 4 };
+
+bool isDebit(int especie) {
+    return especie == DEB || especie == CH;
+}
+
+struct Statement {
+    int conta;
+    int daysAgo;
+    const char* situacao;
+    const char* origem;
+};
+
+// A movement and, when `inStatement`, the statement entry the bank shows
+// for it (with `valorExtrato` when the bank shows another value).
+struct Movement {
+    int conta;
+    int daysAgo;
+    int especie;
+    int historico;
+    const char* documento;
+    double valor;
+    bool reconciled;
+    bool inStatement;
+    std::optional<double> valorExtrato = std::nullopt;
+    std::optional<int> dueInDays = std::nullopt;
+};
+
+// Account 1 (company 1, bank 1): reconciled 5 days ago, open yesterday with
+// entries that match every movement. Account 2 (company 1, bank 237):
+// reconciled 5 days ago, open yesterday with a value that differs and a
+// deposit missing. Account 3 (company 1, bank 637, same number as 2):
+// divergent 3 days ago. Account 5 (company 2): reconciled 4 days ago, open
+// 2 days ago. Account 6 (company 3, without financial parameters): open
+// yesterday.
+const Statement statements[] = {
+    {1, 5, "C", "M"}, {1, 1, "A", "M"}, {2, 5, "C", "A"}, {2, 1, "A", "A"},
+    {3, 3, "D", "M"}, {5, 4, "C", "M"}, {5, 2, "A", "A"}, {6, 1, "A", "M"},
+};
+
+const Movement movements[] = {
+    {1, 30, CRE, 102, "ABERTURA", 10000.00, true, false},
+    {1, 10, CH, 103, "850000", 200.00, false, false}, // reversed the day after
+    {1, 5, DEB, 101, nullptr, 12.50, true, true},
+    {1, 5, CRE, 105, "TED100", 800.00, true, true},
+    {1, 1, DEB, 101, nullptr, 12.50, false, true},
+    {1, 1, CRE, 102, "000123", 1500.00, false, true},
+    {1, 1, CH, 103, "850001", 350.00, false, true},
+    {1, 1, DEB, 104, "NF4411", 980.40, false, true},
+    {1, 0, CH, 103, "850003", 420.00, false, false, std::nullopt, 10},
+    {2, 30, CRE, 102, "ABERTURA", 5000.00, true, false},
+    {2, 5, DEB, 104, "NF8000", 1200.00, true, true},
+    {2, 1, DEB, 101, nullptr, 25.00, false, true},
+    {2, 1, CRE, 105, "TED778", 2000.00, false, true},
+    {2, 1, DEB, 104, "NF9001", 430.00, false, true, 450.00},
+    {2, 1, CRE, 102, "000777", 300.00, false, false},
+    {3, 3, CRE, 102, "DEP555", 700.00, false, true},
+    {5, 30, CRE, 102, "ABERTURA", 20000.00, true, false},
+    {5, 4, DEB, 101, nullptr, 18.00, true, true},
+    {5, 4, CH, 103, "120001", 5000.00, true, true},
+    {5, 2, CHE, 106, "770001", 1250.00, false, true},
+    {5, 0, CH, 103, "120003", 3000.00, false, false, std::nullopt, 15},
+    {6, 1, CRE, 105, "TED900", 650.00, false, true},
+};
+
+// A small two-coloured bitmap for a company's logo.
+QByteArray logo(quint8 red, quint8 green, quint8 blue) {
+    const int width = 48, height = 24, rowSize = width * 3;
+    QByteArray bmp(54 + rowSize * height, '\0');
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, bmp.data() + at); };
+    auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, bmp.data() + at); };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, quint32(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    put16(26, 1);
+    put16(28, 24);
+    put32(34, quint32(rowSize * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool band = y > height / 3 && y < 2 * height / 3;
+            char* pixel = bmp.data() + 54 + y * rowSize + x * 3;
+            pixel[0] = char(band ? 255 : blue);
+            pixel[1] = char(band ? 255 : green);
+            pixel[2] = char(band ? 255 : red);
+        }
+    }
+    return bmp;
+}
+
+QVariant text(const char* value) {
+    return value ? QVariant(QString::fromUtf8(value)) : QVariant();
+}
+
+void insertMasterData(QSqlDatabase& db, const QDate& today) {
+    Rows config(db, QStringLiteral("insert into orvex.config_orvex"
+                                   " (data_inicio_conciliacao, plano_contas_unificado)"
+                                   " values (?, ?)"));
+    config.add({config.day(today.addDays(-60)), 0});
+
+    Rows empresa(db, QStringLiteral("insert into orvex_fis.empresa"
+                                    " (codigo_empresa, razao_social, logotipo) values (?, ?, ?)"));
+    empresa.add({1, QStringLiteral("Orvex Comércio e Serviços Ltda"), logo(0, 51, 153)});
+    empresa.add({2, QStringLiteral("Orvex Indústria S.A."), logo(153, 0, 0)});
+    empresa.add({3, QStringLiteral("Orvex Participações S.A."), QVariant()});
+    Rows filial(db, QStringLiteral("insert into orvex_fis.filial"
+                                   " (codigo_empresa, codigo_empresa_filial) values (?, ?)"));
+    filial.add({1, 2});
+
+    Rows parametros(db, QStringLiteral("insert into orvex_fin.parametros (codigo_empresa,"
+                                       " forma_saldo_sem_cheque_pre,"
+                                       " bloquear_alteracao_extrato_imp) values (?, ?, ?)"));
+    parametros.add({1, QStringLiteral("V"), 0});
+    parametros.add({2, QStringLiteral("C"), 1});
+
+    Rows direito(db, QStringLiteral("insert into orvex.direito_usuario"
+                                    " (usuario, no_insert, no_update, no_delete)"
+                                    " values (?, ?, ?, ?)"));
+    direito.add({QStringLiteral("CONSULTA"), 1, 1, 1});
+    Rows permissao(db, QStringLiteral("insert into orvex.empresa_usuario"
+                                      " (usuario, codigo_empresa) values (?, ?)"));
+    permissao.add({QStringLiteral("CONSULTA"), 1});
+
+    Rows banco(db,
+               QStringLiteral("insert into orvex_fin.banco (codigo_banco, nome) values (?, ?)"));
+    banco.add({1, QStringLiteral("Banco do Brasil S.A.")});
+    banco.add({237, QStringLiteral("Banco Bradesco S.A.")});
+    banco.add({341, QStringLiteral("Itaú Unibanco S.A.")});
+    banco.add({637, QStringLiteral("Banco Sofisa S.A.")});
+
+    Rows agencia(db, QStringLiteral("insert into orvex_fin.agencia (sequencial_agencia,"
+                                    " codigo_banco, codigo_agencia, digito, nome)"
+                                    " values (?, ?, ?, ?, ?)"));
+    agencia.add({1, 1, QStringLiteral("1234"), QStringLiteral("5"), QStringLiteral("Centro")});
+    agencia.add({2, 237, QStringLiteral("0456"), QStringLiteral("7"), QStringLiteral("Paulista")});
+    agencia.add({3, 637, QStringLiteral("0001"), QVariant(), QStringLiteral("Matriz")});
+    agencia.add({4, 341, QStringLiteral("0789"), QStringLiteral("1"), QStringLiteral("Savassi")});
+
+    Rows conta(db, QStringLiteral("insert into orvex_fin.conta_corrente"
+                                  " (sequencial_conta_corrente, sequencial_agencia,"
+                                  " codigo_empresa, numero_conta, digito, nome, ativa)"
+                                  " values (?, ?, ?, ?, ?, ?, ?)"));
+    const QString s = QStringLiteral("S");
+    conta.add(
+        {1, 1, 1, QStringLiteral("12345"), QStringLiteral("6"), QStringLiteral("BB Movimento"), s});
+    conta.add({2, 2, 1, QStringLiteral("98765"), QStringLiteral("4"),
+               QStringLiteral("Bradesco Pagamentos"), s});
+    conta.add({3, 3, 1, QStringLiteral("98765"), QStringLiteral("0"),
+               QStringLiteral("Sofisa Recebimentos"), s});
+    conta.add({4, 4, 1, QStringLiteral("55555"), QStringLiteral("1"),
+               QStringLiteral("Itaú Encerrada"), QStringLiteral("N")});
+    conta.add(
+        {5, 1, 2, QStringLiteral("22222"), QStringLiteral("3"), QStringLiteral("BB Indústria"), s});
+    conta.add({6, 2, 3, QStringLiteral("33333"), QStringLiteral("9"),
+               QStringLiteral("Bradesco Participações"), s});
+
+    Rows especie(db, QStringLiteral("insert into orvex_fin.especie_movimento"
+                                    " (codigo_especie_movimento, sigla, descricao, tipo,"
+                                    " compensacao) values (?, ?, ?, ?, ?)"));
+    especie.add({DEB, QStringLiteral("DEB"), QStringLiteral("Débito"), QStringLiteral("D"), 0});
+    especie.add({CRE, QStringLiteral("CRE"), QStringLiteral("Crédito"), QStringLiteral("C"), 0});
+    especie.add(
+        {CH, QStringLiteral("CH"), QStringLiteral("Cheque emitido"), QStringLiteral("D"), 1});
+    especie.add(
+        {CHE, QStringLiteral("CHE"), QStringLiteral("Cheque depositado"), QStringLiteral("C"), 1});
+}
+
+void insertBudget(QSqlDatabase& db) {
+    Rows objeto(db, QStringLiteral("insert into orvex_ger.objeto_custo"
+                                   " (codigo_objeto_custo, descricao, ativo) values (?, ?, ?)"));
+    objeto.add({10, QStringLiteral("Administrativo"), 1});
+    objeto.add({20, QStringLiteral("Comercial"), 1});
+    objeto.add({30, QStringLiteral("Projeto encerrado"), 0});
+
+    Rows empenho(db, QStringLiteral("insert into orvex_ger.empenho (codigo_empenho, descricao,"
+                                    " ativo, tipo_empenho_financeiro,"
+                                    " permite_movimento_bancario, id_conta_contabil)"
+                                    " values (?, ?, ?, ?, ?, ?)"));
+    empenho.add({3101, QStringLiteral("Despesas bancárias"), 1, 1, 1, 11});
+    empenho.add({3102, QStringLiteral("Fornecedores"), 1, 1, 1, 12});
+    empenho.add({3103, QStringLiteral("Receitas de clientes"), 1, 1, QVariant(), 13});
+    empenho.add({3104, QStringLiteral("Empenho desativado"), 0, 1, 1, QVariant()});
+    empenho.add({3105, QStringLiteral("Empenho não financeiro"), 1, 0, 1, QVariant()});
+    empenho.add({3106, QStringLiteral("Sem movimento bancário"), 1, 1, 0, 14});
+
+    Rows empenhoConta(db, QStringLiteral("insert into orvex_ger.empenho_conta"
+                                         " (codigo_empenho, codigo_objeto_custo) values (?, ?)"));
+    empenhoConta.add({3101, 10});
+    empenhoConta.add({3102, 10});
+    empenhoConta.add({3102, 20});
+    empenhoConta.add({3103, 20});
+
+    // 1 is the parent of the others, so only 11 to 14 may take entries.
+    Rows contabil(db, QStringLiteral("insert into orvex_fis.conta_contabil"
+                                     " (codigo_conta_contabil, codigo_conta_contabil_pai, conta,"
+                                     " descricao, possui_centro_custo, possui_objeto_custo,"
+                                     " codigo_empresa) values (?, ?, ?, ?, ?, ?, ?)"));
+    contabil.add({1, QVariant(), QVariant(), QStringLiteral("Resultado"), 0, 0, 1});
+    contabil.add({11, 1, 3101, QStringLiteral("Despesas bancárias"), 1, 1, 1});
+    contabil.add({12, 1, 3102, QStringLiteral("Fornecedores"), 1, 2, 1});
+    contabil.add({13, 1, 3103, QStringLiteral("Receitas de clientes"), 0, 0, 1});
+    contabil.add({14, 1, 3106, QStringLiteral("Aplicações"), 0, 0, 2});
+    Rows contabilObjeto(db, QStringLiteral("insert into orvex_fis.conta_contabil_objeto_custo"
+                                           " (codigo_conta_contabil, codigo_objeto_custo)"
+                                           " values (?, ?)"));
+    contabilObjeto.add({11, 10});
+    contabilObjeto.add({12, 10});
+    contabilObjeto.add({12, 20});
+
+    Rows cliente(db, QStringLiteral("insert into orvex_fin.cliente (codigo_cliente, razao_social)"
+                                    " values (?, ?)"));
+    cliente.add({1, QStringLiteral("Mercado Central Ltda")});
+    cliente.add({2, QStringLiteral("Distribuidora Norte S.A.")});
+}
+
+void insertHistories(QSqlDatabase& db) {
+    Rows historico(
+        db, QStringLiteral("insert into orvex_fin.historico_bancario (codigo_historico_bancario,"
+                           " descricao, gerar_movimento_bancario, gera_credito_indefinido,"
+                           " permite_alterar_especie, permite_alterar_empenho,"
+                           " permite_alterar_objeto_custo, codigo_especie_movimento,"
+                           " codigo_empenho, codigo_objeto_custo)"
+                           " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    const QVariant none;
+    historico.add({101, QStringLiteral("Tarifa bancária"), 1, 0, 0, 0, 0, DEB, 3101, 10});
+    historico.add({102, QStringLiteral("Depósito"), 1, 1, 1, 1, 1, CRE, 3103, none});
+    historico.add({103, QStringLiteral("Cheque compensado"), 0, 0, 0, 0, 0, CH, none, none});
+    historico.add({104, QStringLiteral("Pagamento a fornecedor"), 1, 0, 0, 1, 1, DEB, 3102, 10});
+    historico.add({105, QStringLiteral("Transferência recebida"), 1, 0, 1, 1, 0, CRE, 3103, 20});
+    historico.add({106, QStringLiteral("Cheque depositado"), 0, 0, 0, 0, 0, CHE, none, none});
+    historico.add({107, QStringLiteral("Lançamento sem espécie"), 0, 0, 1, 1, 1, none, none, none});
+
+    // Bank texts to histories: exact (0) or prefix (1); atualiza_extrato 0
+    // switches a rule off, null counts as on.
+    Rows regra(db, QStringLiteral("insert into orvex_fin.historico_conciliacao_extrato"
+                                  " (codigo_banco, historico_correspondente,"
+                                  " forma_busca_hist_bancario, codigo_historico_bancario,"
+                                  " codigo_historico_bancario_deb, atualiza_extrato)"
+                                  " values (?, ?, ?, ?, ?, ?)"));
+    const char* const rules[][6] = {
+        {"1", "TAR PACOTE SERVICOS", "0", nullptr, "101", "1"},
+        {"1", "DEPOSITO", "1", "102", nullptr, nullptr},
+        {"1", "CHEQUE COMPENSADO", "0", nullptr, "103", "1"},
+        {"1", "PAGTO", "1", nullptr, "104", "1"},
+        {"1", "TED RECEBIDA", "0", "105", nullptr, "1"},
+        {"1", "DOC RECEBIDO", "0", "105", nullptr, "0"},
+        {"237", "TARIFA BANCARIA", "0", nullptr, "101", "1"},
+        {"237", "DEP", "1", "102", nullptr, "1"},
+        {"237", "CHEQUE", "1", "106", "103", "1"},
+        {"237", "PAGAMENTO", "1", nullptr, "104", "1"},
+        {"237", "TED RECEBIDA", "0", "105", nullptr, "1"},
+        {"637", "TARIFA", "1", nullptr, "101", "1"},
+        {"637", "CREDITO", "1", "105", nullptr, "1"},
+        {"637", "DEPOSITO", "1", "102", nullptr, "1"},
+    };
+    for (const auto& r : rules) {
+        auto number = [](const char* v) {
+            return v ? QVariant(QString::fromLatin1(v).toInt()) : QVariant();
+        };
+        regra.add(
+            {number(r[0]), text(r[1]), number(r[2]), number(r[3]), number(r[4]), number(r[5])});
+    }
+}
+
+void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
+    Rows extrato(
+        db, QStringLiteral("insert into orvex_fin.extrato_bancario (id_extrato_bancario,"
+                           " sequencial_conta_corrente, data_movimento, situacao, origem,"
+                           " data_conciliacao, usuario_conciliacao)"
+                           " values (nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO'), ?, ?, ?, ?, ?, ?)"));
+    for (const Statement& e : statements) {
+        const QDate day = today.addDays(-e.daysAgo);
+        const bool closed = QLatin1String(e.situacao) != QLatin1String("A");
+        extrato.add({e.conta, extrato.day(day), text(e.situacao), text(e.origem),
+                     closed ? extrato.moment(day.startOfDay().addSecs(18 * 3600)) : QVariant(),
+                     closed ? QVariant(QStringLiteral("ORVEX")) : QVariant()});
+    }
+
+    Rows movimento(
+        db, QStringLiteral("insert into orvex_fin.movimento_bancario"
+                           " (sequencial_movimento_bancario, sequencial_conta_corrente,"
+                           " codigo_especie_movimento, codigo_historico, documento, situacao,"
+                           " data, data_conciliacao, data_vencimento, valor)"
+                           " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    Rows item(
+        db, QStringLiteral("insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
+                           " id_extrato_bancario, codigo_historico_bancario, documento, valor,"
+                           " codigo_especie_movimento, origem)"
+                           " select nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM'),"
+                           " e.id_extrato_bancario, ?, ?, ?, ?,"
+                           " case when e.origem = 'A' then 'A' end"
+                           " from orvex_fin.extrato_bancario e"
+                           " where e.sequencial_conta_corrente = ? and e.data_movimento = ?"));
+    // Daily totals per account, as the host keeps them.
+    QMap<QPair<int, QDate>, QPair<double, double>> totals;
+    int key = 0;
+    for (const Movement& m : movements) {
+        const QDate day = today.addDays(-m.daysAgo);
+        const QVariant due = m.dueInDays ? movimento.day(today.addDays(*m.dueInDays)) : QVariant();
+        movimento.add({++key, m.conta, m.especie, m.historico, text(m.documento),
+                       QString::fromLatin1(m.reconciled ? "C" : "A"), movimento.day(day),
+                       m.reconciled ? movimento.day(day) : QVariant(), due, m.valor});
+        if (m.inStatement)
+            item.add({m.historico, text(m.documento), m.valorExtrato.value_or(m.valor), m.especie,
+                      m.conta, item.day(day)});
+        auto& total = totals[{m.conta, day}];
+        (isDebit(m.especie) ? total.first : total.second) += m.valor;
+    }
+    // The bank shows a fee on account 3 that the books do not have.
+    item.add({101, QVariant(), 8.90, DEB, 3, item.day(today.addDays(-3))});
+
+    Rows estorno(db, QStringLiteral("insert into orvex_fin.estorno_pagamento"
+                                    " (id_movimento_estornado, data) values (?, ?)"));
+    estorno.add({2, estorno.day(today.addDays(-9))});
+
+    Rows saldo(db, QStringLiteral("insert into orvex_fin.saldo_conta (sequencial_conta_corrente,"
+                                  " data, valor_debito, valor_credito) values (?, ?, ?, ?)"));
+    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
+        saldo.add(
+            {it.key().first, saldo.day(it.key().second), it.value().first, it.value().second});
+}
+
+} // namespace
+
+void insertDemoData(QSqlDatabase& db, const QDate& today) {
+    insertMasterData(db, today);
+    insertBudget(db);
+    insertHistories(db);
+    insertMovementsAndStatements(db, today);
+}
+
+} // namespace hostdb
