@@ -30,19 +30,19 @@ void create(QSqlDatabase& db, bool withDemoData, const QDate& today) {
         throw Error(detail::tr("Falha ao criar o banco de dados: %1").arg(db.lastError().text()));
     try {
         if (isSQLite(db)) {
-            sqlite::execScript(sqlite::handle(db),
-                               readScript(QStringLiteral(":/hostdb/sqlite/schema.sql")),
-                               detail::tr("Falha ao criar o banco de dados"));
-            const QString reconciliation = QStringLiteral(":/hostdb/sqlite/reconciliation.sql");
-            if (QFile::exists(reconciliation))
-                sqlite::execScript(sqlite::handle(db), readScript(reconciliation),
-                                   detail::tr("Falha ao criar o banco de dados"));
+            for (const QString& script : {QStringLiteral(":/hostdb/sqlite/schema.sql"),
+                                          QStringLiteral(":/hostdb/sqlite/reconciliation.sql")}) {
+                if (QFile::exists(script))
+                    sqlite::execScript(sqlite::handle(db), readScript(script),
+                                       detail::tr("Falha ao criar o banco de dados"));
+            }
         } else {
-            runPostgresScript(db, QStringLiteral(":/hostdb/postgres/schema.sql"));
-            runPostgresScript(db, QStringLiteral(":/hostdb/postgres/routines.sql"));
-            const QString reconciliation = QStringLiteral(":/hostdb/postgres/reconciliation.sql");
-            if (QFile::exists(reconciliation))
-                runPostgresScript(db, reconciliation);
+            for (const QString& script : {QStringLiteral(":/hostdb/postgres/schema.sql"),
+                                          QStringLiteral(":/hostdb/postgres/routines.sql"),
+                                          QStringLiteral(":/hostdb/postgres/reconciliation.sql")}) {
+                if (QFile::exists(script))
+                    runPostgresScript(db, script);
+            }
         }
         if (withDemoData)
             insertDemoData(db, today);

@@ -2,8 +2,6 @@
 
 #include "hostdb/Rows.h"
 
-#include <QMap>
-#include <QPair>
 #include <QtEndian>
 
 #include <optional>
@@ -15,10 +13,6 @@ namespace {
 // Species: 1 DEB and 2 CRE take effect at once, 3 CH and 4 CHE clear
 // through the bank.
 enum Especie { DEB = 1, CRE = 2, CH = 3, CHE = 4 };
-
-bool isDebit(int especie) {
-    return especie == DEB || especie == CH;
-}
 
 struct Statement {
     int conta;
@@ -310,8 +304,6 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
                            " case when e.origem = 'A' then 'A' end"
                            " from orvex_fin.extrato_bancario e"
                            " where e.sequencial_conta_corrente = ? and e.data_movimento = ?"));
-    // Daily totals per account, as the host keeps them.
-    QMap<QPair<int, QDate>, QPair<double, double>> totals;
     int key = 0;
     for (const Movement& m : movements) {
         const QDate day = today.addDays(-m.daysAgo);
@@ -322,8 +314,6 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
         if (m.inStatement)
             item.add({m.historico, text(m.documento), m.valorExtrato.value_or(m.valor), m.especie,
                       m.conta, item.day(day)});
-        auto& total = totals[{m.conta, day}];
-        (isDebit(m.especie) ? total.first : total.second) += m.valor;
     }
     // The bank shows a fee on account 3 that the books do not have.
     item.add({101, QVariant(), 8.90, DEB, 3, item.day(today.addDays(-3))});
@@ -331,12 +321,6 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
     Rows estorno(db, QStringLiteral("insert into orvex_fin.estorno_pagamento"
                                     " (id_movimento_estornado, data) values (?, ?)"));
     estorno.add({2, estorno.day(today.addDays(-9))});
-
-    Rows saldo(db, QStringLiteral("insert into orvex_fin.saldo_conta (sequencial_conta_corrente,"
-                                  " data, valor_debito, valor_credito) values (?, ?, ?, ?)"));
-    for (auto it = totals.cbegin(); it != totals.cend(); ++it)
-        saldo.add(
-            {it.key().first, saldo.day(it.key().second), it.value().first, it.value().second});
 }
 
 } // namespace
