@@ -84,15 +84,19 @@ void Database::open() {
                 .arg(m_name));
     static int serial = 0;
     const QString name = QStringLiteral("orvex_db_%1_%2").arg(m_name).arg(++serial);
-    QSqlDatabase connection = connector(m_params, name);
-    if (!connection.isValid() || !connection.isOpen()) {
-        const QString text = connection.lastError().text();
-        connection = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        throw DatabaseError(text.isEmpty() ? QStringLiteral("Cannot connect to database") : text);
+    {
+        // Scoped, so that no copy outlives a removal of the connection.
+        QSqlDatabase connection = connector(m_params, name);
+        if (!connection.isValid() || !connection.isOpen()) {
+            const QString text = connection.lastError().text();
+            connection = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+            throw DatabaseError(text.isEmpty() ? QStringLiteral("Cannot connect to database")
+                                               : text);
+        }
+        m_ownName = name.toUtf8();
+        useConnection(connection);
     }
-    m_ownName = name.toUtf8();
-    useConnection(connection);
     if (!afterConnect)
         return;
     try {

@@ -43,7 +43,9 @@ const void* connectionHandle(const QSqlDatabase& connection) {
     if (!connection.driver())
         return nullptr;
     const QVariant handle = connection.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // The driver hands out libpq's PGconn, named by its struct tag.
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
         return nullptr;
     return *static_cast<void* const*>(handle.constData());
 }
