@@ -1,7 +1,7 @@
 // The reconciliation routines of the host database, on the backend of
 // ORVEX_TEST_BACKEND.
-#include "ReconciliationDatabase.h"
 #include "ReconciliationFixture.h"
+#include "TestHostDatabase.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -29,14 +29,14 @@ private slots:
     void logBelongsToItsConnection();
 
 private:
-    QSqlDatabase db() { return m_database->db(); }
+    QSqlDatabase db() { return m_database->database(); }
 
-    std::unique_ptr<ReconciliationDatabase> m_database;
+    std::unique_ptr<TestHostDatabase> m_database;
 };
 
 void TestReconciliation::init() {
-    m_database = std::make_unique<ReconciliationDatabase>();
-    REQUIRE_DATABASE(*m_database);
+    m_database = std::make_unique<TestHostDatabase>();
+    ORVEX_CREATE_HOST_DB(*m_database);
     seed(db());
 }
 
@@ -295,7 +295,7 @@ void TestReconciliation::deleteRemovesStatementAndEntries() {
 }
 
 void TestReconciliation::logBelongsToItsConnection() {
-    QSqlDatabase other = m_database->db(QStringLiteral("other clerk"));
+    QSqlDatabase other = m_database->openSession(QStringLiteral("other clerk"));
     addStatement(db(), 1, 0);
     add(db(), 1, {1, HTarifa, "", 5});
     addStatement(db(), 2, 0, 2);
