@@ -1,0 +1,17 @@
+#include "report/Element.h"
+
+namespace report {
+
+QFont reportFont(double pointSize, bool bold, bool italic) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void TextElement::place(const BandContext& context, BandInstance& band) const {
+    band.fixed.push_back(TextCommand{rect(), text(context), m_font, m_color, m_alignment, slot()});
+}
+
+} // namespace report

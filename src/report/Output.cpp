@@ -1,0 +1,133 @@
+#include "report/Output.h"
+
+#include "report/PagePainter.h"
+#include "report/Paginator.h"
+#include "report/Report.h"
+#include "report/ReportError.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <memory>
+
+namespace report {
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+constexpr int kPdfResolution = 1200;
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("report::Output", text);
+}
+
+QDateTime printMoment(const Report& report) {
+    return report.printDateTime().isValid() ? report.printDateTime() : QDateTime::currentDateTime();
+}
+
+QPageLayout pageLayout(QSizeF pageSize) {
+    const bool landscape = pageSize.width() > pageSize.height();
+    return QPageLayout(QPageSize(QPageSize::A4),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+}
+
+class DocumentSink : public PageSink {
+public:
+    explicit DocumentSink(Document& document) : m_document(document) {}
+    void addPage(Page&& page) override { m_document.pages.push_back(std::move(page)); }
+
+private:
+    Document& m_document;
+};
+
+class CountingSink : public PageSink {
+public:
+    void addPage(Page&&) override {}
+};
+
+// Paints pages on a paged device as they come.
+class DeviceSink : public PageSink {
+public:
+    DeviceSink(QPagedPaintDevice& device, QSizeF pageSize, int pageCount)
+        : m_device(device), m_pageCount(pageCount) {
+        if (auto* printer = dynamic_cast<QPrinter*>(&device))
+            printer->setFullPage(true);
+        device.setPageLayout(pageLayout(pageSize));
+        if (!m_painter.begin(&device))
+            throw ReportError(tr("Não foi possível iniciar a impressão do relatório."));
+    }
+    ~DeviceSink() override { m_painter.end(); }
+
+    void addPage(Page&& page) override {
+        if (m_pageNumber > 0)
+            m_device.newPage();
+        ++m_pageNumber;
+        paintPage(m_painter, page, m_pageNumber, m_pageCount);
+    }
+
+private:
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+    int m_pageCount;
+    int m_pageNumber = 0;
+};
+
+} // namespace
+
+Document layoutDocument(const Report& report) {
+    Document document;
+    document.pageSize = report.pageSize();
+    DocumentSink sink(document);
+    Paginator(report, printMoment(report)).run(sink);
+    return document;
+}
+
+int countPages(const Report& report) {
+    CountingSink sink;
+    return Paginator(report, printMoment(report)).run(sink);
+}
+
+QImage pageImage(const Document& document, int index, double dpi) {
+    const QSize size(qRound(document.pageSize.width() * dpi / kMmPerInch),
+                     qRound(document.pageSize.height() * dpi / kMmPerInch));
+    QImage image(size, QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dpi / kMmPerInch * 1000);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintPage(painter, document.pages.at(size_t(index)), index + 1, document.pageCount());
+    return image;
+}
+
+void print(const Report& report, QPagedPaintDevice& device) {
+    // Both passes print the same moment.
+    const QDateTime moment = printMoment(report);
+    CountingSink counter;
+    const int pageCount = Paginator(report, moment).run(counter);
+    DeviceSink sink(device, report.pageSize(), pageCount);
+    Paginator(report, moment).run(sink);
+}
+
+void print(const Document& document, QPagedPaintDevice& device) {
+    DeviceSink sink(device, document.pageSize, document.pageCount());
+    for (const Page& page : document.pages)
+        sink.addPage(Page(page));
+}
+
+void exportPdf(const Report& report, const QString& fileName) {
+    QPdfWriter writer(fileName);
+    writer.setResolution(kPdfResolution);
+    writer.setTitle(report.title());
+    writer.setCreator(QStringLiteral("QUINTARA SOFTWARE"));
+    try {
+        print(report, writer);
+    } catch (const ReportError&) {
+        throw ReportError(tr("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
+    }
+}
+
+} // namespace report

@@ -1,0 +1,93 @@
+#include "report/PagePainter.h"
+
+#include "report/TextMeasure.h"
+
+#include <QCoreApplication>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <optional>
+
+namespace report {
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+
+class CommandPainter {
+public:
+    CommandPainter(QPainter& painter, int pageNumber, int pageCount)
+        : m_painter(painter), m_pageNumber(pageNumber), m_pageCount(pageCount),
+          m_scaleX(painter.device()->logicalDpiX() / kMmPerInch),
+          m_scaleY(painter.device()->logicalDpiY() / kMmPerInch) {}
+
+    void operator()(const TextCommand& c) {
+        if (!m_font || c.font != *m_font) {
+            m_font = c.font;
+            m_painter.setFont(unhinted(c.font));
+        }
+        m_painter.setPen(c.color);
+        const QString text =
+            c.slot == PageSlot::None ? c.text : slotText(c.slot, m_pageNumber, m_pageCount);
+        m_painter.drawText(toDevice(c.rect),
+                           int(c.alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
+    }
+    void operator()(const LineCommand& c) {
+        QPen pen(c.color, c.width * m_scaleY);
+        pen.setCapStyle(Qt::FlatCap);
+        m_painter.setPen(pen);
+        m_painter.drawLine(QLineF(toDevice(c.line.p1()), toDevice(c.line.p2())));
+    }
+    void operator()(const RectCommand& c) {
+        if (c.border.isValid())
+            m_painter.setPen(QPen(c.border, c.borderWidth * m_scaleY));
+        else
+            m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(c.fill);
+        m_painter.drawRect(toDevice(c.rect));
+        m_painter.setBrush(Qt::NoBrush);
+    }
+    void operator()(const ImageCommand& c) { m_painter.drawImage(toDevice(c.rect), c.image); }
+
+private:
+    QPointF toDevice(const QPointF& p) const { return {p.x() * m_scaleX, p.y() * m_scaleY}; }
+    QRectF toDevice(const QRectF& r) const {
+        return {toDevice(r.topLeft()), QSizeF(r.width() * m_scaleX, r.height() * m_scaleY)};
+    }
+
+    QPainter& m_painter;
+    int m_pageNumber;
+    int m_pageCount;
+    double m_scaleX;
+    double m_scaleY;
+    std::optional<QFont> m_font;
+};
+
+} // namespace
+
+QString slotText(PageSlot slot, int pageNumber, int pageCount) {
+    switch (slot) {
+    case PageSlot::PageNumber:
+        return QString::number(pageNumber);
+    case PageSlot::PageCount:
+        return QString::number(pageCount);
+    case PageSlot::PageOfPages:
+        return QCoreApplication::translate("report::PagePainter", "Página %1 de %2")
+            .arg(pageNumber)
+            .arg(pageCount);
+    case PageSlot::None:
+        break;
+    }
+    return {};
+}
+
+void paintPage(QPainter& painter, const Page& page, int pageNumber, int pageCount) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    CommandPainter paint(painter, pageNumber, pageCount);
+    for (const Command& command : page.commands)
+        std::visit(paint, command);
+    painter.restore();
+}
+
+} // namespace report
