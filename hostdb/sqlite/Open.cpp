@@ -2,6 +2,7 @@
 #include "hostdb/sqlite/Handle.h"
 #include "hostdb/sqlite/Routines.h"
 #include "hostdb/sqlite/Session.h"
+#include "hostdb/sqlite/Statement.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -44,15 +45,8 @@ QString sessionUser(const ConnectionSpec& spec, const QString& user) {
 
 QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionName,
                         const QString& user, OpenMode mode) {
-    QStringList files{spec.path};
-    for (const char* schema : schemas)
-        files << schemaFile(spec.path, schema);
-    if (mode == OpenMode::RequireSchema) {
-        for (const QString& file : files) {
-            if (!QFileInfo::exists(file))
-                throw Error(tr("Banco de dados não encontrado: %1").arg(file));
-        }
-    }
+    if (mode == OpenMode::RequireSchema && !QFileInfo::exists(spec.path))
+        throw Error(tr("Banco de dados não encontrado: %1").arg(spec.path));
 
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(spec.path);
@@ -69,6 +63,19 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
             discard(db, connectionName, corruptMessage(file, QString::fromUtf8(sqlite3_errmsg(h))));
     };
     check(spec.path, QStringLiteral("main"));
+    if (mode == OpenMode::RequireSchema) {
+        // Any SQLite file opens: ours has dual, and the schema files beside it.
+        const bool ours =
+            hostdb::sqlite::Statement(h, "select 1 from main.sqlite_master where name = 'dual'")
+                .next();
+        if (!ours)
+            discard(db, connectionName, noSchemaMessage(spec));
+        for (const char* schema : schemas) {
+            if (!QFileInfo::exists(schemaFile(spec.path, schema)))
+                discard(db, connectionName,
+                        tr("Banco de dados não encontrado: %1").arg(schemaFile(spec.path, schema)));
+        }
+    }
     for (const char* schema : schemas) {
         const QByteArray file = schemaFile(spec.path, schema).toUtf8();
         const QByteArray sql = QByteArray("attach database ? as ") + schema;
