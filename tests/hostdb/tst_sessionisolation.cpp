@@ -1,0 +1,96 @@
+#include "HostSql.h"
+#include "TestHostDatabase.h"
+
+#include <QtTest>
+
+// Two clerks on one server: the scratch tables hold each connection's own
+// rows, although the module writes plain inserts, deletes and updates.
+class tst_SessionIsolation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowsBelongToTheirConnection_data();
+    void rowsBelongToTheirConnection();
+    void rowsOfAnEndedConnectionAreDropped();
+};
+
+void tst_SessionIsolation::rowsBelongToTheirConnection_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("columns"); // first column is the one compared
+    QTest::addColumn<QString>("values");
+    QTest::newRow("key list") << QStringLiteral("orvex.clausula_in")
+                              << QStringLiteral("caracter, chave") << QStringLiteral("?, 7");
+    QTest::newRow("staging") << QStringLiteral("orvex_fin.temp_extrato_bancario")
+                             << QStringLiteral("historico, banco, tipo")
+                             << QStringLiteral("?, 1, 'C'");
+    QTest::newRow("staging errors") << QStringLiteral("orvex_fin.temp_erro_extrato_bancario")
+                                    << QStringLiteral("erro, tipo") << QStringLiteral("?, 'H'");
+    QTest::newRow("divergences") << QStringLiteral("orvex_fin.log_conciliacao")
+                                 << QStringLiteral("documento_extrato, valor_extrato")
+                                 << QStringLiteral("?, 10");
+    QTest::newRow("host parameters")
+        << QStringLiteral("orvex.orvex_session") << QStringLiteral("c_value, name, n_value")
+        << QStringLiteral("?, '*BDE*LANGUAGE', 1");
+    QTest::newRow("inconsistencies")
+        << QStringLiteral("orvex_fis.inconsistencia_contabilizacao")
+        << QStringLiteral("descricao_erro, codigo_empresa") << QStringLiteral("?, 1");
+}
+
+void tst_SessionIsolation::rowsBelongToTheirConnection() {
+    TestHostDatabase host;
+    if (!host.isPostgres())
+        QSKIP("one clerk per SQLite file");
+    ORVEX_CREATE_HOST_DB(host);
+    QFETCH(QString, table);
+    QFETCH(QString, columns);
+    QFETCH(QString, values);
+    const QString column = columns.section(QLatin1Char(','), 0, 0);
+    QSqlDatabase a = host.database();
+    QSqlDatabase b = host.openSession(QStringLiteral("clerk_b"));
+    SQL_TRY({
+        const QString insert =
+            QStringLiteral("insert into %1 (%2) values (%3)").arg(table, columns, values);
+        run(a, insert, {QStringLiteral("a")});
+        run(b, insert, {QStringLiteral("b")});
+        const QString mine = QStringLiteral("select %1 from %2").arg(column, table);
+        QCOMPARE(scalar(a, mine).toString(), QStringLiteral("a"));
+        QCOMPARE(scalar(b, mine).toString(), QStringLiteral("b"));
+
+        run(b, QStringLiteral("update %1 set %2 = 'changed'").arg(table, column));
+        run(b, QStringLiteral("delete from %1").arg(table));
+        QCOMPARE(scalar(b, QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
+        QCOMPARE(scalar(a, mine).toString(), QStringLiteral("a"));
+        run(a, QStringLiteral("delete from %1").arg(table));
+        QCOMPARE(scalar(a, QStringLiteral("select count(*) from %1").arg(table)).toInt(), 0);
+    });
+}
+
+void tst_SessionIsolation::rowsOfAnEndedConnectionAreDropped() {
+    TestHostDatabase host;
+    if (!host.isPostgres())
+        QSKIP("one clerk per SQLite file");
+    ORVEX_CREATE_HOST_DB(host);
+    SQL_TRY({
+        // A pid is reused after its connection ends; a row that connection
+        // left carries the new connection's pid. Opening clears such rows
+        // (limpa_sessao) and leaves other connections' rows alone.
+        QSqlDatabase a = host.database();
+        QSqlDatabase b = host.openSession(QStringLiteral("clerk_b"));
+        const int pid = scalar(b, QStringLiteral("select pg_backend_pid()")).toInt();
+        run(a,
+            QStringLiteral("insert into orvex.clausula_in_sessao (sessao, chave, caracter)"
+                           " values (?, 7, 'left behind')"),
+            {pid});
+        run(a,
+            QStringLiteral("insert into orvex.clausula_in (chave, caracter) values (7, 'mine')"));
+        QCOMPARE(scalar(b, QStringLiteral("select caracter from orvex.clausula_in")).toString(),
+                 QStringLiteral("left behind"));
+        run(b, QStringLiteral("select limpa_sessao()"));
+        QCOMPARE(scalar(b, QStringLiteral("select count(*) from orvex.clausula_in")).toInt(), 0);
+        QCOMPARE(scalar(a, QStringLiteral("select caracter from orvex.clausula_in")).toString(),
+                 QStringLiteral("mine"));
+    });
+}
+
+QTEST_GUILESS_MAIN(tst_SessionIsolation)
+#include "tst_sessionisolation.moc"
