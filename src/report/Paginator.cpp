@@ -43,13 +43,15 @@ int Paginator::run(PageSink& sink) {
 void Paginator::printRows() {
     const Band* detail = m_report.band(BandKind::Detail);
     RowSource* source = m_report.dataSource();
-    if (!source) {
+    const std::vector<const Band*> groups = m_report.groupHeaders();
+    const double detailHeight = detail && detail->isVisible() ? detail->height() : 0;
+    if (!source) { // one row without data
+        for (const Band* group : groups)
+            place(group, detailHeight);
         place(detail);
         return;
     }
-    const std::vector<const Band*> groups = m_report.groupHeaders();
     std::vector<QVariant> current(groups.size());
-    const double detailHeight = detail && detail->isVisible() ? detail->height() : 0;
     for (bool firstRow = true; !source->eof(); source->next(), firstRow = false) {
         bool broken = firstRow;
         for (size_t i = 0; i < groups.size(); ++i) {

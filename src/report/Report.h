@@ -43,7 +43,7 @@ public:
     }
     Element* findElement(const QString& name) const;
 
-    // Without a source the detail band prints once.
+    // Without a source the group headers and the detail print once.
     RowSource* dataSource() const { return m_source; }
     void setDataSource(RowSource* source) { m_source = source; }
 
