@@ -6,6 +6,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
@@ -27,6 +28,8 @@ private slots:
     void undoRestoresExactly();
     void deleteRemovesStatementAndEntries();
     void logBelongsToItsConnection();
+    void twoClerksOnOneStatement_data();
+    void twoClerksOnOneStatement();
 
 private:
     QSqlDatabase db() { return m_database->database(); }
@@ -307,6 +310,75 @@ void TestReconciliation::logBelongsToItsConnection() {
     QCOMPARE(reconcile(other, 0, 2), QString());
     QCOMPARE(divergences(db()), QStringList{"30|-|5.00|-|-|-"});
     QCOMPARE(divergences(other), (QStringList{"20|-|9.00|-|-|-", "20|-|8.00|-|-|-"}));
+}
+
+void TestReconciliation::twoClerksOnOneStatement_data() {
+    QTest::addColumn<double>("entryValue");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("secondOutcome");
+
+    QTest::newRow("first clerk reconciles") << 5.0 << "C" << "ORVEX-20402";
+    QTest::newRow("first clerk finds divergences") << 6.0 << "D" << "";
+}
+
+// The second clerk waits for the first one's transaction, then either is
+// refused (already reconciled) or runs again on what the first one left.
+void TestReconciliation::twoClerksOnOneStatement() {
+    if (!m_database->isPostgres())
+        QSKIP("SQLite lets one writer at a time in; clerks queue on its lock");
+    QFETCH(double, entryValue);
+    QFETCH(QString, status);
+    QFETCH(QString, secondOutcome);
+
+    add(db(), {1, Tarifa, HTarifa, "", 5, 0});
+    addStatement(db(), 1, 0);
+    add(db(), 1, {1, HTarifa, "", entryValue});
+
+    QVERIFY(db().transaction());
+    QCOMPARE(reconcile(db(), 0), QString());
+    const QStringList firstLog = divergences(db());
+
+    const hostdb::ConnectionSpec spec = m_database->spec();
+    QString secondError;
+    QStringList secondLog;
+    std::unique_ptr<QThread> second(QThread::create([&] {
+        const QString name = QStringLiteral("second clerk");
+        try {
+            QSqlDatabase other = hostdb::open(spec, name);
+            other.transaction();
+            secondError = reconcile(other, 0);
+            if (secondError.isEmpty())
+                other.commit();
+            else
+                other.rollback();
+            secondLog = divergences(other);
+        } catch (const std::exception& failure) {
+            secondError = QString::fromUtf8(failure.what());
+        }
+        QSqlDatabase::removeDatabase(name);
+    }));
+    second->start();
+    const QString waiting = QStringLiteral(
+        "select count(*) from pg_locks l join pg_stat_activity a on a.pid = l.pid"
+        " where not l.granted and a.datname = current_database()");
+    QTRY_VERIFY_WITH_TIMEOUT(value(db(), waiting).toInt() > 0, 20000);
+    QVERIFY(!second->isFinished());
+    QVERIFY(db().commit());
+    QVERIFY(second->wait(20000));
+
+    if (secondOutcome.isEmpty())
+        QCOMPARE(secondError, QString());
+    else
+        QVERIFY2(secondError.contains(secondOutcome), qPrintable(secondError));
+    QCOMPARE(situacao(db(), 1), status);
+    QCOMPARE(divergences(db()), firstLog);
+    if (secondOutcome.isEmpty())
+        QCOMPARE(secondLog, firstLog);
+    const QString marks =
+        QStringLiteral("select count(*) from orvex_fin.conciliacao_movimento c"
+                       " join orvex_fin.movimento_bancario m on m.sequencial_movimento_bancario ="
+                       " c.sequencial_movimento_bancario and m.situacao = 'C'");
+    QCOMPARE(value(db(), marks).toInt(), status == QLatin1String("C") ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(TestReconciliation)
