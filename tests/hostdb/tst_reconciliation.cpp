@@ -317,8 +317,10 @@ void TestReconciliation::twoClerksOnOneStatement_data() {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QString>("secondOutcome");
 
-    QTest::newRow("first clerk reconciles") << 5.0 << "C" << "ORVEX-20402";
-    QTest::newRow("first clerk finds divergences") << 6.0 << "D" << "";
+    QTest::newRow("first clerk reconciles") << 5.0 << "C"
+                                            << "ORVEX-20402";
+    QTest::newRow("first clerk finds divergences") << 6.0 << "D"
+                                                   << "";
 }
 
 // The second clerk waits for the first one's transaction, then either is
@@ -358,9 +360,9 @@ void TestReconciliation::twoClerksOnOneStatement() {
         QSqlDatabase::removeDatabase(name);
     }));
     second->start();
-    const QString waiting = QStringLiteral(
-        "select count(*) from pg_locks l join pg_stat_activity a on a.pid = l.pid"
-        " where not l.granted and a.datname = current_database()");
+    const QString waiting =
+        QStringLiteral("select count(*) from pg_locks l join pg_stat_activity a on a.pid = l.pid"
+                       " where not l.granted and a.datname = current_database()");
     QTRY_VERIFY_WITH_TIMEOUT(value(db(), waiting).toInt() > 0, 20000);
     QVERIFY(!second->isFinished());
     QVERIFY(db().commit());
