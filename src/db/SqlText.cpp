@@ -18,9 +18,9 @@ public:
             if (c == QLatin1Char('\'') || c == QLatin1Char('"'))
                 copyQuoted(c);
             else if (c == QLatin1Char('-') && next == QLatin1Char('-'))
-                copyUntil(QStringLiteral("\n"), 2, false);
+                copyComment(QStringLiteral("\n"));
             else if (c == QLatin1Char('/') && next == QLatin1Char('*'))
-                copyUntil(QStringLiteral("*/"), 2, false);
+                copyComment(QStringLiteral("*/"));
             else if (c == QLatin1Char('$') && dollarTag())
                 continue;
             else if (c == QLatin1Char(':') && isNameChar(next))
@@ -47,6 +47,18 @@ private:
         const qsizetype found = m_text.indexOf(end, m_pos + skip);
         const qsizetype stop = found < 0 ? m_text.size() : found + end.size();
         copy(stop - m_pos, meaningful);
+    }
+
+    // Comments reach the server without '?' and ':', which the Qt drivers
+    // would take for parameters of their own.
+    void copyComment(const QString& end) {
+        const qsizetype start = m_out.positional.size();
+        const bool blank = m_out.blank;
+        copyUntil(end, 2, false);
+        m_out.blank = blank;
+        for (qsizetype i = start; i < m_out.positional.size(); ++i)
+            if (m_out.positional[i] == QLatin1Char('?') || m_out.positional[i] == QLatin1Char(':'))
+                m_out.positional[i] = QLatin1Char(' ');
     }
 
     void copyQuoted(QChar quote) {

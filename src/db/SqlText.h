@@ -11,7 +11,7 @@ namespace db {
 // replaced by positional markers. Quoted text, quoted names, comments,
 // dollar-quoted bodies, "::" casts and ":=" are left alone.
 struct SqlText {
-    QString positional;       // the text with '?' for each parameter
+    QString positional;       // the text with '?' for each parameter, comments defused
     QStringList names;        // distinct names in order of first use
     std::vector<int> markers; // for each '?', its index in names
     bool blank = true;        // nothing but comments and white space

@@ -28,7 +28,7 @@ void TestSqlText::parameters_data() {
         << "select ':no', \"a:b\", 'it''s :no' from t where x = ?" << QStringList{"yes"}
         << QList<int>{0};
     QTest::newRow("comments") << "select 1 /* :no */ from t -- :no\nwhere x = :yes"
-                              << "select 1 /* :no */ from t -- :no\nwhere x = ?"
+                              << "select 1 /*  no */ from t --  no\nwhere x = ?"
                               << QStringList{"yes"} << QList<int>{0};
     QTest::newRow("casts and assignment")
         << "select :v::numeric, x := 1, '10:30'::time"

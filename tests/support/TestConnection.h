@@ -3,6 +3,7 @@
 #include "db/Database.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
