@@ -1,0 +1,46 @@
+#include "framework/TitleOrdering.h"
+
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "host/Guard.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace framework {
+
+namespace {
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void reorderQuery(db::Query& query, const QString& field, WhereMarkerRule rule,
+                  SortDirection direction) {
+    const WaitCursor wait;
+    query.setSql(reorderedSql(query.sql(), field, rule, direction));
+    query.open();
+}
+
+GridColumn gridColumn(const QAbstractItemView& grid, int column) {
+    const auto* source = qobject_cast<const db::DataSource*>(grid.model());
+    db::Query* query = source ? source->dataSet() : nullptr;
+    if (!query || column < 0 || column >= query->fieldCount())
+        return {};
+    return {query, query->field(column).fieldName()};
+}
+
+void bindTitleClick(QTableView& grid, std::function<void(int column)> handler) {
+    grid.horizontalHeader()->setSectionsClickable(true);
+    QObject::connect(grid.horizontalHeader(), &QHeaderView::sectionClicked, &grid,
+                     host::guarded(&grid, std::move(handler)));
+}
+
+} // namespace framework
