@@ -2,6 +2,7 @@
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
+#include "db/Query.h"
 #include "hostdb/HostDatabase.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@ class tst_HostDbOpen : public QObject {
 private slots:
     void createdDatabaseReopens();
     void createRefusesADatabaseWithSchema();
+    void moduleSharesTheHostSession();
     void sqliteFileProblems_data();
     void sqliteFileProblems();
     void emptyDatabaseHasNoSchema();
@@ -68,6 +70,25 @@ void tst_HostDbOpen::createRefusesADatabaseWithSchema() {
     }
     SQL_TRY(
         QCOMPARE(scalar(db, QStringLiteral("select count(*) from orvex_fis.empresa")).toInt(), 0));
+}
+
+// The module binds the host's connection by name: one session, so the
+// company the host set is the module's.
+void tst_HostDbOpen::moduleSharesTheHostSession() {
+    TestHostDatabase host;
+    ORVEX_CREATE_HOST_DB(host);
+    SQL_TRY(run(host.database(), QStringLiteral("select set_empresa(4) from dual")));
+    auto dataBase = host.bindDataBase();
+    db::Query query;
+    try {
+        query.setSql(
+            QStringLiteral("select get_empresa() EMPRESA, trunc(sysdate()) DIA from dual"));
+        query.open();
+        QCOMPARE(query.fieldByName(QStringLiteral("EMPRESA")).asFloat(), 4.0);
+        QCOMPARE(query.fieldByName(QStringLiteral("DIA")).value().toDate(), QDate::currentDate());
+    } catch (const db::DatabaseError& e) {
+        QFAIL(qPrintable(e.message()));
+    }
 }
 
 void tst_HostDbOpen::sqliteFileProblems_data() {
