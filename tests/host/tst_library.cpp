@@ -1,0 +1,181 @@
+#include "TestHostDatabase.h"
+#include "db/Query.h"
+#include "host/Errors.h"
+#include "host/FakeServices.h"
+#include "host/Guard.h"
+#include "host/Library.h"
+#include "host/U_Datamodule_Library.h"
+#include "host/U_Erro.h"
+#include "host/U_Funcoes.h"
+#include "host/U_PesquisaGlobal.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+
+class TstLibrary : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestHostDatabase> m_host;
+
+    bool exec(const QString& sql) {
+        QSqlQuery query(m_host->database());
+        if (query.exec(sql))
+            return true;
+        qWarning("%s\n%s", qPrintable(query.lastError().text()), qPrintable(sql));
+        return false;
+    }
+    bool addParameter(const QString& name, const QString& value, int order) {
+        return exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) "
+                                   "values ('%1', '%2', %3)")
+                        .arg(name, value)
+                        .arg(order));
+    }
+    int count(const QString& sql) {
+        QSqlQuery query(m_host->database());
+        if (!query.exec(sql) || !query.next())
+            return -1;
+        return query.value(0).toInt();
+    }
+    static db::Database& dataBase() { return *host::DataModule_Library->Database1; }
+    static QWidget* newWindow() {
+        auto* window = new QWidget;
+        window->setObjectName(QStringLiteral("F_ConciliacaoBancaria"));
+        return window;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_host = std::make_unique<TestHostDatabase>();
+        ORVEX_CREATE_HOST_DB(*m_host);
+        host::load();
+    }
+    void cleanup() {
+        host::unload();
+        host::setExceptionHandler({});
+        db::Database::setConnector({});
+        m_host.reset();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void dbSyncTakesOverTheHostParameters() {
+        QVERIFY(addParameter(QStringLiteral("*BDE*DEFAULT COMPANY"), QStringLiteral("7"), 2));
+        QVERIFY(addParameter(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("3"), 1));
+        QVERIFY(addParameter(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 4));
+        QVERIFY(addParameter(QStringLiteral("*BDE*X*BDE*"), QStringLiteral("v"), 3));
+        QVERIFY(addParameter(QStringLiteral("OUTRO"), QStringLiteral("fica"), 0));
+        QVERIFY(exec(QStringLiteral("select set_empresa(5) from dual")));
+
+        host::dbSync(nullptr, m_host->handle(), reinterpret_cast<void*>(0x1));
+
+        QCOMPARE(dataBase().params(),
+                 (QStringList{QStringLiteral("LANGUAGE=3"), QStringLiteral("DEFAULT COMPANY=7"),
+                              QStringLiteral("X=v"), QStringLiteral("LANGUAGE=2")}));
+        QCOMPARE(host::DataModule_Library->siLangDispatcher_Main->activeLanguage(), 3);
+        QCoreApplication::processEvents(); // LanguageChange is posted
+        QCOMPARE(host::F_Erro->windowTitle(), QStringLiteral("Message"));
+        QCOMPARE(count(QStringLiteral("select count(*) from orvex.orvex_session")), 1);
+        // Binding the host's connection is no own connect: its company stays.
+        QCOMPARE(host::EmpresaAtual(), 5);
+
+        // A second call without new rows: empty list, Portuguese.
+        host::dbSync(nullptr, m_host->handle(), nullptr);
+        QVERIFY(dataBase().params().isEmpty());
+        QCOMPARE(host::DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(host::F_Erro->windowTitle(), QStringLiteral("Mensagem"));
+    }
+
+    void dbSyncRefusesAnUnknownHandle() {
+        QByteArray name("nao_existe");
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, host::dbSync(nullptr, name.data(), nullptr));
+    }
+
+    void exceptionsGoToTheErrorWindowAfterDbSync() {
+        host::FakeServices fakes;
+        host::runGuarded(nullptr, [] { throw host::Error(QStringLiteral("antes")); });
+        QCOMPARE(fakes.messages.shown.size(), 1);
+        QCOMPARE(fakes.messages.shown[0].text, QStringLiteral("antes"));
+
+        host::dbSync(nullptr, m_host->handle(), nullptr);
+        host::runGuarded(nullptr, [] { throw host::Error(QStringLiteral("depois")); });
+        host::runGuarded(nullptr, [] { throw host::Abort(); });
+        QCOMPARE(fakes.messages.shown.size(), 1);
+        QCOMPARE(fakes.modal.shown, QStringList{QStringLiteral("F_Erro")});
+        QCOMPARE(host::F_Erro->sMensagemTecnica, QStringLiteral("depois"));
+    }
+
+    void ownConnectSetsTheDefaultCompany_data() {
+        QTest::addColumn<QStringList>("params");
+        QTest::addColumn<int>("company");
+        QTest::newRow("given") << QStringList{QStringLiteral("DEFAULT COMPANY=7")} << 7;
+        QTest::newRow("absent") << QStringList{QStringLiteral("LANGUAGE=2")} << 1;
+        QTest::newRow("not a number") << QStringList{QStringLiteral("DEFAULT COMPANY=x")} << 1;
+    }
+    void ownConnectSetsTheDefaultCompany() {
+        QFETCH(QStringList, params);
+        QFETCH(int, company);
+        int connects = 0;
+        db::Database::setConnector([&](const QStringList&, const QString& name) {
+            ++connects;
+            return m_host->openSession(name);
+        });
+        dataBase().setParams(params);
+        QCOMPARE(host::EmpresaAtual(), company);
+        QCOMPARE(connects, 1);
+    }
+
+    void modalWindowAndTheClockCheck_data() {
+        QTest::addColumn<int>("offsetHours");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("same time") << 0 << true;
+        QTest::newRow("ten hours ahead") << 10 << false;
+        QTest::newRow("ten hours behind") << -10 << false;
+    }
+    void modalWindowAndTheClockCheck() {
+        QFETCH(int, offsetHours);
+        QFETCH(bool, shown);
+        host::FakeServices fakes;
+        host::dbSync(nullptr, m_host->handle(), nullptr);
+        fakes.clock.time = host::DataServidor().addSecs(offsetHours * 3600);
+        QPointer<QWidget> window;
+        host::showConciliacao(true, [&] { return window = newWindow(); });
+        QCOMPARE(fakes.modal.shown.size(), shown ? 1 : 0);
+        QCOMPARE(fakes.messages.shown.size(), shown ? 0 : 1);
+        if (!shown) {
+            QCOMPARE(
+                fakes.messages.shown[0].text,
+                QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+            QCOMPARE(fakes.messages.shown[0].icon, host::Icon::Warning);
+        }
+        QVERIFY(window.isNull());
+        QVERIFY(!host::conciliacaoWindow());
+    }
+
+    void modelessWindowsStayUntilUnload() {
+        host::FakeServices fakes;
+        host::dbSync(nullptr, m_host->handle(), nullptr);
+        fakes.clock.time = host::DataServidor().addSecs(10 * 3600);
+        QPointer<QWidget> first;
+        QPointer<QWidget> second;
+        host::showConciliacao(false, [&] { return first = newWindow(); });
+        host::showConciliacao(false, [&] { return second = newWindow(); });
+        QVERIFY(fakes.messages.shown.isEmpty());
+        QVERIFY(first && first->isVisible());
+        QVERIFY(second && second->isVisible());
+        QCOMPARE(host::conciliacaoWindow(), second.data());
+        first->close();
+        QVERIFY(first); // closing hides
+
+        host::libExit();
+        QVERIFY(!host::F_Erro && !host::DataModule_Library && !host::F_PesquisaGlobal5);
+        QVERIFY(host::F_PesquisaGlobal5Report && first && second);
+        host::unload();
+        QVERIFY(!host::F_PesquisaGlobal5Report && !first && !second);
+    }
+};
+
+QTEST_MAIN(TstLibrary)
+#include "tst_library.moc"
