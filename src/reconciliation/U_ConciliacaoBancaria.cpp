@@ -1,5 +1,8 @@
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
+#include "host/Guard.h"
+#include "host/U_Funcoes.h"
+
 #include <QFont>
 #include <QFormLayout>
 #include <QFrame>
@@ -49,7 +52,7 @@ void TF_ConciliacaoBancaria::showEvent(QShowEvent* event) {
 }
 
 void TF_ConciliacaoBancaria::showCompany() {
-    // Filled in from the session's current company.
+    host::runGuarded(this, [this] { m_empresa->setText(host::NomeEmpresa(host::EmpresaAtual())); });
 }
 
 } // namespace reconciliation

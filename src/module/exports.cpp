@@ -1,0 +1,63 @@
+// The library's C interface for the host. Everything here forwards to
+// host::Library; only these three names leave the shared object.
+
+#include "host/Library.h"
+#include "reconciliation/U_ConciliacaoBancaria.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <exception>
+
+#define ORVEX_EXPORT __attribute__((visibility("default")))
+
+namespace {
+
+QWidget* createConciliacao() {
+    return new reconciliation::TF_ConciliacaoBancaria;
+}
+
+// The globals are widgets, so start-up needs the host's QApplication; a host
+// that loads the library before creating one gets the start-up at DBSync.
+void startUp() {
+    if (QApplication::instance() == nullptr)
+        return;
+    try {
+        host::load();
+    } catch (const std::exception& error) {
+        // An exception must not escape the loader.
+        std::fprintf(stderr, "libconciliacao: %s\n", error.what());
+    }
+}
+
+__attribute__((constructor)) void onLoad() {
+    startUp();
+}
+
+// Widgets cannot be freed once the application object is gone; the process
+// is then ending anyway.
+__attribute__((destructor)) void onUnload() {
+    if (QApplication::instance() != nullptr)
+        host::unload();
+}
+
+} // namespace
+
+extern "C" {
+
+// Errors propagate to the host, as the host's calling convention expects.
+ORVEX_EXPORT void DBSync(void* ignored1, void* handle, void* ignored2) {
+    host::load();
+    host::dbSync(ignored1, handle, ignored2);
+}
+
+// modal: one byte, any nonzero value meaning true.
+ORVEX_EXPORT void Ex_F_ConciliacaoBancaria(void* /*ignored*/, unsigned char modal) {
+    host::showConciliacao(modal != 0, createConciliacao);
+}
+
+ORVEX_EXPORT void LibExit() {
+    host::libExit();
+}
+
+} // extern "C"

@@ -1,0 +1,141 @@
+#include "ScratchDatabase.h"
+
+#include "hostdb/HostDatabase.h"
+
+#include <QApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <dlfcn.h>
+
+// The module driven through its C interface, in the order a host calls it,
+// on a connection this test owns as a host would.
+class tst_ModuleSession : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void dbSyncConsumesTheHostRows();
+    void showsTheWindowModelessAndModal();
+
+private:
+    using DBSyncFn = void (*)(void*, void*, void*);
+    using ShowFn = void (*)(void*, unsigned char);
+    using LibExitFn = void (*)();
+
+    void load();
+    QSqlDatabase connection() const { return QSqlDatabase::database(m_name); }
+    void exec(const QString& statement);
+    QStringList sessionRows();
+    QList<QWidget*> reconciliationWindows() const;
+
+    const QString m_name = QStringLiteral("host-connection");
+    std::unique_ptr<ScratchDatabase> m_scratch;
+    void* m_library = nullptr;
+    DBSyncFn m_dbSync = nullptr;
+    ShowFn m_show = nullptr;
+    LibExitFn m_libExit = nullptr;
+};
+
+void tst_ModuleSession::init() {
+    m_scratch = std::make_unique<ScratchDatabase>();
+    REQUIRE_SCRATCH(*m_scratch);
+    QSqlDatabase db = hostdb::open(hostdb::parse(m_scratch->connectionText()), m_name, QString(),
+                                   hostdb::OpenMode::AllowEmpty);
+    hostdb::create(db, true);
+    load();
+}
+
+void tst_ModuleSession::cleanup() {
+    if (m_library != nullptr) {
+        m_libExit();
+        QCOMPARE(dlclose(m_library), 0);
+        m_library = nullptr;
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_scratch.reset();
+}
+
+void tst_ModuleSession::load() {
+    m_library = dlopen(ORVEX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(m_library != nullptr, dlerror());
+    m_dbSync = reinterpret_cast<DBSyncFn>(dlsym(m_library, "DBSync"));
+    m_show = reinterpret_cast<ShowFn>(dlsym(m_library, "Ex_F_ConciliacaoBancaria"));
+    m_libExit = reinterpret_cast<LibExitFn>(dlsym(m_library, "LibExit"));
+    QVERIFY(m_dbSync && m_show && m_libExit);
+}
+
+void tst_ModuleSession::exec(const QString& statement) {
+    QSqlQuery query(connection());
+    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+}
+
+QStringList tst_ModuleSession::sessionRows() {
+    QStringList rows;
+    QSqlQuery query(connection());
+    if (!query.exec(
+            QStringLiteral("select name, c_value from orvex.orvex_session order by n_value")))
+        qWarning() << query.lastError().text();
+    while (query.next())
+        rows << query.value(0).toString() + QLatin1Char('=') + query.value(1).toString();
+    return rows;
+}
+
+QList<QWidget*> tst_ModuleSession::reconciliationWindows() const {
+    QList<QWidget*> found;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window->isVisible() && window->windowTitle() == QStringLiteral("Conciliação Bancária"))
+            found << window;
+    }
+    return found;
+}
+
+void tst_ModuleSession::dbSyncConsumesTheHostRows() {
+    exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) "
+                        "values ('*BDE*LANGUAGE', '3', 1)"));
+    exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) "
+                        "values ('*BDE*DEFAULT COMPANY', '7', 2)"));
+    exec(QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) "
+                        "values ('OUTRO HOST', 'x', 3)"));
+
+    QByteArray handle = m_name.toLatin1();
+    m_dbSync(nullptr, handle.data(), nullptr);
+
+    QCOMPARE(sessionRows(), QStringList{QStringLiteral("OUTRO HOST=x")});
+}
+
+void tst_ModuleSession::showsTheWindowModelessAndModal() {
+    QByteArray handle = m_name.toLatin1();
+    m_dbSync(nullptr, handle.data(), nullptr);
+
+    m_show(nullptr, 0);
+    m_show(nullptr, 0);
+    QCOMPARE(reconciliationWindows().size(), 2); // modeless: both stay open
+
+    for (QWidget* window : reconciliationWindows())
+        window->close();
+    QVERIFY(reconciliationWindows().isEmpty());
+
+    // Any nonzero byte means modal: the call returns once the window closes.
+    bool seen = false;
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            seen = modal->windowTitle() == QStringLiteral("Conciliação Bancária");
+            modal->close();
+        }
+    });
+    closer.start();
+    m_show(nullptr, 2);
+    closer.stop();
+    QVERIFY(seen);
+    QVERIFY(reconciliationWindows().isEmpty());
+}
+
+QTEST_MAIN(tst_ModuleSession)
+#include "tst_module_session.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvexhost {
+
+struct Options {
+    QString database; // connection text as given, or the demo database
+    int language = 1; // 1 Portuguese, 2 Spanish, 3 English
+    int company = 1;  // the session's default company
+    bool modeless = false;
+    bool createDemo = false;
+    QString screenshot; // PNG to save once the window has painted
+    QString module;     // path of libconciliacao.so
+};
+
+// The default database when --db is absent.
+QString defaultDatabase();
+// The module beside the executable, else the one of the build tree.
+QString defaultModule();
+
+// Parses the command line; throws HostError with the user's message on bad
+// input. --help and --version print and exit as usual.
+Options parseOptions(const QStringList& arguments);
+
+} // namespace orvexhost

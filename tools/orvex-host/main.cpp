@@ -1,0 +1,134 @@
+// orvex-host: stands in for the ERP. Opens the host database, hands the
+// connection to the module and shows the reconciliation window, calling the
+// module's entry points in the order the module requires.
+
+#include "HostError.h"
+#include "Module.h"
+#include "Options.h"
+#include "Screenshot.h"
+#include "SessionParameters.h"
+
+#include "hostdb/HostDatabase.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+const char* const connectionName = "orvex-host";
+
+void report(const QString& message) {
+    std::fprintf(stderr, "orvex-host: %s\n", qPrintable(message));
+}
+
+bool hasArgument(int argc, char** argv, const char* prefix) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A screenshot or the help text needs no display: choose the offscreen
+// platform before the application object exists, unless the caller chose
+// one. Without any display, say so instead of letting Qt abort.
+bool choosePlatform(int argc, char** argv) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return true;
+    if (hasArgument(argc, argv, "--screenshot") || hasArgument(argc, argv, "--help") ||
+        hasArgument(argc, argv, "-h")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return true;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        report(QStringLiteral("não há tela gráfica (DISPLAY); use --screenshot ARQUIVO.png."));
+        return false;
+    }
+    return true;
+}
+
+QSqlDatabase openDatabase(const orvexhost::Options& options) {
+    const hostdb::ConnectionSpec spec = hostdb::parse(options.database);
+    if (!options.createDemo)
+        return hostdb::open(spec, QString::fromLatin1(connectionName));
+    if (spec.backend == hostdb::Backend::SQLite)
+        QDir().mkpath(QFileInfo(spec.path).absolutePath()); // the demo's folder, at first run
+    QSqlDatabase db = hostdb::open(spec, QString::fromLatin1(connectionName), QString(),
+                                   hostdb::OpenMode::AllowEmpty);
+    if (!hostdb::hasSchema(db)) {
+        std::fprintf(stderr, "orvex-host: criando o banco de demonstração em %s\n",
+                     qPrintable(spec.describe()));
+        hostdb::create(db, true);
+    }
+    return db;
+}
+
+// Shows the window; returns the exit code.
+int showWindow(orvexhost::Module& module, const orvexhost::Options& options) {
+    orvexhost::Screenshot screenshot(options.screenshot);
+    if (!options.screenshot.isEmpty()) {
+        QObject::connect(&screenshot, &orvexhost::Screenshot::finished, qApp,
+                         [&options](bool succeeded) {
+                             if (options.modeless)
+                                 QCoreApplication::exit(succeeded ? 0 : 1);
+                         });
+        screenshot.start();
+    }
+    module.showConciliacao(!options.modeless);
+    if (options.modeless && !(screenshot.isDone()))
+        QApplication::exec();
+    if (options.screenshot.isEmpty())
+        return 0;
+    if (!screenshot.isDone())
+        report(QStringLiteral("a janela fechou antes da captura da imagem."));
+    return screenshot.succeeded() ? 0 : 1;
+}
+
+int run(const orvexhost::Options& options) {
+    // The module is loaded first, so that a module that cannot be loaded
+    // leaves the database untouched.
+    orvexhost::Module module(options.module);
+    QSqlDatabase db = openDatabase(options);
+    orvexhost::writeSessionParameters(db, options.language, options.company);
+    module.dbSync(QByteArray(connectionName));
+    const int code = showWindow(module, options);
+    module.libExit();
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!choosePlatform(argc, argv))
+        return 2;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orvex-host"));
+
+    orvexhost::Options options;
+    try {
+        options = orvexhost::parseOptions(QApplication::arguments());
+    } catch (const orvexhost::HostError& error) {
+        report(error.message());
+        return 2;
+    }
+
+    int code = 1;
+    try {
+        code = run(options);
+    } catch (const orvexhost::HostError& error) {
+        report(error.message());
+    } catch (const hostdb::Error& error) {
+        report(error.message());
+    } catch (const std::exception& error) {
+        // Errors the module lets through, such as a failing DBSync.
+        report(QString::fromLocal8Bit(error.what()));
+    }
+    QSqlDatabase::removeDatabase(QString::fromLatin1(connectionName));
+    return code;
+}
