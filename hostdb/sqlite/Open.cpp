@@ -51,8 +51,13 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     db.setDatabaseName(spec.path);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-    if (!db.open())
-        discard(db, connectionName, corruptMessage(spec.path, db.lastError().text()));
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        discard(db, connectionName,
+                QFileInfo::exists(spec.path)
+                    ? corruptMessage(spec.path, why)
+                    : tr("Não foi possível criar o banco de dados %1 (%2).").arg(spec.path, why));
+    }
     sqlite3* h = hostdb::sqlite::handle(db);
 
     // SQLite reads a file lazily: touch each one so that a broken file is
