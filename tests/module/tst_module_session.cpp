@@ -3,6 +3,7 @@
 #include "hostdb/HostDatabase.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -43,9 +44,13 @@ private:
 void tst_ModuleSession::init() {
     m_scratch = std::make_unique<ScratchDatabase>();
     REQUIRE_SCRATCH(*m_scratch);
-    QSqlDatabase db = hostdb::open(hostdb::parse(m_scratch->connectionText()), m_name, QString(),
-                                   hostdb::OpenMode::AllowEmpty);
-    hostdb::create(db, true);
+    try {
+        QSqlDatabase db = hostdb::open(hostdb::parse(m_scratch->connectionText()), m_name,
+                                       QString(), hostdb::OpenMode::AllowEmpty);
+        hostdb::create(db, true);
+    } catch (const hostdb::Error& error) {
+        QFAIL(qPrintable(error.message()));
+    }
     load();
 }
 
@@ -109,12 +114,26 @@ void tst_ModuleSession::dbSyncConsumesTheHostRows() {
 }
 
 void tst_ModuleSession::showsTheWindowModelessAndModal() {
+    // The host's choice of company reaches the window through the shared
+    // session.
+    exec(QStringLiteral("select set_empresa(2) from dual"));
+    QSqlQuery company(connection());
+    QVERIFY(company.exec(
+        QStringLiteral("select razao_social from orvex_fis.empresa where codigo_empresa = 2")));
+    QVERIFY(company.next());
+    const QString companyName = company.value(0).toString().toUpper();
+    QVERIFY(!companyName.isEmpty());
+
     QByteArray handle = m_name.toLatin1();
     m_dbSync(nullptr, handle.data(), nullptr);
 
     m_show(nullptr, 0);
     m_show(nullptr, 0);
     QCOMPARE(reconciliationWindows().size(), 2); // modeless: both stay open
+    auto* label =
+        reconciliationWindows().constFirst()->findChild<QLabel*>(QStringLiteral("L_Empresa"));
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), companyName);
 
     for (QWidget* window : reconciliationWindows())
         window->close();
