@@ -34,6 +34,7 @@ void writeSessionParameters(QSqlDatabase& connection, int language, int company)
                             .arg(connection.lastError().text()));
     }
     try {
+        run(connection, QStringLiteral("select set_nls_parameters() from dual"));
         run(connection, QStringLiteral("select set_empresa(?) from dual"), {company});
         run(connection, QStringLiteral("delete from orvex.orvex_session where name like '*BDE*%'"));
         run(connection, insert, {QStringLiteral("*BDE*LANGUAGE"), QString::number(language), 1});
