@@ -14,8 +14,9 @@ namespace {
 
 // Holds a control's handler and runs it when the user moves the focus.
 class ExitWatcher : public QObject {
-public:
-    explicit ExitWatcher(QWidget& control) : QObject(&control), m_control(&control) {
+    Q_OBJECT // findChild tells it from the control's other children by its type
+        public : explicit ExitWatcher(QWidget& control)
+        : QObject(&control), m_control(&control) {
         control.installEventFilter(this);
     }
 
@@ -123,3 +124,5 @@ void focusNextControl(QWidget& window) {
 }
 
 } // namespace framework
+
+#include "FocusExit.moc"

@@ -60,6 +60,9 @@ QToolButton* ToolBarFrame::addButton(const QString& name, const QString& caption
     button->setText(caption);
     button->setToolTip(hint);
     button->setStatusTip(hint);
+    // Like the speed buttons they stand for, they never take the focus, so a
+    // click leaves the focused field and its exit handling alone.
+    button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRaise(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFixedSize(m_buttonSize);
