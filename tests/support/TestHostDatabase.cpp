@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace {
 
@@ -61,6 +62,19 @@ QString exec(QSqlDatabase& db, const QString& sql) {
     return query.exec(sql) ? QString() : query.lastError().text() + QStringLiteral("\n") + sql;
 }
 
+// A connection that just closed may linger on the server for a moment and
+// keep a database "being accessed": try again for a few seconds.
+QString execWhenIdle(QSqlDatabase& db, const QString& sql) {
+    QString error;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        error = exec(db, sql);
+        if (!error.contains(QLatin1String("being accessed by other users")))
+            break;
+        QThread::msleep(100);
+    }
+    return error;
+}
+
 QString buildTemplate(const hostdb::ConnectionSpec& server, const QString& name) {
     hostdb::ConnectionSpec spec = server;
     spec.database = name;
@@ -110,12 +124,12 @@ TestHostDatabase::Outcome TestHostDatabase::createPostgres(QString* message) {
             if (failure.isEmpty())
                 failure = buildTemplate(server, building);
             if (failure.isEmpty())
-                failure = exec(
+                failure = execWhenIdle(
                     admin, QStringLiteral("alter database %1 rename to %2").arg(building, templ));
         }
         if (failure.isEmpty())
-            failure =
-                exec(admin, QStringLiteral("create database %1 template %2").arg(name, templ));
+            failure = execWhenIdle(
+                admin, QStringLiteral("create database %1 template %2").arg(name, templ));
         exec(admin, QStringLiteral("select pg_advisory_unlock(74250001)"));
         return failure;
     });
