@@ -1,6 +1,7 @@
 #include "db/Dialect.h"
 
 #include "db/DatabaseError.h"
+#include "db/IsoDates.h"
 #include "db/PostgresDialect.h"
 #include "db/SQLiteDialect.h"
 
@@ -44,6 +45,20 @@ QVariant normaliseValue(QVariant&& value, FieldType type) {
         break;
     }
     return std::move(value);
+}
+
+QVariant typedValue(const QVariant& stored, FieldType type) {
+    if (stored.typeId() != QMetaType::QString)
+        return stored;
+    if (type == FieldType::Date) {
+        const QDate day = isoDate(stored.toString());
+        return day.isValid() ? QVariant(day) : stored;
+    }
+    if (type == FieldType::DateTime) {
+        const QDateTime moment = isoDateTime(stored.toString());
+        return moment.isValid() ? QVariant(moment) : stored;
+    }
+    return stored;
 }
 
 } // namespace db

@@ -227,7 +227,8 @@ bool Query::locate(const QString& fieldName, const QVariant& value) {
     fieldByName(fieldName); // unknown names throw
     const int column = fieldIndex(fieldName);
     for (size_t row = 0; row < m_rows.size(); ++row) {
-        const QVariant& candidate = m_rows[row].values[size_t(column)];
+        const QVariant candidate =
+            typedValue(m_rows[row].values[size_t(column)], m_fields[size_t(column)].dataType());
         if (candidate.isNull() != value.isNull())
             continue;
         if (candidate.isNull() || candidate == value ||
@@ -285,7 +286,8 @@ QVariant Query::value(int row, int column) const {
     if (row < 0 || size_t(row) >= m_rows.size() || column < 0 ||
         size_t(column) >= m_rows[size_t(row)].values.size())
         return {};
-    return m_rows[size_t(row)].values[size_t(column)];
+    return typedValue(m_rows[size_t(row)].values[size_t(column)],
+                      m_fields[size_t(column)].dataType());
 }
 
 QStringList Query::fieldNames() const {
@@ -312,7 +314,8 @@ void Query::loadCurrent() {
             old = m_editBackup[i];
         else
             old = row.values[i];
-        m_fields[i].load(row.values[i], old);
+        const FieldType type = m_fields[i].dataType();
+        m_fields[i].load(typedValue(row.values[i], type), typedValue(old, type));
     }
 }
 

@@ -95,17 +95,9 @@ QVariant SQLiteDialect::readValue(QVariant&& value, FieldType& type) const {
         return {};
     if (type == FieldType::Unknown)
         type = typeOfValue(value);
-    if (value.typeId() == QMetaType::QString) {
-        if (type == FieldType::Date) {
-            const QDate day = isoDate(value.toString());
-            if (day.isValid())
-                return day;
-        } else if (type == FieldType::DateTime) {
-            const QDateTime moment = isoDateTime(value.toString());
-            if (moment.isValid())
-                return moment;
-        }
-    }
+    // Days and date-times keep their text; typedValue reads them on access.
+    if (type == FieldType::Date || type == FieldType::DateTime)
+        return std::move(value);
     return normaliseValue(std::move(value), type);
 }
 
