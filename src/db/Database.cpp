@@ -3,6 +3,7 @@
 #include "db/Query.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace db {
 namespace {
@@ -158,6 +159,29 @@ void Database::rollback() {
         return;
     if (!m_db.rollback())
         throw failure(m_db.lastError(), QStringLiteral("ROLLBACK"));
+}
+
+namespace {
+const QString savepoint = QStringLiteral("orvex_statement");
+}
+
+bool Database::beginStatement() {
+    if (!m_db.isValid() || !m_dialect->failureAbortsTransaction() || !inTransaction())
+        return false;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SAVEPOINT ") + savepoint))
+        throw failure(query.lastError(), query.lastQuery());
+    return true;
+}
+
+void Database::endStatement(bool guarded, bool succeeded) {
+    // A statement that ended the transaction itself leaves nothing to do.
+    if (!guarded || !inTransaction())
+        return;
+    QSqlQuery query(m_db);
+    if (!succeeded)
+        query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
+    query.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
 }
 
 QString Database::pick(const QString& sqlite, const QString& postgres) {

@@ -66,6 +66,12 @@ public:
     void commit();
     void rollback();
 
+    // Around each statement of the datasets: inside a transaction a failed
+    // statement undoes only itself and the transaction goes on, on every
+    // backend. beginStatement tells whether endStatement has work to do.
+    bool beginStatement();
+    void endStatement(bool guarded, bool succeeded);
+
     // Where one statement text cannot serve both backends.
     QString pick(const QString& sqlite, const QString& postgres);
 

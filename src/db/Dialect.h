@@ -43,6 +43,10 @@ public:
     virtual bool inTransaction(const QSqlDatabase& connection) const = 0;
     virtual bool connectionLost(const QSqlDatabase& connection) const = 0;
 
+    // Whether one failed statement spoils the whole open transaction, so
+    // that each statement needs a savepoint to fail on its own.
+    virtual bool failureAbortsTransaction() const { return false; }
+
     // Settings the layer needs on every connection it uses.
     virtual void prepare(QSqlDatabase& connection) const;
 };

@@ -12,6 +12,7 @@ public:
     QVariant readValue(QVariant&& value, FieldType& type) const override;
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase& connection) const override;
+    bool failureAbortsTransaction() const override { return true; }
 };
 
 } // namespace db

@@ -65,6 +65,23 @@ void Query::setParam(const QString& name, const QVariant& value) {
     paramByName(name).setValue(value);
 }
 
+// Runs the statement and hands the result to consume, inside the database's
+// statement guard.
+void Query::run(const std::function<void(QSqlQuery&)>& consume) {
+    Database& db = database();
+    db.connection();
+    const bool guarded = db.beginStatement();
+    try {
+        QSqlQuery query = execute();
+        if (consume)
+            consume(query);
+    } catch (...) {
+        db.endStatement(guarded, false);
+        throw;
+    }
+    db.endStatement(guarded, true);
+}
+
 QSqlQuery Query::execute() {
     if (m_parsed.blank)
         throw DatabaseError(QStringLiteral("No SQL statement available"));
@@ -97,8 +114,7 @@ void Query::open() {
     if (isActive())
         return;
     fire(beforeOpen);
-    QSqlQuery query = execute();
-    fetch(query);
+    run([this](QSqlQuery& query) { fetch(query); });
     m_attachedTo = &database();
     m_attachedTo->attach(this);
     m_row = m_rows.empty() ? -1 : 0;
@@ -161,7 +177,7 @@ void Query::close() {
 }
 
 void Query::execSQL() {
-    execute();
+    run({});
 }
 
 void Query::refresh() {

@@ -135,6 +135,7 @@ private:
         int order = 0; // place in the fetched result, to restore cancelled deletions
     };
 
+    void run(const std::function<void(QSqlQuery&)>& consume);
     QSqlQuery execute();
     void fetch(QSqlQuery& query);
     void parseParams();

@@ -21,6 +21,7 @@ private slots:
     void transactionBelongsToTheConnection();
     void autoCommitOutsideTransactions();
     void rollbackUndoesEverything();
+    void failedStatementUndoesOnlyItself();
     void transactionMisuse();
     void lostConnectionDuringTransaction();
 
@@ -204,6 +205,25 @@ void TestDatabase::rollbackUndoesEverything() {
     ORVEX_TRY(module->rollback());
     QVERIFY(!module->inTransaction());
     QCOMPARE(count(m_connection->connectionName()), 0);
+}
+
+void TestDatabase::failedStatementUndoesOnlyItself() {
+    auto module = m_connection->bindDataBase();
+    db::Query insert;
+    insert.setSql(QStringLiteral("insert into t values (:id, 'x')"));
+    ORVEX_TRY(module->startTransaction());
+    insert.setParam(QStringLiteral("id"), 1);
+    ORVEX_TRY(insert.execSQL());
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, insert.execSQL()); // duplicate key
+    QVERIFY(module->inTransaction());
+    insert.setParam(QStringLiteral("id"), 2);
+    ORVEX_TRY(insert.execSQL()); // the transaction goes on
+    db::Query rows;
+    rows.setSql(QStringLiteral("select count(*) as n from t"));
+    ORVEX_TRY(rows.open());
+    QCOMPARE(rows.fieldByName(QStringLiteral("n")).asInteger(), 2);
+    ORVEX_TRY(module->commit());
+    QCOMPARE(count(m_connection->connectionName()), 2);
 }
 
 void TestDatabase::transactionMisuse() {

@@ -38,6 +38,8 @@ const QString adminConnection = QStringLiteral("orvex_test_admin");
 
 TestConnection::TestConnection() : m_backend(backendFromEnvironment()) {}
 
+TestConnection::TestConnection(db::Backend backend) : m_backend(backend) {}
+
 db::Backend TestConnection::backendFromEnvironment() {
     return qEnvironmentVariable("ORVEX_TEST_BACKEND") == QLatin1String("postgres")
                ? db::Backend::PostgreSQL

@@ -18,7 +18,8 @@ class TestConnection {
 public:
     enum class Outcome { Ready, Skip, Fail };
 
-    TestConnection();
+    TestConnection(); // the backend of ORVEX_TEST_BACKEND
+    explicit TestConnection(db::Backend backend);
     ~TestConnection();
     TestConnection(const TestConnection&) = delete;
     TestConnection& operator=(const TestConnection&) = delete;

@@ -1,0 +1,223 @@
+// Balance query and reconciliation run on an account with a million
+// movements, on SQLite and (when ORVEX_TEST_PG names a server) PostgreSQL.
+#include "TestHostDatabase.h"
+#include "tests/hostdb/SaldoQuery.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+enum BackendArg { SQLite = 0, PostgreSQL = 1 };
+
+const QDate reconciliationDay(2024, 3, 15);
+constexpr int historyMovements = 990000; // before the day, 991 a day
+constexpr int dayMovements = 10000;      // on the day, one statement entry each
+
+// Species 1 cheque (D, clears), 2 deposit (C, clears), 3 fee (D), 4 transfer
+// (C); history = species * 10. Nearly everything before the day is
+// reconciled, a few cheques are still out; the day's movements wait for
+// the statement, whose entries come in another order, cheques with their
+// documents zero-padded.
+const char* const seedSql[] = {
+    "insert into orvex_fis.empresa (codigo_empresa, razao_social) values (1, 'Empresa')",
+    "insert into orvex_fin.parametros (codigo_empresa, forma_saldo_sem_cheque_pre) values (1, 'V')",
+    "insert into orvex_fin.banco (codigo_banco, nome) values (1, 'Banco')",
+    "insert into orvex_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, nome)"
+    " values (1, 1, '0001', 'Centro')",
+    "insert into orvex_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia,"
+    " codigo_empresa, numero_conta) values (1, 1, 1, '1000')",
+    "insert into orvex_fin.especie_movimento (codigo_especie_movimento, sigla, tipo, compensacao)"
+    " values (1, 'CHQ', 'D', 1), (2, 'DEP', 'C', 1), (3, 'TAR', 'D', 0), (4, 'TRF', 'C', 0)",
+    "insert into orvex_fin.historico_bancario (codigo_historico_bancario, descricao,"
+    " codigo_especie_movimento) values (10, 'Cheque', 1), (20, 'Deposito', 2), (30, 'Tarifa', 3),"
+    " (40, 'Transferencia', 4)",
+    "insert into orvex_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente,"
+    " data_movimento) values (1, 1, '2024-03-15')",
+};
+
+struct Generator {
+    const char* numbers; // n(i) for i in [0, ?1)
+    const char* day;     // the day i / 991 days after the first
+    const char* plusDays;
+};
+
+const Generator sqliteGenerator{
+    "with recursive n(i) as (select 0 union all select i + 1 from n where i < %1 - 1)",
+    "date('2021-06-20', '+' || (i / 991) || ' days')",
+    "date('2021-06-20', '+' || (i / 991 + %1) || ' days')"};
+const Generator postgresGenerator{"with n(i) as (select generate_series(0, %1 - 1))",
+                                  "date '2021-06-20' + (i / 991)",
+                                  "date '2021-06-20' + (i / 991 + %1)"};
+
+QStringList generationSql(const Generator& g) {
+    const QString history =
+        QStringLiteral(
+            "insert into orvex_fin.movimento_bancario (sequencial_movimento_bancario,"
+            " sequencial_conta_corrente, codigo_especie_movimento, codigo_historico, documento,"
+            " situacao, data, data_conciliacao, data_vencimento, valor) %1"
+            " select i, 1, i % 4 + 1, (i % 4 + 1) * 10,"
+            " case when i % 4 = 0 then cast(i as varchar(20)) end,"
+            " case when i % 9973 = 0 then 'A' else 'C' end, %2,"
+            " case when i % 9973 = 0 then null when i % 4 < 2 then %3 else %2 end,"
+            " case when i % 200 = 0 then %4 end,"
+            " 10 + i % 997 + (i % 100) / 100.0 from n")
+            .arg(QString::fromLatin1(g.numbers).arg(historyMovements),
+                 QString::fromLatin1(g.day),
+                 // clears up to two days later, never on the reconciliation day
+                 QStringLiteral("case when i / 991 + i % 3 >= 999 then %1 else %2 end")
+                     .arg(QString::fromLatin1(g.day),
+                          QString::fromLatin1(g.plusDays).arg(QStringLiteral("i % 3"))),
+                 QString::fromLatin1(g.plusDays).arg(30));
+    const QString day =
+        QStringLiteral(
+            "insert into orvex_fin.movimento_bancario (sequencial_movimento_bancario,"
+            " sequencial_conta_corrente, codigo_especie_movimento, codigo_historico, documento,"
+            " data, valor) %1"
+            " select %2 + i, 1, i % 4 + 1, (i % 4 + 1) * 10,"
+            " case when i % 4 = 0 then cast(1000000 + i as varchar(20)) end,"
+            " '2024-03-15', 5 + i % 1000 + (i * 7 % 100) / 100.0 from n")
+            .arg(QString::fromLatin1(g.numbers).arg(dayMovements))
+            .arg(historyMovements);
+    const QString entries =
+        QStringLiteral(
+            "insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
+            " id_extrato_bancario, codigo_historico_bancario, documento, valor) %1"
+            " select 1 + i * 7919 % %2, 1, (i % 4 + 1) * 10,"
+            " case when i % 4 = 0 then '00' || cast(1000000 + i as varchar(20)) end,"
+            " 5 + i % 1000 + (i * 7 % 100) / 100.0 from n")
+            .arg(QString::fromLatin1(g.numbers).arg(dayMovements))
+            .arg(dayMovements);
+    return {history, day, entries};
+}
+
+struct Ledger {
+    std::unique_ptr<TestHostDatabase> host;
+    QString unavailable;
+};
+
+void run(QSqlDatabase db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        throw std::runtime_error((query.lastError().text() + QLatin1Char(' ') + sql).toStdString());
+}
+
+Ledger build(BackendArg backend) {
+    Ledger ledger;
+    if (backend == PostgreSQL && qEnvironmentVariableIsEmpty("ORVEX_TEST_PG")) {
+        ledger.unavailable = QStringLiteral("ORVEX_TEST_PG is not set");
+        return ledger;
+    }
+    qputenv("ORVEX_TEST_BACKEND", backend == PostgreSQL ? "postgres" : "sqlite");
+    ledger.host = std::make_unique<TestHostDatabase>();
+    if (ledger.host->create(&ledger.unavailable) != TestHostDatabase::Outcome::Ready)
+        return ledger;
+    QSqlDatabase db = ledger.host->database();
+    try {
+        db.transaction();
+        for (const char* sql : seedSql)
+            run(db, QString::fromLatin1(sql));
+        for (const QString& sql :
+             generationSql(backend == PostgreSQL ? postgresGenerator : sqliteGenerator))
+            run(db, sql);
+        db.commit();
+        run(db, QStringLiteral("analyze"));
+    } catch (const std::exception& failure) {
+        ledger.unavailable = QString::fromUtf8(failure.what());
+    }
+    return ledger;
+}
+
+Ledger& ledger(BackendArg backend) {
+    static std::map<BackendArg, Ledger> built;
+    auto found = built.find(backend);
+    if (found == built.end())
+        found = built.emplace(backend, build(backend)).first;
+    return found->second;
+}
+
+bool ready(benchmark::State& state, Ledger& l) {
+    if (l.unavailable.isEmpty())
+        return true;
+    state.SkipWithError(l.unavailable.toUtf8().constData());
+    return false;
+}
+
+// Args: backend, day offset from the reconciliation day.
+void SaldoQuery(benchmark::State& state) {
+    Ledger& l = ledger(BackendArg(state.range(0)));
+    if (!ready(state, l))
+        return;
+    QSqlQuery query(l.host->database());
+    query.prepare(QString::fromLatin1(saldoQuery));
+    query.bindValue(QStringLiteral(":CONTA"), 1.0);
+    query.bindValue(QStringLiteral(":DATA"), reconciliationDay.addDays(state.range(1)));
+    for (auto _ : state) {
+        if (!query.exec() || !query.next()) {
+            state.SkipWithError(query.lastError().text().toUtf8().constData());
+            return;
+        }
+        benchmark::DoNotOptimize(query.value(5));
+    }
+}
+BENCHMARK(SaldoQuery)
+    ->ArgNames({"postgres", "day"})
+    ->Args({SQLite, 0})
+    ->Args({SQLite, -500})
+    ->Args({PostgreSQL, 0})
+    ->Args({PostgreSQL, -500})
+    ->Unit(benchmark::kMillisecond);
+
+// Arg: backend. Each run reconciles the day's 10,000 entries and is rolled
+// back afterwards.
+void GeraConciliacao(benchmark::State& state) {
+    Ledger& l = ledger(BackendArg(state.range(0)));
+    if (!ready(state, l))
+        return;
+    QSqlDatabase db = l.host->database();
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("select gera_conciliacao(?, ?) from dual"));
+    QSqlQuery status(db);
+    for (auto _ : state) {
+        state.PauseTiming();
+        db.transaction();
+        query.bindValue(0, 1.0);
+        query.bindValue(1, reconciliationDay);
+        state.ResumeTiming();
+        const bool ok = query.exec();
+        state.PauseTiming();
+        const bool reconciled =
+            status.exec(QStringLiteral("select situacao from orvex_fin.extrato_bancario")) &&
+            status.next() && status.value(0).toString() == QLatin1String("C");
+        const QString error = query.lastError().text();
+        query.finish();
+        status.finish();
+        db.rollback();
+        state.ResumeTiming();
+        if (!ok || !reconciled) {
+            state.SkipWithError(ok ? "statement not reconciled" : error.toUtf8().constData());
+            return;
+        }
+    }
+}
+BENCHMARK(GeraConciliacao)
+    ->ArgNames({"postgres"})
+    ->Arg(SQLite)
+    ->Arg(PostgreSQL)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
