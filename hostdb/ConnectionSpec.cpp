@@ -87,13 +87,35 @@ ConnectionSpec parseKeywords(const QString& text) {
     return spec;
 }
 
-ConnectionSpec parseUri(const QString& text) {
+// libpq takes a socket folder percent-encoded in the host part
+// ("postgresql://%2Ftmp%2Fpg/db"), which QUrl refuses as a host name.
+QString socketHost(QString& text) {
+    const qsizetype start = text.indexOf(QLatin1String("://")) + 3;
+    qsizetype end = start;
+    while (end < text.size() && text.at(end) != QLatin1Char('/') &&
+           text.at(end) != QLatin1Char('?'))
+        ++end;
+    const qsizetype at = text.lastIndexOf(QLatin1Char('@'), end - 1);
+    const qsizetype hostStart = at >= start ? at + 1 : start;
+    if (!text.mid(hostStart, 3).startsWith(QLatin1String("%2F"), Qt::CaseInsensitive))
+        return QString();
+    qsizetype hostEnd = text.indexOf(QLatin1Char(':'), hostStart);
+    if (hostEnd < 0 || hostEnd > end)
+        hostEnd = end;
+    const QString host =
+        QUrl::fromPercentEncoding(text.mid(hostStart, hostEnd - hostStart).toUtf8());
+    text.replace(hostStart, hostEnd - hostStart, QStringLiteral("socket"));
+    return host;
+}
+
+ConnectionSpec parseUri(QString text) {
+    const QString socket = socketHost(text);
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
         invalid(tr("endereço PostgreSQL malformado."));
     ConnectionSpec spec;
     spec.backend = Backend::PostgreSQL;
-    spec.host = url.host(QUrl::FullyDecoded);
+    spec.host = socket.isEmpty() ? url.host(QUrl::FullyDecoded) : socket;
     if (url.port() != -1)
         spec.port = url.port();
     spec.user = url.userName(QUrl::FullyDecoded);

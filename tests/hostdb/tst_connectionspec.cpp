@@ -39,6 +39,10 @@ void tst_ConnectionSpec::parses_data() {
         << QStringLiteral("postgres:///orvex?host=/tmp/pg%20dir&user=bob") << false << QString()
         << QStringLiteral("/tmp/pg dir") << -1 << QStringLiteral("orvex") << QStringLiteral("bob")
         << QString() << Options();
+    QTest::newRow("uri socket as host")
+        << QStringLiteral("postgresql://bob@%2Ftmp%2Fpg:5433/orvex") << false << QString()
+        << QStringLiteral("/tmp/pg") << 5433 << QStringLiteral("orvex") << QStringLiteral("bob")
+        << QString() << Options();
     QTest::newRow("keywords")
         << QStringLiteral("host=/tmp/x  port = 5432 dbname=orvex user=postgres "
                           "password='a b\\'c' application_name=orvex")
