@@ -68,8 +68,7 @@ QStringList generationSql(const Generator& g) {
             " case when i % 9973 = 0 then null when i % 4 < 2 then %3 else %2 end,"
             " case when i % 200 = 0 then %4 end,"
             " 10 + i % 997 + (i % 100) / 100.0 from n")
-            .arg(QString::fromLatin1(g.numbers).arg(historyMovements),
-                 QString::fromLatin1(g.day),
+            .arg(QString::fromLatin1(g.numbers).arg(historyMovements), QString::fromLatin1(g.day),
                  // clears up to two days later, never on the reconciliation day
                  QStringLiteral("case when i / 991 + i % 3 >= 999 then %1 else %2 end")
                      .arg(QString::fromLatin1(g.day),
@@ -86,12 +85,11 @@ QStringList generationSql(const Generator& g) {
             .arg(QString::fromLatin1(g.numbers).arg(dayMovements))
             .arg(historyMovements);
     const QString entries =
-        QStringLiteral(
-            "insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
-            " id_extrato_bancario, codigo_historico_bancario, documento, valor) %1"
-            " select 1 + i * 7919 % %2, 1, (i % 4 + 1) * 10,"
-            " case when i % 4 = 0 then '00' || cast(1000000 + i as varchar(20)) end,"
-            " 5 + i % 1000 + (i * 7 % 100) / 100.0 from n")
+        QStringLiteral("insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
+                       " id_extrato_bancario, codigo_historico_bancario, documento, valor) %1"
+                       " select 1 + i * 7919 % %2, 1, (i % 4 + 1) * 10,"
+                       " case when i % 4 = 0 then '00' || cast(1000000 + i as varchar(20)) end,"
+                       " 5 + i % 1000 + (i * 7 % 100) / 100.0 from n")
             .arg(QString::fromLatin1(g.numbers).arg(dayMovements))
             .arg(dayMovements);
     return {history, day, entries};

@@ -2,12 +2,11 @@
 -- Runs after schema.sql and routines.sql.
 
 -- Which movements a reconciled statement marked, and what they held before,
--- so that undoing it restores exactly that.
+-- so that undoing it restores exactly that. Only the routines write it (no
+-- foreign keys: a run records thousands of rows at once).
 create table orvex_fin.conciliacao_movimento (
-    sequencial_movimento_bancario bigint primary key
-        references orvex_fin.movimento_bancario (sequencial_movimento_bancario),
-    id_extrato_bancario           bigint not null
-        references orvex_fin.extrato_bancario (id_extrato_bancario),
+    sequencial_movimento_bancario bigint primary key,
+    id_extrato_bancario           bigint not null,
     situacao_anterior             varchar(1) not null,
     data_conciliacao_anterior     date
 );

@@ -2,12 +2,11 @@
 -- Runs after schema.sql, on a connection with the routines registered.
 
 -- Which movements a reconciled statement marked, and what they held before,
--- so that undoing it restores exactly that.
+-- so that undoing it restores exactly that. Only the routines write it (no
+-- foreign keys: a run records thousands of rows at once).
 create table orvex_fin.conciliacao_movimento (
-    sequencial_movimento_bancario integer primary key
-        references movimento_bancario (sequencial_movimento_bancario),
-    id_extrato_bancario           integer not null
-        references extrato_bancario (id_extrato_bancario),
+    sequencial_movimento_bancario integer primary key,
+    id_extrato_bancario           integer not null,
     situacao_anterior             text not null,
     data_conciliacao_anterior     text
 );
@@ -26,10 +25,13 @@ create table orvex_fin.saldo_nao_compensado (
 
 -- Candidates of a run: movements not yet reconciled, by account and date.
 create index orvex_fin.ix_movimento_bancario_pendente
-    on movimento_bancario (sequencial_conta_corrente, data) where situacao <> 'C';
--- The balance query looks movements up by the day they were reconciled.
+    on movimento_bancario (sequencial_conta_corrente, trunc(data)) where situacao <> 'C';
+-- The balance query looks movements up by trunc() of their date and of the
+-- day they were reconciled (trunc is deterministic, so it can be indexed).
+create index orvex_fin.ix_movimento_bancario_dia
+    on movimento_bancario (sequencial_conta_corrente, trunc(data));
 create index orvex_fin.ix_movimento_bancario_conciliacao
-    on movimento_bancario (sequencial_conta_corrente, data_conciliacao);
+    on movimento_bancario (sequencial_conta_corrente, trunc(data_conciliacao));
 create index orvex_fin.ix_estorno_pagamento_movimento on estorno_pagamento (id_movimento_estornado);
 
 -- Divergences of the last run, one set per connection (sessao_conciliacao()

@@ -1,7 +1,10 @@
 #pragma once
 
 // The reconciliation window's balance query (Q_Saldo) as both backends run
-// it: the balances of account :CONTA on day :DATA, one row.
+// it: the balances of account :CONTA on day :DATA, one row. The outstanding
+// payments of branches 3 and 4 are summed in two disjoint halves (not
+// reconciled; reconciled after the day) so that each half finds its rows
+// through an index: SQLite uses no index for "<>" inside an OR.
 inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERIOR,
        SUM(VALOR_DEBITO) VALOR_DEBITO,
        SUM(VALOR_CREDITO) VALOR_CREDITO,
@@ -33,8 +36,28 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND M.SEQUENCIAL_CONTA_CORRENTE = CC.SEQUENCIAL_CONTA_CORRENTE
            AND E.TIPO = 'D'
            AND E.COMPENSACAO = 1
-           AND ((M.SITUACAO <> 'C') OR
-                (M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA))
+           AND M.SITUACAO <> 'C'
+           AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
+           AND TRUNC(M.DATA) <= :DATA
+           AND ((P.FORMA_SALDO_SEM_CHEQUE_PRE = 'V' AND TRUNC(M.DATA_VENCIMENTO) > :DATA) OR (P.FORMA_SALDO_SEM_CHEQUE_PRE = 'C' AND M.DATA_VENCIMENTO IS NOT NULL))
+           AND NOT EXISTS (SELECT 1
+                             FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
+                            WHERE E.ID_MOVIMENTO_ESTORNADO = M.SEQUENCIAL_MOVIMENTO_BANCARIO
+                              AND E.DATA <= :DATA)
+        UNION ALL
+        SELECT 0, 0, 0,
+               SUM(M.VALOR) CHEQUES_PRE,
+               0, 0, 0
+          FROM ORVEX_FIN.MOVIMENTO_BANCARIO M,
+               ORVEX_FIN.ESPECIE_MOVIMENTO E,
+               ORVEX_FIN.CONTA_CORRENTE CC,
+               ORVEX_FIN.PARAMETROS P
+         WHERE E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO
+           AND CC.CODIGO_EMPRESA = P.CODIGO_EMPRESA
+           AND M.SEQUENCIAL_CONTA_CORRENTE = CC.SEQUENCIAL_CONTA_CORRENTE
+           AND E.TIPO = 'D'
+           AND E.COMPENSACAO = 1
+           AND M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
            AND TRUNC(M.DATA) <= :DATA
            AND ((P.FORMA_SALDO_SEM_CHEQUE_PRE = 'V' AND TRUNC(M.DATA_VENCIMENTO) > :DATA) OR (P.FORMA_SALDO_SEM_CHEQUE_PRE = 'C' AND M.DATA_VENCIMENTO IS NOT NULL))
@@ -51,8 +74,23 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
          WHERE E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO
            AND E.TIPO = 'D'
            AND E.COMPENSACAO = 1
-           AND ((M.SITUACAO <> 'C') OR
-                (M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA))
+           AND M.SITUACAO <> 'C'
+           AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
+           AND TRUNC(M.DATA) <= :DATA
+           AND EXISTS (SELECT 1
+                         FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
+                        WHERE E.ID_MOVIMENTO_ESTORNADO = M.SEQUENCIAL_MOVIMENTO_BANCARIO
+                          AND E.DATA <= :DATA)
+        UNION ALL
+        SELECT 0, 0, 0, 0,
+               SUM(M.VALOR) CHEQUES_ESTORNADOS,
+               0, 0
+          FROM ORVEX_FIN.MOVIMENTO_BANCARIO M,
+               ORVEX_FIN.ESPECIE_MOVIMENTO E
+         WHERE E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO
+           AND E.TIPO = 'D'
+           AND E.COMPENSACAO = 1
+           AND M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
            AND TRUNC(M.DATA) <= :DATA
            AND EXISTS (SELECT 1
