@@ -135,11 +135,14 @@ void tst_OrvexHost::failuresWriteNothing_data() {
 
     const bool sqlite = qEnvironmentVariable("ORVEX_TEST_BACKEND") != QLatin1String("postgres");
     const QStringList badModule{QStringLiteral("--module"), QStringLiteral("/nonexistent/libx.so")};
+    // An executable is a file the loader refuses.
+    const QStringList notLibrary{QStringLiteral("--module"), QStringLiteral(ORVEX_HOST_PATH)};
     if (sqlite) {
         QTest::newRow("missing file") << "none" << QStringList{} << "não encontrado";
         QTest::newRow("corrupt file") << "garbage" << QStringList{} << "corrompido";
         QTest::newRow("no schema") << "empty" << QStringList{} << "não contém as tabelas";
         QTest::newRow("bad module") << "demo" << badModule << "módulo";
+        QTest::newRow("not a library") << "demo" << notLibrary << "módulo";
     } else {
         QTest::newRow("no schema") << "empty" << QStringList{} << "não contém as tabelas";
         QTest::newRow("bad module") << "demo" << badModule << "módulo";
