@@ -11,7 +11,9 @@ QFont reportFont(double pointSize, bool bold, bool italic) {
 }
 
 void TextElement::place(const BandContext& context, BandInstance& band) const {
-    band.fixed.push_back(TextCommand{rect(), text(context), m_font, m_color, m_alignment, slot()});
+    // Fixed-size boxes: a text wider than its box is cut at the box's sides.
+    band.fixed.push_back(
+        TextCommand{rect(), text(context), m_font, m_color, m_alignment, slot(), true});
 }
 
 } // namespace report

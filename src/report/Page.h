@@ -25,6 +25,7 @@ struct TextCommand {
     QColor color;
     Qt::Alignment alignment;
     PageSlot slot = PageSlot::None;
+    bool clip = false; // cut at the box's sides when wider
 };
 
 struct LineCommand {

@@ -3,6 +3,7 @@
 #include "report/TextMeasure.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 
@@ -28,8 +29,18 @@ public:
         m_painter.setPen(c.color);
         const QString text =
             c.slot == PageSlot::None ? c.text : slotText(c.slot, m_pageNumber, m_pageCount);
-        m_painter.drawText(toDevice(c.rect),
-                           int(c.alignment) | Qt::TextSingleLine | Qt::TextDontClip, text);
+        const QRectF box = toDevice(c.rect);
+        const int flags = int(c.alignment) | Qt::TextSingleLine | Qt::TextDontClip;
+        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
+        if (c.clip && metrics.horizontalAdvance(text) > box.width()) {
+            m_painter.save();
+            m_painter.setClipRect(box.adjusted(0, -metrics.height(), 0, metrics.height()),
+                                  Qt::IntersectClip);
+            m_painter.drawText(box, flags, text);
+            m_painter.restore();
+        } else {
+            m_painter.drawText(box, flags, text);
+        }
     }
     void operator()(const LineCommand& c) {
         QPen pen(c.color, c.width * m_scaleY);

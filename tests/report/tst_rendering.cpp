@@ -1,6 +1,7 @@
 #include "report/GraphicElements.h"
 #include "report/Output.h"
 #include "report/Report.h"
+#include "report/TextElements.h"
 
 #include <QImage>
 #include <QTest>
@@ -75,6 +76,38 @@ private Q_SLOTS:
         QCOMPARE(colourAt(page, {50, 40}), QColor(Qt::green));   // on the line
         QCOMPARE(colourAt(page, {50, 42}), QColor(Qt::yellow));  // band background
         QCOMPARE(colourAt(page, {150, 55}), QColor(Qt::white));  // below the band
+    }
+
+    // A text wider than its box is cut at the box's sides, whatever its
+    // alignment; one that fits is drawn whole.
+    void textIsCutAtItsBoxSides_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::addColumn<QString>("text");
+        const QString wide(40, QLatin1Char('W'));
+        QTest::newRow("left") << int(Qt::AlignLeft) << wide;
+        QTest::newRow("right") << int(Qt::AlignRight) << wide;
+        QTest::newRow("centred") << int(Qt::AlignHCenter) << wide;
+        QTest::newRow("fits") << int(Qt::AlignLeft) << QStringLiteral("WW");
+    }
+
+    void textIsCutAtItsBoxSides() {
+        QFETCH(int, alignment);
+        QFETCH(QString, text);
+        Report r;
+        r.setMargins(QMarginsF(10, 10, 10, 10));
+        auto& label = r.addBand(BandKind::Detail, 10).add<Label>(QRectF(40, 2, 20, 5), text);
+        label.setAlignment(Qt::Alignment(alignment));
+        const QImage page = pageImage(layoutDocument(r), 0, kDpi);
+        int inside = 0, outside = 0;
+        for (double y = 11; y < 18; y += 0.2) {
+            for (double x = 11; x < 199; x += 0.2) {
+                if (colourAt(page, {x, y}).lightness() > 128)
+                    continue;
+                (x > 50 && x < 70 ? inside : outside)++;
+            }
+        }
+        QVERIFY(inside > 0);
+        QCOMPARE(outside, 0);
     }
 };
 
