@@ -8,6 +8,7 @@
 #include "report/ReportError.h"
 #include "report/TextElements.h"
 
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -235,6 +236,48 @@ private Q_SLOTS:
                 QVERIFY2(span.second < 80, "the last line of a paragraph is not spread");
         }
         QCOMPARE(flush, int(lines.size()) - 2); // all but each paragraph's last line
+    }
+
+    // The printer path, straight from the report and from the preview's
+    // pages: the sheet's corner is the origin, whatever the printer's own
+    // margins, and landscape is kept.
+    void printerOutput_data() {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::newRow("report") << false;
+        QTest::newRow("preview pages") << true;
+    }
+
+    void printerOutput() {
+        QFETCH(bool, fromPreview);
+        Report r;
+        r.setOrientation(QPageLayout::Landscape);
+        r.setMargins(QMarginsF(15, 12, 10, 10));
+        Band& header = r.addBand(BandKind::PageHeader, 8);
+        header.add<Label>(QRectF(0, 0, 40, 6), QStringLiteral("Esquerda"));
+        header.add<Label>(QRectF(0, 0, r.contentWidth(), 6), QStringLiteral("Direita"))
+            .setAlignment(Qt::AlignRight);
+        r.addBand(BandKind::PageFooter, 6)
+            .add<SystemField>(QRectF(0, 0, 60, 5), SystemValue::PageOfPages);
+
+        const QString file = m_dir.filePath(QStringLiteral("printer-%1.pdf").arg(fromPreview));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        if (fromPreview)
+            print(layoutDocument(r), printer);
+        else
+            print(r, printer);
+
+        const std::vector<PdfWord> words = pdfWords(file);
+        const auto word = [&](const QString& text) {
+            auto it = std::find_if(words.begin(), words.end(),
+                                   [&](const PdfWord& w) { return w.text == text; });
+            return it == words.end() ? QRectF() : it->box;
+        };
+        QVERIFY(qAbs(word(QStringLiteral("Esquerda")).left() - 15) < 0.5);
+        QVERIFY(qAbs(word(QStringLiteral("Direita")).right() - 287) < 0.5);
+        QVERIFY(qAbs(word(QStringLiteral("Direita")).top() - 12) < 1.5);
+        QVERIFY(pdfPages(file).value(0).contains(QStringLiteral("Página 1 de 1")));
     }
 
     void unwritableFileIsReported() {
