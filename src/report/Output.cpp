@@ -51,13 +51,13 @@ public:
 // Paints pages on a paged device as they come.
 class DeviceSink : public PageSink {
 public:
-    DeviceSink(QPagedPaintDevice& device, QSizeF pageSize, int pageCount)
+    DeviceSink(QPagedPaintDevice& device, QSizeF pageSize, int pageCount, const QString& failure)
         : m_device(device), m_pageCount(pageCount) {
         if (auto* printer = dynamic_cast<QPrinter*>(&device))
             printer->setFullPage(true);
         device.setPageLayout(pageLayout(pageSize));
         if (!m_painter.begin(&device))
-            throw ReportError(tr("Não foi possível iniciar a impressão do relatório."));
+            throw ReportError(failure);
     }
     ~DeviceSink() override { m_painter.end(); }
 
@@ -74,6 +74,21 @@ private:
     int m_pageCount;
     int m_pageNumber = 0;
 };
+
+// Lays out twice, both times printing the same moment: once to count the
+// pages, then painting each page as it comes. Layout errors surface in the
+// first pass, before the device is opened.
+void printOn(const Report& report, QPagedPaintDevice& device, const QString& failure) {
+    const QDateTime moment = printMoment(report);
+    CountingSink counter;
+    const int pageCount = Paginator(report, moment).run(counter);
+    DeviceSink sink(device, report.pageSize(), pageCount, failure);
+    Paginator(report, moment).run(sink);
+}
+
+QString printerFailure() {
+    return tr("Não foi possível iniciar a impressão do relatório.");
+}
 
 } // namespace
 
@@ -104,16 +119,11 @@ QImage pageImage(const Document& document, int index, double dpi) {
 }
 
 void print(const Report& report, QPagedPaintDevice& device) {
-    // Both passes print the same moment.
-    const QDateTime moment = printMoment(report);
-    CountingSink counter;
-    const int pageCount = Paginator(report, moment).run(counter);
-    DeviceSink sink(device, report.pageSize(), pageCount);
-    Paginator(report, moment).run(sink);
+    printOn(report, device, printerFailure());
 }
 
 void print(const Document& document, QPagedPaintDevice& device) {
-    DeviceSink sink(device, document.pageSize, document.pageCount());
+    DeviceSink sink(device, document.pageSize, document.pageCount(), printerFailure());
     for (const Page& page : document.pages)
         sink.addPage(Page(page));
 }
@@ -123,11 +133,7 @@ void exportPdf(const Report& report, const QString& fileName) {
     writer.setResolution(kPdfResolution);
     writer.setTitle(report.title());
     writer.setCreator(QStringLiteral("QUINTARA SOFTWARE"));
-    try {
-        print(report, writer);
-    } catch (const ReportError&) {
-        throw ReportError(tr("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
-    }
+    printOn(report, writer, tr("Não foi possível gravar o arquivo \"%1\".").arg(fileName));
 }
 
 } // namespace report

@@ -25,16 +25,16 @@ public:
         if (!m_font || c.font != *m_font) {
             m_font = c.font;
             m_painter.setFont(unhinted(c.font));
+            m_metrics.emplace(m_painter.font(), m_painter.device());
         }
         m_painter.setPen(c.color);
         const QString text =
             c.slot == PageSlot::None ? c.text : slotText(c.slot, m_pageNumber, m_pageCount);
         const QRectF box = toDevice(c.rect);
         const int flags = int(c.alignment) | Qt::TextSingleLine | Qt::TextDontClip;
-        const QFontMetricsF metrics(m_painter.font(), m_painter.device());
-        if (c.clip && metrics.horizontalAdvance(text) > box.width()) {
+        if (c.clip && m_metrics->horizontalAdvance(text) > box.width()) {
             m_painter.save();
-            m_painter.setClipRect(box.adjusted(0, -metrics.height(), 0, metrics.height()),
+            m_painter.setClipRect(box.adjusted(0, -m_metrics->height(), 0, m_metrics->height()),
                                   Qt::IntersectClip);
             m_painter.drawText(box, flags, text);
             m_painter.restore();
@@ -71,6 +71,7 @@ private:
     double m_scaleX;
     double m_scaleY;
     std::optional<QFont> m_font;
+    std::optional<QFontMetricsF> m_metrics;
 };
 
 } // namespace

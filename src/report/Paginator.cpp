@@ -44,10 +44,14 @@ void Paginator::printRows() {
     const Band* detail = m_report.band(BandKind::Detail);
     RowSource* source = m_report.dataSource();
     const std::vector<const Band*> groups = m_report.groupHeaders();
-    const double detailHeight = detail && detail->isVisible() ? detail->height() : 0;
+    // A group header keeps with the inner headers and the row that follow it.
+    std::vector<double> following(groups.size() + 1);
+    following.back() = detail && detail->isVisible() ? detail->height() : 0;
+    for (size_t i = groups.size(); i-- > 0;)
+        following[i] = following[i + 1] + groups[i]->height();
     if (!source) { // one row without data
-        for (const Band* group : groups)
-            place(group, detailHeight);
+        for (size_t i = 0; i < groups.size(); ++i)
+            place(groups[i], following[i + 1]);
         place(detail);
         return;
     }
@@ -59,7 +63,7 @@ void Paginator::printRows() {
             broken = broken || value != current[i];
             current[i] = value;
             if (broken)
-                place(groups[i], detailHeight);
+                place(groups[i], following[i + 1]);
         }
         place(detail);
     }

@@ -134,26 +134,30 @@ private Q_SLOTS:
                  (QStringList{"1", "10", "a", "b", "11", "c", "2", "11", "d", "e", "FIM"}));
     }
 
-    // A group header that would be the last thing on a page goes to the
-    // next page with its first row.
+    // Group headers that would be the last things on a page go to the
+    // next page with their first row.
     void groupHeaderKeepsWithItsFirstRow() {
-        MemoryRowSource rows({QStringLiteral("G"), QStringLiteral("N")});
-        for (int i = 1; i <= 8; ++i)
-            rows.addRow({QStringLiteral("A"), QStringLiteral("a%1").arg(i)});
-        rows.addRow({QStringLiteral("B"), QStringLiteral("b1")});
+        MemoryRowSource rows({QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("N")});
+        for (int i = 1; i <= 6; ++i)
+            rows.addRow({QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("a%1").arg(i)});
+        rows.addRow({QStringLiteral("B"), QStringLiteral("y"), QStringLiteral("b1")});
         Report r;
         addFrame(r);
-        Band& group = r.addBand(BandKind::GroupHeader, 10);
-        group.setGroupField(QStringLiteral("G"));
-        group.add<DataText>(QRectF(0, 0, 20, 5), QStringLiteral("G"));
+        for (const QString& field : {QStringLiteral("G"), QStringLiteral("H")}) {
+            Band& group = r.addBand(BandKind::GroupHeader, 10);
+            group.setGroupField(field);
+            group.add<DataText>(QRectF(0, 0, 20, 5), field);
+        }
         r.addBand(BandKind::Detail, 10).add<DataText>(QRectF(0, 0, 20, 5), QStringLiteral("N"));
         r.setDataSource(&rows);
 
+        // Page 1 has 20 mm left after a6: room for "B" and a row, not for
+        // "B", "y" and a row.
         const Document document = layoutDocument(r);
         QCOMPARE(document.pageCount(), 2);
-        QCOMPARE(pageTexts(document.pages[0]).mid(1, 9),
-                 (QStringList{"A", "a1", "a2", "a3", "a4", "a5", "a6", "a7", "a8"}));
-        QCOMPARE(pageTexts(document.pages[1]), (QStringList{"HEADER", "B", "b1", "FOOTER"}));
+        QCOMPARE(pageTexts(document.pages[0]),
+                 (QStringList{"HEADER", "A", "x", "a1", "a2", "a3", "a4", "a5", "a6", "FOOTER"}));
+        QCOMPARE(pageTexts(document.pages[1]), (QStringList{"HEADER", "B", "y", "b1", "FOOTER"}));
     }
 
     // No rows: one page with the frame, the column captions and the

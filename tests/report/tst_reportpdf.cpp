@@ -280,17 +280,34 @@ private Q_SLOTS:
         QVERIFY(pdfPages(file).value(0).contains(QStringLiteral("Página 1 de 1")));
     }
 
-    void unwritableFileIsReported() {
+    // Failures reach the user in words; a report that cannot be laid out
+    // writes no file.
+    void failuresAreReported_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("height");
+        QTest::addColumn<QString>("message");
+        const QString unwritable = m_dir.filePath(QStringLiteral("missing/folder/x.pdf"));
+        QTest::newRow("file cannot be written")
+            << unwritable << 5.0
+            << QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(unwritable);
+        QTest::newRow("band taller than the page")
+            << m_dir.filePath(QStringLiteral("tall.pdf")) << 400.0
+            << QStringLiteral("Uma faixa do relatório não cabe na página.");
+    }
+
+    void failuresAreReported() {
+        QFETCH(QString, file);
+        QFETCH(double, height);
+        QFETCH(QString, message);
         Report r;
-        r.addBand(BandKind::Detail, 5).add<Label>(QRectF(0, 0, 50, 5), QStringLiteral("x"));
-        const QString file = m_dir.filePath(QStringLiteral("missing/folder/x.pdf"));
+        r.addBand(BandKind::Detail, height).add<Label>(QRectF(0, 0, 50, 5), QStringLiteral("x"));
         try {
             exportPdf(r, file);
             QFAIL("no error");
         } catch (const ReportError& e) {
-            QCOMPARE(e.message(),
-                     QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(file));
+            QCOMPARE(e.message(), message);
         }
+        QVERIFY(!QFile::exists(file));
     }
 
 private:
