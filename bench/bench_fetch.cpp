@@ -28,8 +28,9 @@ bool fill(db::Database& database, const QSqlDatabase& connection) {
         QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n "
                        "where i < %1) select i from n"),
         QStringLiteral("select i from generate_series(1, %1) as s(i)"));
-    const QString day = database.pick(QStringLiteral("date('2024-01-01', '+' || (i % 365) || ' day')"),
-                                      QStringLiteral("date '2024-01-01' + (i % 365)"));
+    const QString day =
+        database.pick(QStringLiteral("date('2024-01-01', '+' || (i % 365) || ' day')"),
+                      QStringLiteral("date '2024-01-01' + (i % 365)"));
     const QString moment =
         database.pick(QStringLiteral("datetime('2024-01-01 08:30:00', '+' || i || ' minute')"),
                       QStringLiteral("timestamp '2024-01-01 08:30:00' + i * interval '1 minute'"));

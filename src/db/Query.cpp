@@ -86,7 +86,7 @@ QSqlQuery Query::execute() {
     if (m_parsed.blank)
         throw DatabaseError(QStringLiteral("No SQL statement available"));
     for (const Param& param : std::as_const(m_params))
-        if (!param.bound)
+        if (!param.isBound())
             throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(param.name),
                                 sqlText());
     Database& db = database();

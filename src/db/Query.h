@@ -23,9 +23,10 @@ enum class DataSetState { Inactive, Browse, Edit, Insert };
 // the statement, so a forgotten binding is not taken for null.
 struct Param {
     QString name;
-    QVariant value; // typed: double, qint64, QString, QDate, QDateTime, QByteArray
-    bool bound = false;
+    QVariant value;     // typed: double, qint64, QString, QDate, QDateTime, QByteArray
+    bool bound = false; // set by setValue and clear; a value written directly counts too
     bool isNull() const { return value.isNull(); }
+    bool isBound() const { return bound || value.isValid(); }
     void setValue(const QVariant& v) {
         value = v;
         bound = true;
