@@ -27,9 +27,11 @@ create table orvex_fin.saldo_nao_compensado (
 create index ix_movimento_bancario_pendente
     on orvex_fin.movimento_bancario (sequencial_conta_corrente, data)
     where situacao <> 'C';
--- The balance query looks movements up by the day they were reconciled.
+-- The balance query looks movements up by the day they were reconciled;
+-- with the date beside it, payments outstanding on an old day are found in
+-- the index alone.
 create index ix_movimento_bancario_conciliacao
-    on orvex_fin.movimento_bancario (sequencial_conta_corrente, data_conciliacao);
+    on orvex_fin.movimento_bancario (sequencial_conta_corrente, data_conciliacao, data);
 create index ix_estorno_pagamento_movimento
     on orvex_fin.estorno_pagamento (id_movimento_estornado);
 
