@@ -32,7 +32,7 @@ public:
             c.slot == PageSlot::None ? c.text : slotText(c.slot, m_pageNumber, m_pageCount);
         const QRectF box = toDevice(c.rect);
         const int flags = int(c.alignment) | Qt::TextSingleLine | Qt::TextDontClip;
-        if (c.clip && m_metrics->horizontalAdvance(text) > box.width()) {
+        if (c.clip && wider(text, box.width())) {
             m_painter.save();
             m_painter.setClipRect(box.adjusted(0, -m_metrics->height(), 0, m_metrics->height()),
                                   Qt::IntersectClip);
@@ -60,6 +60,11 @@ public:
     void operator()(const ImageCommand& c) { m_painter.drawImage(toDevice(c.rect), c.image); }
 
 private:
+    // Shaping is costly; most texts are short enough to fit by a bound.
+    bool wider(const QString& text, double width) const {
+        return text.size() * m_metrics->maxWidth() > width &&
+               m_metrics->horizontalAdvance(text) > width;
+    }
     QPointF toDevice(const QPointF& p) const { return {p.x() * m_scaleX, p.y() * m_scaleY}; }
     QRectF toDevice(const QRectF& r) const {
         return {toDevice(r.topLeft()), QSizeF(r.width() * m_scaleX, r.height() * m_scaleY)};
