@@ -4,6 +4,7 @@
 #include "report/Report.h"
 #include "report/ReportError.h"
 #include "report/TextElements.h"
+#include "report/TextMeasure.h"
 
 #include <QTest>
 
@@ -105,6 +106,26 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(printed, expected);
+    }
+
+    // A word wider than the memo is broken inside; no character is lost
+    // and no line is wider than the box.
+    void longWordsBreakWithoutLosingText() {
+        const QString word = QString(150, QLatin1Char('x')) + QStringLiteral("fim");
+        Report r;
+        auto& memo = r.addBand(BandKind::Detail, 5).add<Memo>(QRectF(10, 0, 30, 5));
+        memo.setLines(QStringLiteral("início ") + word);
+        const Document document = layoutDocument(r);
+        QCOMPARE(document.pageCount(), 1);
+        const std::vector<PlacedText> placed = texts(document.pages[0]);
+        QVERIFY(placed.size() > 3);
+        QString joined;
+        TextMeasure measure;
+        for (const PlacedText& t : placed) {
+            QVERIFY2(measure.width(t.text, memo.font()) <= 30.01, qPrintable(t.text));
+            joined += t.text;
+        }
+        QCOMPARE(joined, QStringLiteral("início") + word);
     }
 
     // Group headers print before the first row and on every change of
