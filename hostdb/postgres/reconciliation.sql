@@ -164,9 +164,12 @@ $$;
 -- and agree on p_chave: the k-th entry (by id) with the k-th movement (by
 -- date, then id) of each key. p_marca tells a match ('M') from a pair that
 -- agrees on the document only ('V').
+-- The pairs are found by hashing: the planner's estimates of these scratch
+-- tables would have it merge or loop over thousands of rows per key.
 create function public.emparelha_conciliacao(p_filtro_item text, p_filtro_mov text,
                                             p_chave text, p_marca text)
-returns void language plpgsql as $$
+returns void language plpgsql
+set enable_mergejoin = off set enable_nestloop = off as $$
 begin
     execute format($f$
         with i as (select id, %3$s, row_number() over (partition by %3$s order by id) rn
@@ -269,9 +272,9 @@ begin
            (sequencial_movimento_bancario, id_extrato_bancario, situacao_anterior,
             data_conciliacao_anterior)
     select id, v_extrato, situacao, data_conciliacao from pg_temp.conc_mov where par is not null;
-    update orvex_fin.movimento_bancario b set situacao = 'C', data_conciliacao = v_dia
-      from pg_temp.conc_mov m
-     where m.par is not null and b.sequencial_movimento_bancario = m.id;
+    update orvex_fin.movimento_bancario set situacao = 'C', data_conciliacao = v_dia
+     where sequencial_movimento_bancario
+           = any(array(select id from pg_temp.conc_mov where par is not null));
     update orvex_fin.extrato_bancario
        set situacao = 'C', data_conciliacao = date_trunc('second', localtimestamp),
            usuario_conciliacao = public.usuario()
