@@ -1,7 +1,6 @@
 #include "db/Dialect.h"
 
 #include "db/DatabaseError.h"
-#include "db/IsoDates.h"
 #include "db/PostgresDialect.h"
 #include "db/SQLiteDialect.h"
 
@@ -48,17 +47,11 @@ QVariant normaliseValue(QVariant&& value, FieldType type) {
 }
 
 QVariant typedValue(const QVariant& stored, FieldType type) {
-    if (stored.typeId() != QMetaType::QString)
+    if (type != FieldType::DateTime || stored.typeId() != QMetaType::QDateTime)
         return stored;
-    if (type == FieldType::Date) {
-        const QDate day = isoDate(stored.toString());
-        return day.isValid() ? QVariant(day) : stored;
-    }
-    if (type == FieldType::DateTime) {
-        const QDateTime moment = isoDateTime(stored.toString());
-        return moment.isValid() ? QVariant(moment) : stored;
-    }
-    return stored;
+    const QDateTime moment = stored.toDateTime();
+    return moment.timeSpec() == Qt::UTC ? QVariant(QDateTime(moment.date(), moment.time()))
+                                        : stored;
 }
 
 } // namespace db

@@ -32,10 +32,10 @@ public:
     virtual std::vector<FieldType> columnTypes(const QSqlQuery& query) const = 0;
 
     // Brings a value read from the driver to the layer's type for the
-    // column: integers as qint64, other numbers as double, nulls as an
-    // invalid QVariant. Dates may stay in the backend's text form until
-    // typedValue reads them. A column of unknown type takes its type from
-    // its first value that is not null.
+    // column: days as QDate, date-times as QDateTime (see typedValue),
+    // integers as qint64, other numbers as double, nulls as an invalid
+    // QVariant. A column of unknown type takes its type from its first
+    // value that is not null.
     virtual QVariant readValue(QVariant&& value, FieldType& type) const = 0;
 
     // Asked of the session itself, so that everyone sharing the connection
@@ -54,10 +54,10 @@ public:
 // Shared by the dialects: integers, numbers and nulls.
 QVariant normaliseValue(QVariant&& value, FieldType type);
 
-// A stored value as the layer hands it out: the ISO text of a date or
-// date-time column becomes a QDate or QDateTime. Done on access, since a
-// local date-time costs a time-zone look-up that a fetch of many rows
-// should not pay for every row.
+// A stored value as the layer hands it out. A dialect may keep a
+// date-time as its wall-clock time marked UTC, since building a local
+// date-time costs a time-zone look-up that a fetch of many rows should not
+// pay for every row; here it becomes local time.
 QVariant typedValue(const QVariant& stored, FieldType type);
 
 } // namespace db

@@ -26,12 +26,12 @@ QDate isoDate(QStringView text) {
     return QDate(y, m, d);
 }
 
-QDateTime isoDateTime(QStringView text) {
+QDateTime isoDateTime(QStringView text, Qt::TimeSpec spec) {
     const QDate day = isoDate(text);
     if (!day.isValid())
         return {};
     if (text.size() == 10)
-        return QDateTime(day, QTime(0, 0));
+        return QDateTime(day, QTime(0, 0), spec);
     if (text.size() < 19 || (text[10] != u' ' && text[10] != u'T') || text[13] != u':' ||
         text[16] != u':')
         return {};
@@ -46,7 +46,7 @@ QDateTime isoDateTime(QStringView text) {
             ms += (text[i].unicode() - u'0') * scale;
     }
     const QTime time(h, mi, s, ms);
-    return time.isValid() ? QDateTime(day, time) : QDateTime();
+    return time.isValid() ? QDateTime(day, time, spec) : QDateTime();
 }
 
 QString isoDateText(QDate date) {

@@ -10,7 +10,7 @@ namespace db {
 // "YYYY-MM-DD HH:MM:SS" (a 'T' separator and fractions are accepted).
 // They give an invalid value for anything else.
 QDate isoDate(QStringView text);
-QDateTime isoDateTime(QStringView text);
+QDateTime isoDateTime(QStringView text, Qt::TimeSpec spec = Qt::LocalTime);
 
 QString isoDateText(QDate date);
 QString isoDateTimeText(const QDateTime& dateTime);

@@ -95,9 +95,19 @@ QVariant SQLiteDialect::readValue(QVariant&& value, FieldType& type) const {
         return {};
     if (type == FieldType::Unknown)
         type = typeOfValue(value);
-    // Days and date-times keep their text; typedValue reads them on access.
-    if (type == FieldType::Date || type == FieldType::DateTime)
-        return std::move(value);
+    if (value.typeId() == QMetaType::QString) {
+        if (type == FieldType::Date) {
+            const QDate day = isoDate(value.toString());
+            if (day.isValid())
+                return day;
+        } else if (type == FieldType::DateTime) {
+            // Kept as wall-clock time marked UTC: no time-zone look-up per
+            // row; typedValue makes it local on access.
+            const QDateTime moment = isoDateTime(value.toString(), Qt::UTC);
+            if (moment.isValid())
+                return moment;
+        }
+    }
     return normaliseValue(std::move(value), type);
 }
 
