@@ -9,6 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
+
+#include <unistd.h>
+
 #include <map>
 #include <memory>
 
@@ -140,6 +144,34 @@ Ledger& ledger(BackendArg backend) {
     return found->second;
 }
 
+// CPU time the PostgreSQL server spent for this connection so far, in ms:
+// on a busy machine the wall time says little about the query itself.
+// Negative when the server runs elsewhere or for SQLite.
+double serverCpuMs(QSqlDatabase db) {
+    if (db.driverName() != QLatin1String("QPSQL"))
+        return -1;
+    QSqlQuery pid(db);
+    if (!pid.exec(QStringLiteral("select pg_backend_pid()")) || !pid.next())
+        return -1;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid.value(0).toInt()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    // Fields after the command's closing parenthesis; utime and stime are
+    // the 14th and 15th of the line.
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    const double ticks = fields[11].toDouble() + fields[12].toDouble();
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+void reportServerCpu(benchmark::State& state, QSqlDatabase db, double before) {
+    const double after = serverCpuMs(db);
+    if (before >= 0 && after >= 0 && state.iterations() > 0)
+        state.counters["server_cpu_ms"] = (after - before) / double(state.iterations());
+}
+
 bool ready(benchmark::State& state, Ledger& l) {
     if (l.unavailable.isEmpty())
         return true;
@@ -156,6 +188,7 @@ void SaldoQuery(benchmark::State& state) {
     query.prepare(QString::fromLatin1(saldoQuery));
     query.bindValue(QStringLiteral(":CONTA"), 1.0);
     query.bindValue(QStringLiteral(":DATA"), reconciliationDay.addDays(state.range(1)));
+    const double before = serverCpuMs(l.host->database());
     for (auto _ : state) {
         if (!query.exec() || !query.next()) {
             state.SkipWithError(query.lastError().text().toUtf8().constData());
@@ -163,6 +196,7 @@ void SaldoQuery(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(query.value(5));
     }
+    reportServerCpu(state, l.host->database(), before);
 }
 BENCHMARK(SaldoQuery)
     ->ArgNames({"postgres", "day"})
@@ -182,14 +216,17 @@ void GeraConciliacao(benchmark::State& state) {
     QSqlQuery query(db);
     query.prepare(QStringLiteral("select gera_conciliacao(?, ?) from dual"));
     QSqlQuery status(db);
+    double serverCpu = 0;
     for (auto _ : state) {
         state.PauseTiming();
         db.transaction();
         query.bindValue(0, 1.0);
         query.bindValue(1, reconciliationDay);
+        const double before = serverCpuMs(db);
         state.ResumeTiming();
         const bool ok = query.exec();
         state.PauseTiming();
+        serverCpu += serverCpuMs(db) - before;
         const bool reconciled =
             status.exec(QStringLiteral("select situacao from orvex_fin.extrato_bancario")) &&
             status.next() && status.value(0).toString() == QLatin1String("C");
@@ -203,6 +240,8 @@ void GeraConciliacao(benchmark::State& state) {
             return;
         }
     }
+    if (db.driverName() == QLatin1String("QPSQL") && state.iterations() > 0)
+        state.counters["server_cpu_ms"] = serverCpu / double(state.iterations());
 }
 BENCHMARK(GeraConciliacao)
     ->ArgNames({"postgres"})
