@@ -13,10 +13,11 @@ namespace framework {
 namespace {
 
 // Holds a control's handler and runs it when the user moves the focus.
+// Q_OBJECT lets findChild tell it from the control's other children.
 class ExitWatcher : public QObject {
-    Q_OBJECT // findChild tells it from the control's other children by its type
-        public : explicit ExitWatcher(QWidget& control)
-        : QObject(&control), m_control(&control) {
+    Q_OBJECT
+public:
+    explicit ExitWatcher(QWidget& control) : QObject(&control), m_control(&control) {
         control.installEventFilter(this);
     }
 

@@ -285,6 +285,20 @@ private Q_SLOTS:
         QCOMPARE(form.closes, 1);
     }
 
+    // Esc or the window's close box end the dialog as its Cancel would, so
+    // the caller never reads a result it does not know.
+    void escapeCancelsTheDialog() {
+        Fixture f(QStringLiteral("filter"));
+        QVERIFY(f.show());
+        f.editA->setFocus();
+        QTRY_VERIFY(f.editA->hasFocus());
+
+        QTest::keyClick(f.editA, Qt::Key_Escape);
+
+        QTRY_VERIFY(!f.window->isVisible());
+        QCOMPARE(static_cast<TFilter5*>(f.window.get())->result(), TFilter5::mrCancel);
+    }
+
     void derivedButtonsJoinTheToolBar() {
         TF_Consult_Form5 form;
         QVERIFY(form.b_grafico->isHidden());
