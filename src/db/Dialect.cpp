@@ -22,9 +22,7 @@ void Dialect::prepare(QSqlDatabase& connection) const {
     connection.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
 }
 
-QVariant normaliseValue(QVariant&& value, FieldType type) {
-    if (value.isNull())
-        return {};
+QVariant normaliseNonNull(QVariant&& value, FieldType type) {
     const int id = value.typeId();
     switch (type) {
     case FieldType::Integer:
@@ -44,6 +42,12 @@ QVariant normaliseValue(QVariant&& value, FieldType type) {
         break;
     }
     return std::move(value);
+}
+
+QVariant normaliseValue(QVariant&& value, FieldType type) {
+    if (value.isNull())
+        return {};
+    return normaliseNonNull(std::move(value), type);
 }
 
 QVariant typedValue(const QVariant& stored, FieldType type) {

@@ -35,7 +35,7 @@ public:
     // column: days as QDate, date-times as QDateTime (see typedValue),
     // integers as qint64, other numbers as double, nulls as an invalid
     // QVariant. A column of unknown type takes its type from its first
-    // value that is not null.
+    // value that is not null. Nulls need not be passed in.
     virtual QVariant readValue(QVariant&& value, FieldType& type) const = 0;
 
     // Asked of the session itself, so that everyone sharing the connection
@@ -53,6 +53,7 @@ public:
 
 // Shared by the dialects: integers, numbers and nulls.
 QVariant normaliseValue(QVariant&& value, FieldType type);
+QVariant normaliseNonNull(QVariant&& value, FieldType type); // value known not to be null
 
 // A stored value as the layer hands it out. A dialect may keep a
 // date-time as its wall-clock time marked UTC, since building a local

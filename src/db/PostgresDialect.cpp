@@ -94,7 +94,7 @@ std::vector<FieldType> PostgresDialect::columnTypes(const QSqlQuery& query) cons
 }
 
 QVariant PostgresDialect::readValue(QVariant&& value, FieldType& type) const {
-    return normaliseValue(std::move(value), type);
+    return value.isNull() ? QVariant() : normaliseNonNull(std::move(value), type);
 }
 
 bool PostgresDialect::inTransaction(const QSqlDatabase& connection) const {

@@ -134,11 +134,22 @@ void Query::fetch(QSqlQuery& query) {
     const size_t columns = types.size();
     m_rows.clear();
     m_deleted.clear();
+    // Text columns need no conversion; the dialect sees only the others.
+    std::vector<char> asIs(columns);
+    for (size_t i = 0; i < columns; ++i)
+        asIs[i] = types[i] == FieldType::String || types[i] == FieldType::Blob;
     while (query.next()) {
         Row row;
         row.values.reserve(columns);
-        for (size_t i = 0; i < columns; ++i)
-            row.values.push_back(dialect.readValue(query.value(int(i)), types[i]));
+        for (size_t i = 0; i < columns; ++i) {
+            QVariant value = query.value(int(i));
+            if (value.isNull())
+                row.values.emplace_back();
+            else if (asIs[i])
+                row.values.push_back(std::move(value));
+            else
+                row.values.push_back(dialect.readValue(std::move(value), types[i]));
+        }
         row.order = int(m_rows.size());
         m_rows.push_back(std::move(row));
     }

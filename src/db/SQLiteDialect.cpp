@@ -108,7 +108,7 @@ QVariant SQLiteDialect::readValue(QVariant&& value, FieldType& type) const {
                 return moment;
         }
     }
-    return normaliseValue(std::move(value), type);
+    return normaliseNonNull(std::move(value), type);
 }
 
 bool SQLiteDialect::inTransaction(const QSqlDatabase& connection) const {
