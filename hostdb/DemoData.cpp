@@ -1,7 +1,9 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/Error.h"
 #include "hostdb/Rows.h"
 
+#include <QSqlQuery>
 #include <QtEndian>
 
 #include <optional>
@@ -10,9 +12,12 @@ namespace hostdb {
 
 namespace {
 
-// Species: 1 DEB and 2 CRE take effect at once, 3 CH and 4 CHE clear
-// through the bank.
-enum Especie { DEB = 1, CRE = 2, CH = 3, CHE = 4 };
+// Species: DEB and CRE take effect at once, CH and CHE clear through the
+// bank.
+constexpr char DEB[] = "DEB";
+constexpr char CRE[] = "CRE";
+constexpr char CH[] = "CH";
+constexpr char CHE[] = "CHE";
 
 struct Statement {
     int conta;
@@ -22,11 +27,13 @@ struct Statement {
 };
 
 // A movement and, when `inStatement`, the statement entry the bank shows
-// for it (with `valorExtrato` when the bank shows another value).
+// for it (with `valorExtrato` when the bank shows another value). A
+// reconciled movement in a statement is marked by reconciling that
+// statement, so that undoing it finds what it marked.
 struct Movement {
     int conta;
     int daysAgo;
-    int especie;
+    const char* especie;
     int historico;
     const char* documento;
     double valor;
@@ -168,14 +175,12 @@ void insertMasterData(QSqlDatabase& db, const QDate& today) {
                QStringLiteral("Bradesco Participações"), s});
 
     Rows especie(db, QStringLiteral("insert into orvex_fin.especie_movimento"
-                                    " (codigo_especie_movimento, sigla, descricao, tipo,"
-                                    " compensacao) values (?, ?, ?, ?, ?)"));
-    especie.add({DEB, QStringLiteral("DEB"), QStringLiteral("Débito"), QStringLiteral("D"), 0});
-    especie.add({CRE, QStringLiteral("CRE"), QStringLiteral("Crédito"), QStringLiteral("C"), 0});
-    especie.add(
-        {CH, QStringLiteral("CH"), QStringLiteral("Cheque emitido"), QStringLiteral("D"), 1});
-    especie.add(
-        {CHE, QStringLiteral("CHE"), QStringLiteral("Cheque depositado"), QStringLiteral("C"), 1});
+                                    " (codigo_especie_movimento, descricao, tipo, compensacao)"
+                                    " values (?, ?, ?, ?)"));
+    especie.add({text(DEB), QStringLiteral("Débito"), QStringLiteral("D"), 0});
+    especie.add({text(CRE), QStringLiteral("Crédito"), QStringLiteral("C"), 0});
+    especie.add({text(CH), QStringLiteral("Cheque emitido"), QStringLiteral("D"), 1});
+    especie.add({text(CHE), QStringLiteral("Cheque depositado"), QStringLiteral("C"), 1});
 }
 
 void insertBudget(QSqlDatabase& db) {
@@ -235,12 +240,14 @@ void insertHistories(QSqlDatabase& db) {
                            " codigo_empenho, codigo_objeto_custo)"
                            " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     const QVariant none;
-    historico.add({101, QStringLiteral("Tarifa bancária"), 1, 0, 0, 0, 0, DEB, 3101, 10});
-    historico.add({102, QStringLiteral("Depósito"), 1, 1, 1, 1, 1, CRE, 3103, none});
-    historico.add({103, QStringLiteral("Cheque compensado"), 0, 0, 0, 0, 0, CH, none, none});
-    historico.add({104, QStringLiteral("Pagamento a fornecedor"), 1, 0, 0, 1, 1, DEB, 3102, 10});
-    historico.add({105, QStringLiteral("Transferência recebida"), 1, 0, 1, 1, 0, CRE, 3103, 20});
-    historico.add({106, QStringLiteral("Cheque depositado"), 0, 0, 0, 0, 0, CHE, none, none});
+    historico.add({101, QStringLiteral("Tarifa bancária"), 1, 0, 0, 0, 0, text(DEB), 3101, 10});
+    historico.add({102, QStringLiteral("Depósito"), 1, 1, 1, 1, 1, text(CRE), 3103, none});
+    historico.add({103, QStringLiteral("Cheque compensado"), 0, 0, 0, 0, 0, text(CH), none, none});
+    historico.add(
+        {104, QStringLiteral("Pagamento a fornecedor"), 1, 0, 0, 1, 1, text(DEB), 3102, 10});
+    historico.add(
+        {105, QStringLiteral("Transferência recebida"), 1, 0, 1, 1, 0, text(CRE), 3103, 20});
+    historico.add({106, QStringLiteral("Cheque depositado"), 0, 0, 0, 0, 0, text(CHE), none, none});
     historico.add({107, QStringLiteral("Lançamento sem espécie"), 0, 0, 1, 1, 1, none, none, none});
 
     // Bank texts to histories: exact (0) or prefix (1); atualiza_extrato 0
@@ -276,17 +283,16 @@ void insertHistories(QSqlDatabase& db) {
 }
 
 void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
-    Rows extrato(
-        db, QStringLiteral("insert into orvex_fin.extrato_bancario (id_extrato_bancario,"
-                           " sequencial_conta_corrente, data_movimento, situacao, origem,"
-                           " data_conciliacao, usuario_conciliacao)"
-                           " values (nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO'), ?, ?, ?, ?, ?, ?)"));
+    // Reconciled statements start open; reconcile() closes them below.
+    // A divergent one keeps no reconciliation date or user, as after a run.
+    Rows extrato(db,
+                 QStringLiteral("insert into orvex_fin.extrato_bancario (id_extrato_bancario,"
+                                " sequencial_conta_corrente, data_movimento, situacao, origem)"
+                                " values (nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO'), ?, ?, ?, ?)"));
     for (const Statement& e : statements) {
-        const QDate day = today.addDays(-e.daysAgo);
-        const bool closed = QLatin1String(e.situacao) != QLatin1String("A");
-        extrato.add({e.conta, extrato.day(day), text(e.situacao), text(e.origem),
-                     closed ? extrato.moment(day.startOfDay().addSecs(18 * 3600)) : QVariant(),
-                     closed ? QVariant(QStringLiteral("ORVEX")) : QVariant()});
+        const bool reconciled = QLatin1String(e.situacao) == QLatin1String("C");
+        extrato.add({e.conta, extrato.day(today.addDays(-e.daysAgo)),
+                     text(reconciled ? "A" : e.situacao), text(e.origem)});
     }
 
     Rows movimento(
@@ -308,19 +314,42 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
     for (const Movement& m : movements) {
         const QDate day = today.addDays(-m.daysAgo);
         const QVariant due = m.dueInDays ? movimento.day(today.addDays(*m.dueInDays)) : QVariant();
-        movimento.add({++key, m.conta, m.especie, m.historico, text(m.documento),
-                       QString::fromLatin1(m.reconciled ? "C" : "A"), movimento.day(day),
-                       m.reconciled ? movimento.day(day) : QVariant(), due, m.valor});
+        // Only movements no statement shows are stored reconciled.
+        const bool marked = m.reconciled && !m.inStatement;
+        movimento.add({++key, m.conta, text(m.especie), m.historico, text(m.documento),
+                       QString::fromLatin1(marked ? "C" : "A"), movimento.day(day),
+                       marked ? movimento.day(day) : QVariant(), due, m.valor});
         if (m.inStatement)
-            item.add({m.historico, text(m.documento), m.valorExtrato.value_or(m.valor), m.especie,
-                      m.conta, item.day(day)});
+            item.add({m.historico, text(m.documento), m.valorExtrato.value_or(m.valor),
+                      text(m.especie), m.conta, item.day(day)});
     }
     // The bank shows a fee on account 3 that the books do not have.
-    item.add({101, QVariant(), 8.90, DEB, 3, item.day(today.addDays(-3))});
+    item.add({101, QVariant(), 8.90, text(DEB), 3, item.day(today.addDays(-3))});
 
     Rows estorno(db, QStringLiteral("insert into orvex_fin.estorno_pagamento"
                                     " (id_movimento_estornado, data) values (?, ?)"));
     estorno.add({2, estorno.day(today.addDays(-9))});
+}
+
+// Reconciles the statements meant to be reconciled, as a clerk would; each
+// must reconcile cleanly.
+void reconcile(QSqlDatabase& db, const QDate& today) {
+    Rows run(db, QStringLiteral("select gera_conciliacao(?, ?) from dual"));
+    QSqlQuery status(db);
+    status.prepare(QStringLiteral("select situacao from orvex_fin.extrato_bancario"
+                                  " where sequencial_conta_corrente = ? and data_movimento = ?"));
+    for (const Statement& e : statements) {
+        if (QLatin1String(e.situacao) != QLatin1String("C"))
+            continue;
+        const QDate day = today.addDays(-e.daysAgo);
+        run.add({e.conta, run.day(day)});
+        status.addBindValue(e.conta);
+        status.addBindValue(run.day(day));
+        if (!status.exec() || !status.next() || status.value(0).toString() != QLatin1String("C"))
+            throw Error(QStringLiteral("O extrato de demonstração da conta %1 de %2 não concilia.")
+                            .arg(e.conta)
+                            .arg(day.toString(QStringLiteral("dd/MM/yyyy"))));
+    }
 }
 
 } // namespace
@@ -330,6 +359,7 @@ void insertDemoData(QSqlDatabase& db, const QDate& today) {
     insertBudget(db);
     insertHistories(db);
     insertMovementsAndStatements(db, today);
+    reconcile(db, today);
 }
 
 } // namespace hostdb

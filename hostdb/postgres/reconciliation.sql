@@ -107,9 +107,9 @@ declare
 begin
     execute public.sql_aplica_saldos(format(
         'select %1$s, %2$L::varchar tipo, %3$s compensacao, -1 sinal '
-        'from orvex_fin.movimento_bancario where codigo_especie_movimento = %6$s '
+        'from orvex_fin.movimento_bancario where codigo_especie_movimento = %6$L '
         'union all select %1$s, %4$L, %5$s, 1 '
-        'from orvex_fin.movimento_bancario where codigo_especie_movimento = %6$s',
+        'from orvex_fin.movimento_bancario where codigo_especie_movimento = %6$L',
         colunas, old.tipo, old.compensacao, new.tipo, new.compensacao,
         new.codigo_especie_movimento));
     return new;

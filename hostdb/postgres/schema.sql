@@ -197,8 +197,7 @@ create table orvex_fin.parametros (
 );
 
 create table orvex_fin.especie_movimento (
-    codigo_especie_movimento integer primary key,
-    sigla                    varchar(10) not null,
+    codigo_especie_movimento varchar(10) primary key,
     descricao                varchar(200),
     tipo                     varchar(1) not null check (tipo in ('D', 'C')),
     compensacao              integer not null default 0
@@ -212,7 +211,7 @@ create table orvex_fin.historico_bancario (
     permite_alterar_especie      integer not null default 0,
     permite_alterar_empenho      integer not null default 0,
     permite_alterar_objeto_custo integer not null default 0,
-    codigo_especie_movimento     integer
+    codigo_especie_movimento     varchar(10)
         references orvex_fin.especie_movimento (codigo_especie_movimento),
     codigo_empenho               bigint,
     codigo_objeto_custo          integer
@@ -257,7 +256,7 @@ create table orvex_fin.extrato_bancario_item (
     documento                 varchar(100),
     valor                     numeric(15, 2),
     id_movimento_gerado       bigint,
-    codigo_especie_movimento  integer,
+    codigo_especie_movimento  varchar(10),
     codigo_objeto_custo       integer,
     codigo_empenho            bigint,
     codigo_cliente            integer,
@@ -270,7 +269,7 @@ create table orvex_fin.movimento_bancario (
     sequencial_movimento_bancario bigint primary key,
     sequencial_conta_corrente     integer not null
         references orvex_fin.conta_corrente (sequencial_conta_corrente),
-    codigo_especie_movimento      integer not null
+    codigo_especie_movimento      varchar(10) not null
         references orvex_fin.especie_movimento (codigo_especie_movimento),
     codigo_historico              integer,
     documento                     varchar(100),

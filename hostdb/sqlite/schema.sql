@@ -179,8 +179,7 @@ create table orvex_fin.parametros (
 );
 
 create table orvex_fin.especie_movimento (
-    codigo_especie_movimento integer primary key,
-    sigla                    text not null,
+    codigo_especie_movimento text not null primary key,
     descricao                text,
     tipo                     text not null check (tipo in ('D', 'C')),
     compensacao              integer not null default 0
@@ -194,7 +193,7 @@ create table orvex_fin.historico_bancario (
     permite_alterar_especie      integer not null default 0,
     permite_alterar_empenho      integer not null default 0,
     permite_alterar_objeto_custo integer not null default 0,
-    codigo_especie_movimento     integer references especie_movimento (codigo_especie_movimento),
+    codigo_especie_movimento     text references especie_movimento (codigo_especie_movimento),
     codigo_empenho               integer,
     codigo_objeto_custo          integer
 );
@@ -245,7 +244,7 @@ create table orvex_fin.extrato_bancario_item (
     documento                 text,
     valor                     numeric,
     id_movimento_gerado       integer,
-    codigo_especie_movimento  integer,
+    codigo_especie_movimento  text,
     codigo_objeto_custo       integer,
     codigo_empenho            integer,
     codigo_cliente            integer,
@@ -257,7 +256,7 @@ create table orvex_fin.movimento_bancario (
     sequencial_movimento_bancario integer primary key,
     sequencial_conta_corrente     integer not null
         references conta_corrente (sequencial_conta_corrente),
-    codigo_especie_movimento      integer not null
+    codigo_especie_movimento      text not null
         references especie_movimento (codigo_especie_movimento),
     codigo_historico              integer,
     documento                     text,

@@ -65,12 +65,11 @@ void seed(QSqlDatabase db) {
         "insert into orvex_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia,"
         " codigo_empresa, numero_conta, nome) values (1, 1, 1, '1000', 'Movimento'),"
         " (2, 1, 1, '2000', 'Aplicacao')",
-        "insert into orvex_fin.especie_movimento (codigo_especie_movimento, sigla, tipo,"
-        " compensacao) values (1, 'CHQ', 'D', 1), (2, 'DEP', 'C', 1), (3, 'TAR', 'D', 0),"
-        " (4, 'TRF', 'C', 0)",
+        "insert into orvex_fin.especie_movimento (codigo_especie_movimento, tipo, compensacao)"
+        " values ('CHQ', 'D', 1), ('DEP', 'C', 1), ('TAR', 'D', 0), ('TRF', 'C', 0)",
         "insert into orvex_fin.historico_bancario (codigo_historico_bancario, descricao,"
-        " codigo_especie_movimento) values (10, 'Cheque', 1), (20, 'Deposito', 2),"
-        " (30, 'Tarifa', 3), (40, 'Transferencia', 4)",
+        " codigo_especie_movimento) values (10, 'Cheque', 'CHQ'), (20, 'Deposito', 'DEP'),"
+        " (30, 'Tarifa', 'TAR'), (40, 'Transferencia', 'TRF')",
     };
     for (const char* row : rows)
         exec(db, QString::fromLatin1(row));
@@ -99,7 +98,7 @@ void add(QSqlDatabase db, qint64 statement, const Entry& entry) {
                         " id_extrato_bancario, codigo_historico_bancario, documento, valor,"
                         " codigo_especie_movimento) values (?, ?, ?, ?, ?, ?)"),
          {entry.id, statement, entry.historico, orNull(entry.documento), entry.valor,
-          entry.especie ? QVariant(entry.especie) : QVariant(QMetaType(QMetaType::Int))});
+          orNull(entry.especie)});
 }
 
 QString reconcile(QSqlDatabase db, int offset, qint64 account) {

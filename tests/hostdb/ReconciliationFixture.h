@@ -9,7 +9,12 @@
 // and 2, four species and their histories.
 namespace fixture {
 
-enum Especie { Cheque = 1, Deposito = 2, Tarifa = 3, Transferencia = 4 };
+// Species codes: cheques and deposits clear through the bank, fees and
+// transfers take effect at once.
+inline const QString Cheque = QStringLiteral("CHQ");
+inline const QString Deposito = QStringLiteral("DEP");
+inline const QString Tarifa = QStringLiteral("TAR");
+inline const QString Transferencia = QStringLiteral("TRF");
 enum Historico { HCheque = 10, HDeposito = 20, HTarifa = 30, HTransferencia = 40 };
 
 // The day the statements of a test are for; offsets count from it.
@@ -19,7 +24,7 @@ inline QDate day(int offset = 0) {
 
 struct Movement {
     qint64 id;
-    int especie;
+    QString especie;
     int historico;
     QString documento; // empty: none
     double valor;
@@ -31,7 +36,7 @@ struct Entry {
     int historico;
     QString documento;
     double valor;
-    int especie = 0; // 0: the history's species
+    QString especie = {}; // empty: the history's species
 };
 
 // Throw std::runtime_error with the driver's text when the statement fails.

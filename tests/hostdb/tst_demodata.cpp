@@ -16,6 +16,8 @@ private slots:
     void yesterdayHasOpenStatements();
     void masterDataCoversTheCases();
     void dailyTotalsFollowTheMovements();
+    void reconciledDaysCanBeUndone_data();
+    void reconciledDaysCanBeUndone();
     void yesterdayReconcilesAndDiverges();
 
 private:
@@ -90,8 +92,10 @@ void tst_DemoData::masterDataCoversTheCases() {
                                              " where ativa = 'N'"))
                      .toInt(),
                  1);
+        // Species are keyed by the codes bank files carry.
         QCOMPARE(scalar(db(), QStringLiteral("select count(*) from orvex_fin.especie_movimento"
-                                             " where sigla in ('DEB', 'CRE', 'CH', 'CHE')"))
+                                             " where codigo_especie_movimento"
+                                             " in ('DEB', 'CRE', 'CH', 'CHE')"))
                      .toInt(),
                  4);
         // Conversion rules: exact and prefix ones, one switched off.
@@ -118,6 +122,51 @@ void tst_DemoData::dailyTotalsFollowTheMovements() {
         QVERIFY(total.next());
         QCOMPARE(total.value(0).toDouble(), 12.50 + 350.00 + 980.40);
         QCOMPARE(total.value(1).toDouble(), 1500.00);
+    });
+}
+
+void tst_DemoData::reconciledDaysCanBeUndone_data() {
+    QTest::addColumn<int>("account");
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<int>("movements");
+    QTest::newRow("account 1") << 1 << 5 << 2;
+    QTest::newRow("account 2") << 2 << 5 << 1;
+    QTest::newRow("account 5, a cheque among them") << 5 << 4 << 2;
+}
+
+// A reconciled demo day knows which movements it marked: undoing it gives
+// them back, and reconciling it again marks them anew.
+void tst_DemoData::reconciledDaysCanBeUndone() {
+    QFETCH(int, account);
+    QFETCH(int, daysAgo);
+    QFETCH(int, movements);
+    SQL_TRY({
+        const QString statement = QStringLiteral("select id_extrato_bancario, situacao"
+                                                 " from orvex_fin.extrato_bancario"
+                                                 " where sequencial_conta_corrente = ?"
+                                                 " and trunc(data_movimento) = ?");
+        const QString marked = QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                              " where sequencial_conta_corrente = ?"
+                                              " and trunc(data) = ? and situacao = 'C'"
+                                              " and trunc(data_conciliacao) = ?");
+        QSqlQuery header = run(db(), statement, {account, day(daysAgo)});
+        QVERIFY(header.next());
+        const double id = header.value(0).toDouble();
+        QCOMPARE(header.value(1).toString(), QStringLiteral("C"));
+        QCOMPARE(scalar(db(), marked, {account, day(daysAgo), day(daysAgo)}).toInt(), movements);
+
+        run(db(), QStringLiteral("select desfazer_conciliacao(?) from dual"), {id});
+        QCOMPARE(scalar(db(),
+                        QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                       " where sequencial_conta_corrente = ? and trunc(data) = ?"
+                                       " and situacao = 'A' and data_conciliacao is null"),
+                        {account, day(daysAgo)})
+                     .toInt(),
+                 movements);
+
+        run(db(), QStringLiteral("select gera_conciliacao(?, ?) from dual"),
+            {account, day(daysAgo)});
+        QCOMPARE(scalar(db(), marked, {account, day(daysAgo), day(daysAgo)}).toInt(), movements);
     });
 }
 

@@ -118,12 +118,12 @@ void TestSaldos::balancesFollowTheMovements_data() {
                        " where sequencial_movimento_bancario in (2, 4)"};
     QTest::newRow("species stops clearing")
         << QStringList{"update orvex_fin.especie_movimento set compensacao = 0"
-                       " where codigo_especie_movimento = 1"};
+                       " where codigo_especie_movimento = 'CHQ'"};
     QTest::newRow("species changes direction")
         << QStringList{"update orvex_fin.especie_movimento set tipo = 'C'"
-                       " where codigo_especie_movimento = 1"};
+                       " where codigo_especie_movimento = 'CHQ'"};
     QTest::newRow("movement takes another species")
-        << QStringList{"update orvex_fin.movimento_bancario set codigo_especie_movimento = 3"
+        << QStringList{"update orvex_fin.movimento_bancario set codigo_especie_movimento = 'TAR'"
                        " where sequencial_movimento_bancario = 5"};
     QTest::newRow("reconciliation undone")
         << QStringList{"select desfazer_conciliacao(4) from dual"};
