@@ -97,6 +97,8 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
         check(schemaFile(spec.path, schema), QLatin1String(schema));
     }
     sqlite3_exec(h, "pragma foreign_keys = on", nullptr, nullptr, nullptr);
+    // LIKE tells upper from lower case, as it does on the server.
+    sqlite3_exec(h, "pragma case_sensitive_like = on", nullptr, nullptr, nullptr);
 
     auto* session = new hostdb::sqlite::Session{sessionUser(spec, user), std::nullopt};
     // The connection owns its session: freed when the connection closes.
