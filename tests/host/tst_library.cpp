@@ -66,6 +66,8 @@ private Q_SLOTS:
         QVERIFY(addParameter(QStringLiteral("*BDE*LANGUAGE"), QStringLiteral("2"), 4));
         QVERIFY(addParameter(QStringLiteral("*BDE*X*BDE*"), QStringLiteral("v"), 3));
         QVERIFY(addParameter(QStringLiteral("OUTRO"), QStringLiteral("fica"), 0));
+        // The marker is matched in upper case only, as on the server.
+        QVERIFY(addParameter(QStringLiteral("*bde*LANGUAGE"), QStringLiteral("fica"), 5));
         QVERIFY(exec(QStringLiteral("select set_empresa(5) from dual")));
 
         host::dbSync(nullptr, m_host->handle(), reinterpret_cast<void*>(0x1));
@@ -76,7 +78,7 @@ private Q_SLOTS:
         QCOMPARE(host::DataModule_Library->siLangDispatcher_Main->activeLanguage(), 3);
         QCoreApplication::processEvents(); // LanguageChange is posted
         QCOMPARE(host::F_Erro->windowTitle(), QStringLiteral("Message"));
-        QCOMPARE(count(QStringLiteral("select count(*) from orvex.orvex_session")), 1);
+        QCOMPARE(count(QStringLiteral("select count(*) from orvex.orvex_session")), 2);
         // Binding the host's connection is no own connect: its company stays.
         QCOMPARE(host::EmpresaAtual(), 5);
 
