@@ -2,25 +2,13 @@
 
 #include "db/DataSource.h"
 #include "db/Query.h"
+#include "framework/WaitCursor.h"
 #include "host/Guard.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 
 namespace framework {
-
-namespace {
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
 
 void reorderQuery(db::Query& query, const QString& field, WhereMarkerRule rule,
                   SortDirection direction) {

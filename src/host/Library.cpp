@@ -7,17 +7,11 @@
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 #include "host/U_Funcoes.h"
-#include "host/U_PesquisaGlobal.h"
 
 #include <QList>
 #include <QPointer>
 
 namespace host {
-
-TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
-TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
-TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
-TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
 namespace {
 
@@ -33,10 +27,14 @@ Owned& owned() {
     return state;
 }
 
-template <class T> T* create(const char* name) {
-    auto* window = new T;
-    window->setObjectName(QString::fromLatin1(name));
-    return window;
+LookupDialogs& lookupDialogs() {
+    static LookupDialogs dialogs;
+    return dialogs;
+}
+
+void call(const std::function<void()>& step) {
+    if (step)
+        step();
 }
 
 template <class T> void release(T*& global) {
@@ -47,14 +45,15 @@ template <class T> void release(T*& global) {
 
 } // namespace
 
+void setLookupDialogs(LookupDialogs dialogs) {
+    lookupDialogs() = std::move(dialogs);
+}
+
 void load() {
     if (owned().loaded)
         return;
     owned().loaded = true;
-    F_PesquisaGlobal = create<TF_PesquisaGlobal>("F_PesquisaGlobal");
-    F_PesquisaGlobal2 = create<TF_PesquisaGlobal2>("F_PesquisaGlobal2");
-    F_PesquisaGlobal5 = create<TF_PesquisaGlobal5>("F_PesquisaGlobal5");
-    F_PesquisaGlobal5Report = create<TF_PesquisaGlobal5Report>("F_PesquisaGlobal5Report");
+    call(lookupDialogs().create);
     F_Erro = new TF_Erro;
     DataModule_Library = new TDataModule_Library;
     // Dates become text as "dd/mm/yyyy" in the database layer itself.
@@ -111,16 +110,14 @@ void adopt(QWidget* window) {
 }
 
 void libExit() {
-    release(F_PesquisaGlobal);
-    release(F_PesquisaGlobal2);
-    release(F_PesquisaGlobal5);
+    call(lookupDialogs().release);
     release(F_Erro);
     release(DataModule_Library);
 }
 
 void unload() {
     libExit();
-    release(F_PesquisaGlobal5Report);
+    call(lookupDialogs().releaseReport);
     for (const QPointer<QWidget>& window : std::as_const(owned().windows))
         delete window.data();
     owned() = Owned();

@@ -1,6 +1,7 @@
 // The library's C interface for the host. Everything here forwards to
 // host::Library; only these three names leave the shared object.
 
+#include "framework/LookupGlobals.h"
 #include "host/Library.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
@@ -17,13 +18,20 @@ QWidget* createConciliacao() {
     return new reconciliation::TF_ConciliacaoBancaria;
 }
 
+// The shared lookup dialogs live in the framework; the library's start-up
+// creates them through these steps.
+void load() {
+    host::setLookupDialogs(framework::lookupDialogs());
+    host::load();
+}
+
 // The globals are widgets, so start-up needs the host's QApplication; a host
 // that loads the library before creating one gets the start-up at DBSync.
 void startUp() {
     if (QApplication::instance() == nullptr)
         return;
     try {
-        host::load();
+        load();
     } catch (const std::exception& error) {
         // An exception must not escape the loader.
         std::fprintf(stderr, "libconciliacao: %s\n", error.what());
@@ -47,7 +55,7 @@ extern "C" {
 
 // Errors propagate to the host, as the host's calling convention expects.
 ORVEX_EXPORT void DBSync(void* ignored1, void* handle, void* ignored2) {
-    host::load();
+    load();
     host::dbSync(ignored1, handle, ignored2);
 }
 

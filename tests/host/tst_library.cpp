@@ -7,7 +7,6 @@
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 #include "host/U_Funcoes.h"
-#include "host/U_PesquisaGlobal.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -19,6 +18,9 @@ class TstLibrary : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestHostDatabase> m_host;
+    // Which of the module's lookup dialogs exist, as the hooks report them.
+    bool m_lookups = false;
+    bool m_reportLookup = false;
 
     bool exec(const QString& sql) {
         QSqlQuery query(m_host->database());
@@ -50,7 +52,10 @@ private Q_SLOTS:
     void init() {
         m_host = std::make_unique<TestHostDatabase>();
         ORVEX_CREATE_HOST_DB(*m_host);
+        host::setLookupDialogs({[this] { m_lookups = m_reportLookup = true; },
+                                [this] { m_lookups = false; }, [this] { m_reportLookup = false; }});
         host::load();
+        QVERIFY(m_lookups && m_reportLookup);
     }
     void cleanup() {
         host::unload();
@@ -172,10 +177,10 @@ private Q_SLOTS:
         QVERIFY(first); // closing hides
 
         host::libExit();
-        QVERIFY(!host::F_Erro && !host::DataModule_Library && !host::F_PesquisaGlobal5);
-        QVERIFY(host::F_PesquisaGlobal5Report && first && second);
+        QVERIFY(!host::F_Erro && !host::DataModule_Library && !m_lookups);
+        QVERIFY(m_reportLookup && first && second);
         host::unload();
-        QVERIFY(!host::F_PesquisaGlobal5Report && !first && !second);
+        QVERIFY(!m_reportLookup && !first && !second);
     }
 };
 
