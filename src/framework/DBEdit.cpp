@@ -31,8 +31,9 @@ void DBEdit::refresh() {
     if (m_typed)
         return;
     const db::Field* field = m_link.field();
+    // Read-only stays the window's to set (HabilitaControles, a date
+    // fixed once entries exist); a read-only field refuses the write.
     setText(field ? editText(*field) : QString());
-    setReadOnly(!m_link.canModify() && field);
 }
 
 void DBEdit::updateRecord() {
@@ -110,7 +111,6 @@ void DBDateEdit::refresh() {
     const db::Field* field = m_link.field();
     const QDate day = field && !field->isNull() ? field->asDate() : QDate();
     setDate(day.isValid() ? day : noDate);
-    setReadOnly(field && !m_link.canModify());
     m_refreshing = false;
 }
 
