@@ -156,6 +156,32 @@ private Q_SLOTS:
         QCOMPARE(titles, QStringList{QStringLiteral("Listagem Extratos")});
     }
 
+    // Each click on the same title turns the order; another title starts
+    // ascending.
+    void viewTitleClicksTurnTheOrder() {
+        host::FakeServices services;
+        QVERIFY(m_db.exec(QStringLiteral("insert into item values (1, 'b'), (2, 'a'), (3, 'c')")));
+        List list;
+        list.MainTable->setSql(
+            QStringLiteral("select * from (select id \"ID\", nome \"NOME\" from item) x"));
+        list.show();
+        const auto names = [&] {
+            QStringList result;
+            for (list.MainTable->first(); !list.MainTable->eof(); list.MainTable->next())
+                result.append(list.MainTable->fieldByName(QStringLiteral("NOME")).asString());
+            return result;
+        };
+        list.CliqueTituloCxGrid(*list.Grid, 1);
+        QCOMPARE(list.MainTable->sql().last(), QStringLiteral("ORDER BY \"NOME\" ASC"));
+        QCOMPARE(names(), (QStringList{"a", "b", "c"}));
+        list.CliqueTituloCxGrid(*list.Grid, 1);
+        QCOMPARE(names(), (QStringList{"c", "b", "a"}));
+        list.CliqueTituloCxGrid(*list.Grid, 0);
+        QCOMPARE(list.MainTable->sql().last(), QStringLiteral("ORDER BY \"ID\" ASC"));
+        QCOMPARE(list.MainTable->sql().filter(QStringLiteral("ORDER BY \"")).size(), 1);
+        QVERIFY(services.messages.shown.isEmpty());
+    }
+
     void filterCriteriaLastForTheWindowsLife() {
         host::FakeServices services;
         FakeFilter::Script script;
