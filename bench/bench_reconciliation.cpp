@@ -24,8 +24,8 @@ const QDate reconciliationDay(2024, 3, 15);
 constexpr int historyMovements = 990000; // before the day, 991 a day
 constexpr int dayMovements = 10000;      // on the day, one statement entry each
 
-// Species 1 cheque (D, clears), 2 deposit (C, clears), 3 fee (D), 4 transfer
-// (C); history = species * 10. Nearly everything before the day is
+// Species CHQ cheque (D, clears), DEP deposit (C, clears), TAR fee (D), TRF
+// transfer (C); histories 10 to 40 in that order. Nearly everything before the day is
 // reconciled, a few cheques are still out; the day's movements wait for
 // the statement, whose entries come in another order, cheques with their
 // documents zero-padded.
@@ -37,11 +37,11 @@ const char* const seedSql[] = {
     " values (1, 1, '0001', 'Centro')",
     "insert into orvex_fin.conta_corrente (sequencial_conta_corrente, sequencial_agencia,"
     " codigo_empresa, numero_conta) values (1, 1, 1, '1000')",
-    "insert into orvex_fin.especie_movimento (codigo_especie_movimento, sigla, tipo, compensacao)"
-    " values (1, 'CHQ', 'D', 1), (2, 'DEP', 'C', 1), (3, 'TAR', 'D', 0), (4, 'TRF', 'C', 0)",
+    "insert into orvex_fin.especie_movimento (codigo_especie_movimento, tipo, compensacao)"
+    " values ('CHQ', 'D', 1), ('DEP', 'C', 1), ('TAR', 'D', 0), ('TRF', 'C', 0)",
     "insert into orvex_fin.historico_bancario (codigo_historico_bancario, descricao,"
-    " codigo_especie_movimento) values (10, 'Cheque', 1), (20, 'Deposito', 2), (30, 'Tarifa', 3),"
-    " (40, 'Transferencia', 4)",
+    " codigo_especie_movimento) values (10, 'Cheque', 'CHQ'), (20, 'Deposito', 'DEP'),"
+    " (30, 'Tarifa', 'TAR'), (40, 'Transferencia', 'TRF')",
     "insert into orvex_fin.extrato_bancario (id_extrato_bancario, sequencial_conta_corrente,"
     " data_movimento) values (1, 1, '2024-03-15')",
 };
@@ -61,12 +61,15 @@ const Generator postgresGenerator{"with n(i) as (select generate_series(0, %1 - 
                                   "date '2021-06-20' + (i / 991 + %1)"};
 
 QStringList generationSql(const Generator& g) {
+    // The species of history (i % 4 + 1) * 10.
+    const QString species = QStringLiteral(
+        "case i % 4 when 0 then 'CHQ' when 1 then 'DEP' when 2 then 'TAR' else 'TRF' end");
     const QString history =
         QStringLiteral(
             "insert into orvex_fin.movimento_bancario (sequencial_movimento_bancario,"
             " sequencial_conta_corrente, codigo_especie_movimento, codigo_historico, documento,"
             " situacao, data, data_conciliacao, data_vencimento, valor) %1"
-            " select i, 1, i % 4 + 1, (i % 4 + 1) * 10,"
+            " select i, 1, %5, (i % 4 + 1) * 10,"
             " case when i % 4 = 0 then cast(i as varchar(20)) end,"
             " case when i % 9973 = 0 then 'A' else 'C' end, %2,"
             " case when i % 9973 = 0 then null when i % 4 < 2 then %3 else %2 end,"
@@ -77,17 +80,18 @@ QStringList generationSql(const Generator& g) {
                  QStringLiteral("case when i / 991 + i % 3 >= 999 then %1 else %2 end")
                      .arg(QString::fromLatin1(g.day),
                           QString::fromLatin1(g.plusDays).arg(QStringLiteral("i % 3"))),
-                 QString::fromLatin1(g.plusDays).arg(30));
+                 QString::fromLatin1(g.plusDays).arg(30), species);
     const QString day =
         QStringLiteral(
             "insert into orvex_fin.movimento_bancario (sequencial_movimento_bancario,"
             " sequencial_conta_corrente, codigo_especie_movimento, codigo_historico, documento,"
             " data, valor) %1"
-            " select %2 + i, 1, i % 4 + 1, (i % 4 + 1) * 10,"
+            " select %2 + i, 1, %3, (i % 4 + 1) * 10,"
             " case when i % 4 = 0 then cast(1000000 + i as varchar(20)) end,"
             " '2024-03-15', 5 + i % 1000 + (i * 7 % 100) / 100.0 from n")
             .arg(QString::fromLatin1(g.numbers).arg(dayMovements))
-            .arg(historyMovements);
+            .arg(historyMovements)
+            .arg(species);
     const QString entries =
         QStringLiteral("insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
                        " id_extrato_bancario, codigo_historico_bancario, documento, valor) %1"
