@@ -191,6 +191,15 @@ void Query::execSQL() {
     run({});
 }
 
+void Query::execSQLAndCommit() {
+    execSQL();
+    Database& db = database();
+    if (!db.inTransaction())
+        return; // auto-commit already wrote it
+    db.commit();
+    db.startTransaction();
+}
+
 void Query::refresh() {
     const int recNo = this->recNo();
     close();

@@ -64,6 +64,10 @@ public:
     void open(); // runs the statement and fetches the rows
     void close();
     void execSQL(); // statements that return no rows
+    // A statement block that ends with its own commit: the statement runs,
+    // then everything the session has pending is committed, so it outlives a
+    // later rollback; a transaction that was open goes on afresh.
+    void execSQLAndCommit();
     void refresh(); // close and open, keeping the cursor where it can
     bool isActive() const { return m_state != DataSetState::Inactive; }
     DataSetState state() const { return m_state; }

@@ -22,6 +22,7 @@ private slots:
     void autoCommitOutsideTransactions();
     void rollbackUndoesEverything();
     void failedStatementUndoesOnlyItself();
+    void statementWithItsOwnCommit();
     void transactionMisuse();
     void lostConnectionDuringTransaction();
 
@@ -224,6 +225,27 @@ void TestDatabase::failedStatementUndoesOnlyItself() {
     QCOMPARE(rows.fieldByName(QStringLiteral("n")).asInteger(), 2);
     ORVEX_TRY(module->commit());
     QCOMPARE(count(m_connection->connectionName()), 2);
+}
+
+void TestDatabase::statementWithItsOwnCommit() {
+    auto module = m_connection->bindDataBase();
+    db::Query insert;
+    insert.setSql(QStringLiteral("insert into t values (:id, 'x')"));
+    ORVEX_TRY(module->startTransaction());
+    insert.setParam(QStringLiteral("id"), 1);
+    ORVEX_TRY(insert.execSQL());
+    insert.setParam(QStringLiteral("id"), 2);
+    ORVEX_TRY(insert.execSQLAndCommit()); // takes row 1 along
+    QVERIFY(module->inTransaction());
+    insert.setParam(QStringLiteral("id"), 3);
+    ORVEX_TRY(insert.execSQL());
+    ORVEX_TRY(module->rollback());
+    QCOMPARE(count(m_connection->connectionName()), 2);
+    // Outside a transaction it is a plain statement.
+    insert.setParam(QStringLiteral("id"), 4);
+    ORVEX_TRY(insert.execSQLAndCommit());
+    QVERIFY(!module->inTransaction());
+    QCOMPARE(count(m_connection->connectionName()), 3);
 }
 
 void TestDatabase::transactionMisuse() {
