@@ -1,4 +1,5 @@
 #include "TestConnection.h"
+#include "Connections.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -147,14 +148,7 @@ db::Database::Connector TestConnection::connector() {
 }
 
 TestConnection::~TestConnection() {
-    for (const QString& name : std::as_const(m_sessions)) {
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
-    if (!m_connectionName.isEmpty()) {
-        QSqlDatabase::database(m_connectionName, false).close();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
+    removeConnections(m_sessions + QStringList{m_connectionName});
     if (m_pgDatabase.isEmpty())
         return;
     {

@@ -1,4 +1,5 @@
 #include "TestHostDatabase.h"
+#include "Connections.h"
 
 #include "hostdb/DemoData.h"
 
@@ -191,14 +192,7 @@ QSqlDatabase TestHostDatabase::openSession(const QString& connectionName, const 
 }
 
 TestHostDatabase::~TestHostDatabase() {
-    for (const QString& name : std::as_const(m_sessions)) {
-        QSqlDatabase::database(name, false).close();
-        QSqlDatabase::removeDatabase(name);
-    }
-    if (!m_connectionName.isEmpty()) {
-        QSqlDatabase::database(m_connectionName, false).close();
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
+    removeConnections(m_sessions + QStringList{m_connectionName});
     if (m_pgDatabase.isEmpty())
         return;
     withAdmin(hostdb::parse(qEnvironmentVariable("ORVEX_TEST_PG")), [&](QSqlDatabase& admin) {
