@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QMenu;
+class QAction;
+class QToolButton;
+
+namespace report {
+class Report;
+}
+
+namespace framework {
+
+class TNumEdit;
+
+// The report preview: page navigation, zoom, printing. Created for one
+// showing and released afterwards; Execute lays the report out once, when
+// the page box first takes the focus.
+class TF_Preview : public QDialog {
+    Q_OBJECT
+public:
+    explicit TF_Preview(QWidget* parent = nullptr);
+    ~TF_Preview() override;
+
+    // Binds the viewer to the report and shows the window modally through
+    // the modal service. The report must outlive the call.
+    void Execute(report::Report& report);
+
+    QToolButton* B_Sair = nullptr;
+    QToolButton* B_Imprime = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    TNumEdit* NumEdit1 = nullptr;
+    QComboBox* AdrockComboBox1 = nullptr;
+    QLabel* L_Status = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Imprime1 = nullptr;
+    QAction* Irparapgina1 = nullptr;
+    QAction* Zoom1 = nullptr;
+    QAction* Sair1 = nullptr;
+    bool Executed = false;
+
+private:
+    report::Report* m_report = nullptr;
+};
+
+// Creates a preview, shows the report in it and releases it, also when the
+// report fails.
+void previewReport(report::Report& report, QWidget* parent = nullptr);
+
+} // namespace framework
