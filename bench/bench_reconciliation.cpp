@@ -1,7 +1,7 @@
 // Balance query and reconciliation run on an account with a million
 // movements, on SQLite and (when ORVEX_TEST_PG names a server) PostgreSQL.
 #include "TestHostDatabase.h"
-#include "tests/hostdb/SaldoQuery.h"
+#include "reconciliation/SaldoQuery.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -189,7 +189,7 @@ void SaldoQuery(benchmark::State& state) {
     if (!ready(state, l))
         return;
     QSqlQuery query(l.host->database());
-    query.prepare(QString::fromLatin1(saldoQuery));
+    query.prepare(QString::fromLatin1(reconciliation::saldoQuery));
     query.bindValue(QStringLiteral(":CONTA"), 1.0);
     query.bindValue(QStringLiteral(":DATA"), reconciliationDay.addDays(state.range(1)));
     const double before = serverCpuMs(l.host->database());

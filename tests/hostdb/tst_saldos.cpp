@@ -1,7 +1,7 @@
 // saldo_anterior and valor_nao_compensado, alone and in the reconciliation
 // window's balance query, on the backend of ORVEX_TEST_BACKEND.
 #include "ReconciliationFixture.h"
-#include "SaldoQuery.h"
+#include "reconciliation/SaldoQuery.h"
 #include "TestHostDatabase.h"
 
 #include <QSqlError>
@@ -80,7 +80,7 @@ void TestSaldos::bankBalanceOfReconciledDays() {
                         {0, 990, 200, 990, 1190}};
     for (const Day& d : days) {
         QSqlQuery saldo(db());
-        QVERIFY(saldo.prepare(QString::fromLatin1(saldoQuery)));
+        QVERIFY(saldo.prepare(QString::fromLatin1(reconciliation::saldoQuery)));
         saldo.bindValue(QStringLiteral(":CONTA"), 1.0);
         saldo.bindValue(QStringLiteral(":DATA"), day(d.offset));
         QVERIFY2(saldo.exec() && saldo.next(), qPrintable(saldo.lastError().text()));

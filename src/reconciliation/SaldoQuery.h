@@ -1,10 +1,15 @@
 #pragma once
 
+namespace reconciliation {
+
 // The reconciliation window's balance query (Q_Saldo) as both backends run
-// it: the balances of account :CONTA on day :DATA, one row. The outstanding
-// payments of branches 3 and 4 are summed in two disjoint halves (not
-// reconciled; reconciled after the day) so that each half finds its rows
-// through an index: SQLite uses no index for "<>" inside an OR.
+// it: the balances of account :CONTA on day :DATA, one row. Each branch fills
+// some columns and puts 0 in the others, so every outer sum simply adds the
+// branches up; a branch that finds nothing gives nulls that the sums skip.
+// The outstanding payments of the third and fourth branches are summed in
+// two disjoint halves (not reconciled; reconciled after the day) so that
+// each half finds its rows through an index: SQLite uses no index for "<>"
+// inside an OR.
 inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERIOR,
        SUM(VALOR_DEBITO) VALOR_DEBITO,
        SUM(VALOR_CREDITO) VALOR_CREDITO,
@@ -130,3 +135,5 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
                    AND A.SEQUENCIAL_AGENCIA        = C.SEQUENCIAL_AGENCIA
                    AND E.COMPENSACAO               = 1
                    AND TRUNC(M.DATA_CONCILIACAO)          = :DATA) V) X)";
+
+} // namespace reconciliation
