@@ -7,6 +7,7 @@ class QLabel;
 class QMenu;
 class QAction;
 class QToolButton;
+class TNumEdit;
 
 namespace report {
 class Report;
@@ -14,11 +15,11 @@ class Report;
 
 namespace framework {
 
-class TNumEdit;
+class PageViewer;
 
 // The report preview: page navigation, zoom, printing. Created for one
-// showing and released afterwards; Execute lays the report out once, when
-// the page box first takes the focus.
+// showing and released afterwards; the report is laid out once per showing,
+// when the page box first takes the focus.
 class TF_Preview : public QDialog {
     Q_OBJECT
 public:
@@ -29,12 +30,14 @@ public:
     // the modal service. The report must outlive the call.
     void Execute(report::Report& report);
 
+    PageViewer* ppViewer1 = nullptr;
+    QWidget* ToolBar1 = nullptr;
     QToolButton* B_Sair = nullptr;
     QToolButton* B_Imprime = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButton3 = nullptr; // first page
+    QToolButton* SpeedButton4 = nullptr; // previous page
+    QToolButton* SpeedButton5 = nullptr; // next page
+    QToolButton* SpeedButton6 = nullptr; // last page
     TNumEdit* NumEdit1 = nullptr;
     QComboBox* AdrockComboBox1 = nullptr;
     QLabel* L_Status = nullptr;
@@ -45,7 +48,20 @@ public:
     QAction* Sair1 = nullptr;
     bool Executed = false;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget* createToolBar();
+    void createPopupMenu();
+    void connectControls();
+    // Lays the report out into the viewer, once per showing.
+    void render();
+    void goToTypedPage();
+    void zoomChanged(int index);
+    bool pageBoxKey(int key, Qt::KeyboardModifiers modifiers);
+
     report::Report* m_report = nullptr;
 };
 

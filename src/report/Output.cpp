@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <memory>
 
 namespace report {
@@ -51,8 +52,11 @@ public:
 // Paints pages on a paged device as they come.
 class DeviceSink : public PageSink {
 public:
-    DeviceSink(QPagedPaintDevice& device, QSizeF pageSize, int pageCount, const QString& failure)
-        : m_device(device), m_pageCount(pageCount) {
+    // pagesBefore: pages of the document left out before the first one
+    // painted, so that page numbers stay those of the whole document.
+    DeviceSink(QPagedPaintDevice& device, QSizeF pageSize, int pageCount, const QString& failure,
+               int pagesBefore = 0)
+        : m_device(device), m_pageCount(pageCount), m_pageNumber(pagesBefore) {
         if (auto* printer = dynamic_cast<QPrinter*>(&device))
             printer->setFullPage(true);
         device.setPageLayout(pageLayout(pageSize));
@@ -62,7 +66,7 @@ public:
     ~DeviceSink() override { m_painter.end(); }
 
     void addPage(Page&& page) override {
-        if (m_pageNumber > 0)
+        if (m_painted++ > 0)
             m_device.newPage();
         ++m_pageNumber;
         paintPage(m_painter, page, m_pageNumber, m_pageCount);
@@ -72,7 +76,8 @@ private:
     QPagedPaintDevice& m_device;
     QPainter m_painter;
     int m_pageCount;
-    int m_pageNumber = 0;
+    int m_pageNumber;
+    int m_painted = 0;
 };
 
 // Lays out twice, both times printing the same moment: once to count the
@@ -122,10 +127,13 @@ void print(const Report& report, QPagedPaintDevice& device) {
     printOn(report, device, printerFailure());
 }
 
-void print(const Document& document, QPagedPaintDevice& device) {
-    DeviceSink sink(device, document.pageSize, document.pageCount(), printerFailure());
-    for (const Page& page : document.pages)
-        sink.addPage(Page(page));
+void print(const Document& document, QPagedPaintDevice& device, int firstPage, int lastPage) {
+    const int first = std::max(firstPage, 1);
+    const int last =
+        lastPage <= 0 ? document.pageCount() : std::min(lastPage, document.pageCount());
+    DeviceSink sink(device, document.pageSize, document.pageCount(), printerFailure(), first - 1);
+    for (int number = first; number <= last; ++number)
+        sink.addPage(Page(document.pages[size_t(number - 1)]));
 }
 
 void exportPdf(const Report& report, const QString& fileName) {

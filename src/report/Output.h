@@ -32,7 +32,10 @@ QImage pageImage(const Document& document, int index, double dpi);
 // count the pages) so that only one page is held at a time. Throws a
 // ReportError when the device cannot be opened.
 void print(const Report& report, QPagedPaintDevice& device);
-void print(const Document& document, QPagedPaintDevice& device);
+// A laid-out document from page firstPage to lastPage (from 1; 0 for the
+// last page), numbered as in the whole document.
+void print(const Document& document, QPagedPaintDevice& device, int firstPage = 1,
+           int lastPage = 0);
 
 // Writes the report to a PDF file with its fonts embedded.
 void exportPdf(const Report& report, const QString& fileName);
