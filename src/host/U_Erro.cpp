@@ -3,7 +3,6 @@
 #include "db/Query.h"
 #include "host/Errors.h"
 #include "host/Services.h"
-#include "host/U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -27,9 +26,7 @@ InconsistencyListFactory& listFactory() {
 }
 
 std::unique_ptr<QWidget> createInconsistencyList() {
-    if (listFactory())
-        return listFactory()();
-    return std::make_unique<TF_ProcessarContabilizacaoInconsistencia>();
+    return listFactory() ? listFactory()() : nullptr;
 }
 
 void execute(const QString& sql) {
@@ -170,6 +167,10 @@ void TF_Erro::showInconsistencies() {
         execute(QStringLiteral("delete from ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"));
     };
     auto list = createInconsistencyList();
+    if (!list) {
+        reset();
+        return;
+    }
     try {
         auto* query = list->findChild<db::Query*>(QStringLiteral("Q_Inconsistencia"));
         if (!query)

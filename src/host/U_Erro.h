@@ -15,9 +15,10 @@ class QPushButton;
 namespace host {
 
 // Creates the accounting inconsistency list for one display. The window
-// carries its query as a db::Query child named "Q_Inconsistencia".
+// carries its query as a db::Query child named "Q_Inconsistencia". The list
+// lives with the window bases, so the library's start-up installs it; with
+// none installed the inconsistencies are recorded and cleared unseen.
 using InconsistencyListFactory = std::function<std::unique_ptr<QWidget>()>;
-// An empty factory puts the built-in list back.
 void setInconsistencyListFactory(InconsistencyListFactory factory);
 
 // The error window: shows the database's wording of an error message and

@@ -1,8 +1,12 @@
 // The library's C interface for the host. Everything here forwards to
 // host::Library; only these three names leave the shared object.
 
+#include "framework/C_Listagem5.h"
+#include "framework/FilterHook.h"
 #include "framework/LookupGlobals.h"
+#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
 #include "host/Library.h"
+#include "host/U_Erro.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
 #include <QApplication>
@@ -18,10 +22,13 @@ QWidget* createConciliacao() {
     return new reconciliation::TF_ConciliacaoBancaria;
 }
 
-// The shared lookup dialogs live in the framework; the library's start-up
-// creates them through these steps.
+// The shared lookup dialogs, the listing and the inconsistency list live in
+// the framework, above the host's start-up; they are handed down here.
 void load() {
     host::setLookupDialogs(framework::lookupDialogs());
+    framework::setListingPrinter(framework::imprimeListagem);
+    host::setInconsistencyListFactory(
+        [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
     host::load();
 }
 

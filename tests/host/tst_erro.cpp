@@ -41,6 +41,16 @@ private:
         return true;
     }
 
+    // The list the framework installs, reduced to what the handler uses.
+    static std::unique_ptr<QWidget> listWindow(const QString& sql) {
+        auto window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
+        auto* query = new db::Query(window.get());
+        query->setObjectName(QStringLiteral("Q_Inconsistencia"));
+        query->setSql(sql);
+        return window;
+    }
+
 private Q_SLOTS:
     void init() {
         m_host = std::make_unique<TestHostDatabase>();
@@ -51,6 +61,7 @@ private Q_SLOTS:
                                     "(900, 'ORA-20999', 'Saldo insuficiente.')")));
     }
     void cleanup() {
+        host::setInconsistencyListFactory({});
         m_dataBase.reset();
         m_host.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -95,16 +106,23 @@ private Q_SLOTS:
 
     void accountingErrorOpensTheInconsistencyList_data() {
         QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("installed");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("rows") << 2
-                              << QStringList{
-                                     QStringLiteral("F_ProcessarContabilizacaoInconsistencia")};
-        QTest::newRow("no rows") << 0 << QStringList();
+        const QStringList list{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")};
+        QTest::newRow("rows") << 2 << true << list;
+        QTest::newRow("no rows") << 0 << true << QStringList();
+        QTest::newRow("no list installed") << 2 << false << QStringList();
     }
     void accountingErrorOpensTheInconsistencyList() {
         QFETCH(int, rows);
+        QFETCH(bool, installed);
         QFETCH(QStringList, shown);
         host::FakeServices fakes;
+        if (installed)
+            host::setInconsistencyListFactory([] {
+                return listWindow(
+                    QStringLiteral("select * from orvex_fis.inconsistencia_contabilizacao"));
+            });
         int listed = -1;
         fakes.modal.onExec = [&](QWidget& window) {
             listed =
@@ -116,7 +134,7 @@ private Q_SLOTS:
         window.sMensagemTecnica = QStringLiteral("anterior");
         window.Translate(QStringLiteral("ORA-20001: falha na contabilização CTB_ONLINE\nlinha 2"));
         QCOMPARE(fakes.modal.shown, shown);
-        QCOMPARE(listed, rows ? rows : -1);
+        QCOMPARE(listed, shown.isEmpty() ? -1 : rows);
         QCOMPARE(window.sMensagemTecnica, QStringLiteral("anterior"));
         QCOMPARE(count(QStringLiteral("orvex_fis.inconsistencia_contabilizacao")), 0);
         QCOMPARE(count(QStringLiteral("orvex_fis.inconsistencia_pendente")), 0);
@@ -127,17 +145,13 @@ private Q_SLOTS:
         host::FakeServices fakes;
         QPointer<QWidget> created;
         host::setInconsistencyListFactory([&] {
-            auto window = std::make_unique<QWidget>();
-            auto* query = new db::Query(window.get());
-            query->setObjectName(QStringLiteral("Q_Inconsistencia"));
-            query->setSql(QStringLiteral("select * from orvex_fis.nao_existe"));
+            auto window = listWindow(QStringLiteral("select * from orvex_fis.nao_existe"));
             created = window.get();
             return window;
         });
         QVERIFY(addPending(2));
         host::TF_Erro window;
         QVERIFY_THROWS_EXCEPTION(db::DatabaseError, window.Translate(QStringLiteral("CTB_ONLINE")));
-        host::setInconsistencyListFactory({});
         QVERIFY(created.isNull());
         QVERIFY(fakes.modal.shown.isEmpty());
         QCOMPARE(count(QStringLiteral("orvex_fis.inconsistencia_contabilizacao")), 0);
