@@ -1,5 +1,7 @@
 #include "report/Report.h"
 
+#include "report/RowSource.h"
+
 namespace report {
 namespace {
 
@@ -40,6 +42,11 @@ std::vector<const Band*> Report::groupHeaders() const {
             groups.push_back(b.get());
     }
     return groups;
+}
+
+void Report::adoptDataSource(std::unique_ptr<RowSource> source) {
+    m_ownedSource = std::move(source);
+    m_source = m_ownedSource.get();
 }
 
 Element* Report::findElement(const QString& name) const {

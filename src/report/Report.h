@@ -46,6 +46,9 @@ public:
     // Without a source the group headers and the detail print once.
     RowSource* dataSource() const { return m_source; }
     void setDataSource(RowSource* source) { m_source = source; }
+    // The same, the report keeping the source as long as it lives: for a
+    // report handed over to its caller.
+    void adoptDataSource(std::unique_ptr<RowSource> source);
 
     // The moment printed by the date and time fields; when unset, the
     // moment the output starts.
@@ -58,6 +61,7 @@ private:
     QMarginsF m_margins{10, 10, 10, 10};
     std::vector<std::unique_ptr<Band>> m_bands;
     RowSource* m_source = nullptr;
+    std::unique_ptr<RowSource> m_ownedSource;
     QDateTime m_printDateTime;
 };
 

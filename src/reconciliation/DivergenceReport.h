@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace db {
+class Query;
+}
+
+namespace report {
+class Report;
+}
+
+namespace reconciliation {
+
+// The heading of the divergence report, as the window shows it when the
+// report is asked for.
+struct DivergenceHeading {
+    QString data, empresa, banco, agencia, contaCorrente;
+
+    // "237 - BANCO X": a code label followed by its description label.
+    static QString codeAndName(const QString& code, const QString& name);
+};
+
+// ppReport1: one line per row of the open log query (Q_LogConciliacao), in
+// its order, under the heading and the logo of the session's current
+// company. The query must outlive the report.
+std::unique_ptr<report::Report> createDivergenceReport(db::Query& log,
+                                                       const DivergenceHeading& heading);
+
+} // namespace reconciliation
