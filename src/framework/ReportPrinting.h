@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class QWidget;
 
 namespace report {
@@ -10,11 +8,9 @@ class Report;
 
 namespace framework {
 
-// Prints a report straight to a printer the user picks in the printer
-// dialog, without a preview. Tests install their own printing.
-using ReportPrinting = std::function<void(const report::Report& report, QWidget* parent)>;
-// An empty function puts the printer dialog back.
-void setReportPrinting(ReportPrinting printing);
-void printReport(const report::Report& report, QWidget* parent);
+// Prints a report without a preview, on the printer the user picks in the
+// preview's printer dialog (setPrinterChooser of PageViewer.h replaces it).
+// False when the user cancelled or the report has no page.
+bool printReport(const report::Report& report, QWidget* parent);
 
 } // namespace framework
