@@ -1,58 +1,342 @@
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "framework/BandedGridView.h"
+#include "framework/DBEdit.h"
+#include "framework/FocusExit.h"
+#include "framework/KeyLookupComboBox.h"
+#include "framework/ToolBarFrame.h"
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
+#include "reconciliation/ConciliacaoSql.h"
+#include "reconciliation/SaldoQuery.h"
 
-#include <QFont>
-#include <QFormLayout>
+#include <QAction>
+#include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QShowEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace reconciliation {
 
-TF_ConciliacaoBancaria::TF_ConciliacaoBancaria(QWidget* parent) : QWidget(parent) {
+namespace {
+
+const QColor navy(0x00, 0x00, 0x80);
+
+db::Query* newQuery(QObject* owner, const QString& name, const QStringList& sql) {
+    auto* query = new db::Query(owner);
+    query->setObjectName(name);
+    query->setSql(sql);
+    return query;
+}
+
+db::DataSource* newSource(QObject* owner, const QString& name, db::Query* query) {
+    auto* source = new db::DataSource(owner);
+    source->setObjectName(name);
+    source->setDataSet(query);
+    return source;
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// A caption in bold, as the window's field captions are.
+QLabel* caption(QWidget* parent, const QString& text) {
+    QLabel* label = newLabel(parent, QString(), text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+void setTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
+} // namespace
+
+TF_ConciliacaoBancaria::TF_ConciliacaoBancaria(QWidget* parent) : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ConciliacaoBancaria"));
     setWindowTitle(QStringLiteral("Conciliação Bancária"));
 
-    m_titulo = new QLabel(windowTitle(), this);
-    m_titulo->setObjectName(QStringLiteral("L_Titulo"));
-    QFont titleFont = m_titulo->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.6);
-    titleFont.setBold(true);
-    m_titulo->setFont(titleFont);
+    Q_Empresa = newQuery(this, QStringLiteral("Q_Empresa"), empresaSql());
+    Q_Conta = newQuery(this, QStringLiteral("Q_Conta"), contaSql());
+    Q_Saldo = newQuery(this, QStringLiteral("Q_Saldo"), {QString::fromLatin1(saldoQuery)});
+    Q_Conciliacao = newQuery(this, QStringLiteral("Q_Conciliacao"), conciliacaoSql());
+    Q_LogConciliacao = newQuery(this, QStringLiteral("Q_LogConciliacao"), logConciliacaoSql());
+    DS_Empresa = newSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
+    DS_Saldo = newSource(this, QStringLiteral("DS_Saldo"), Q_Saldo);
+    DS_LogConciliacao = newSource(this, QStringLiteral("DS_LogConciliacao"), Q_LogConciliacao);
+    Q_Saldo->afterOpen = [this](db::Query&) { Q_SaldoAfterOpen(); };
+    Q_LogConciliacao->afterOpen = [this](db::Query&) { Q_LogConciliacaoAfterOpen(); };
 
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
+    buildControls();
+    wireEvents();
+    resize(800, 600);
+}
 
-    m_empresa = new QLabel(QStringLiteral("-"), this);
-    m_empresa->setObjectName(QStringLiteral("L_Empresa"));
-    m_empresa->setTextInteractionFlags(Qt::TextSelectableByMouse);
+TF_ConciliacaoBancaria::~TF_ConciliacaoBancaria() {
+    Q_LogConciliacao->close();
+}
 
-    auto* fields = new QFormLayout;
-    fields->addRow(QStringLiteral("Empresa"), m_empresa);
+void TF_ConciliacaoBancaria::buildControls() {
+    b_conciliar =
+        Panel_ToolBar->addButton(QStringLiteral("b_conciliar"), QStringLiteral("&Conciliar"),
+                                 QStringLiteral("Conciliar o extrato bancário"));
+    b_conciliar->setEnabled(false);
+    b_divergencia =
+        Panel_ToolBar->addButton(QStringLiteral("b_divergencia"), QStringLiteral("&Divergências"),
+                                 QStringLiteral("Imprimir as divergências da conciliação"));
+    b_divergencia->setFixedWidth(90);
+    b_divergencia->setEnabled(false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
-    layout->addWidget(m_titulo);
-    layout->addWidget(line);
-    layout->addLayout(fields);
-    layout->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(16);
+    top->addWidget(buildAccountPanel(), 1);
+    top->addWidget(buildBalancePanel());
 
-    resize(640, 420);
+    auto* layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+    layout->addLayout(top);
+    layout->addWidget(buildDivergenceGrid(), 1);
+
+    setTabOrder(DBLookupComboBox1, Edit_Conta);
+    setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
+}
+
+QWidget* TF_ConciliacaoBancaria::buildAccountPanel() {
+    auto* panel = new QFrame(clientArea());
+    panel->setObjectName(QStringLiteral("Panel_Conta"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    DBLookupComboBox1 = new framework::KeyLookupComboBox(panel);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListQuery(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"),
+                                    QStringLiteral("RAZAO_SOCIAL"));
+    DBLookupComboBox1->setMinimumWidth(300);
+    grid->addWidget(caption(panel, QStringLiteral("Empresa")), 0, 0);
+    grid->addWidget(DBLookupComboBox1, 0, 1, 1, 3);
+
+    Edit_Conta = new QLineEdit(panel);
+    Edit_Conta->setObjectName(QStringLiteral("Edit_Conta"));
+    Edit_Conta->setFixedWidth(110);
+    b_Conta = new QToolButton(panel);
+    b_Conta->setObjectName(QStringLiteral("b_Conta"));
+    b_Conta->setText(QStringLiteral("..."));
+    b_Conta->setToolTip(QStringLiteral("Pesquisar conta corrente (F3)"));
+    b_Conta->setFocusPolicy(Qt::NoFocus);
+    L_ContaCorrente = newLabel(panel, QStringLiteral("L_ContaCorrente"), QStringLiteral("-"));
+    auto* account = new QHBoxLayout;
+    account->setSpacing(2);
+    account->addWidget(Edit_Conta);
+    account->addWidget(b_Conta);
+    grid->addWidget(caption(panel, QStringLiteral("Conta Corrente")), 1, 0);
+    grid->addLayout(account, 1, 1);
+    grid->addWidget(L_ContaCorrente, 1, 2, 1, 2);
+
+    L_Banco = newLabel(panel, QStringLiteral("L_Banco"), QStringLiteral("-"));
+    L_BancoDescricao = newLabel(panel, QStringLiteral("L_BancoDescricao"), QStringLiteral("-"));
+    grid->addWidget(caption(panel, QStringLiteral("Banco")), 2, 0);
+    grid->addWidget(L_Banco, 2, 1);
+    grid->addWidget(L_BancoDescricao, 2, 2, 1, 2);
+
+    L_Agencia = newLabel(panel, QStringLiteral("L_Agencia"), QStringLiteral("-"));
+    L_AgenciaDescricao = newLabel(panel, QStringLiteral("L_AgenciaDescricao"), QStringLiteral("-"));
+    grid->addWidget(caption(panel, QStringLiteral("Agência")), 3, 0);
+    grid->addWidget(L_Agencia, 3, 1);
+    grid->addWidget(L_AgenciaDescricao, 3, 2, 1, 2);
+
+    AdrockDateTimeEdit1 = new QDateEdit(panel);
+    AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
+    AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    AdrockDateTimeEdit1->setCalendarPopup(true);
+    AdrockDateTimeEdit1->setFixedWidth(110);
+    grid->addWidget(caption(panel, QStringLiteral("Data")), 4, 0);
+    grid->addWidget(AdrockDateTimeEdit1, 4, 1);
+
+    Label6 = newLabel(panel, QStringLiteral("Label6"), QStringLiteral("Situação"));
+    QFont big = Label6->font();
+    big.setPointSizeF(big.pointSizeF() * 1.8);
+    big.setBold(true);
+    Label6->setFont(big);
+    grid->addWidget(Label6, 4, 2, 1, 2, Qt::AlignLeft | Qt::AlignVCenter);
+
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(5, 1);
+    return panel;
+}
+
+QWidget* TF_ConciliacaoBancaria::buildBalancePanel() {
+    auto* panel = new QFrame(clientArea());
+    panel->setObjectName(QStringLiteral("Panel_Saldo"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(10, 8, 10, 8);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(4);
+
+    struct Balance {
+        const char* caption;
+        const char* field;
+        QColor color;
+    };
+    const Balance balances[] = {
+        {"Saldo Anterior", "SALDO_ANTERIOR", navy},
+        {"Débito", "VALOR_DEBITO", navy},
+        {"Crédito", "VALOR_CREDITO", navy},
+        {"Saldo Atual", "SALDO_ATUAL", navy},
+        {"Saldo sem Cheques Pré (Pagar)", "SALDO_SEM_CHEQUE_PRE", navy},
+        {"Saldo Extrato Banco", "SALDO_BANCO", QColor(Qt::blue)},
+    };
+    int row = 0;
+    for (const Balance& balance : balances) {
+        if (row == 4) {
+            auto* line = new QFrame(panel);
+            line->setFrameShape(QFrame::HLine);
+            line->setFrameShadow(QFrame::Sunken);
+            grid->addWidget(line, row++, 0, 1, 2);
+        }
+        const QString field = QLatin1String(balance.field);
+        auto* text = new framework::DBText(panel);
+        text->setObjectName(QStringLiteral("DBText_") + field);
+        text->bind(DS_Saldo, field);
+        text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        text->setMinimumWidth(120);
+        QFont bold = text->font();
+        bold.setBold(true);
+        text->setFont(bold);
+        setTextColor(*text, balance.color);
+        grid->addWidget(caption(panel, QString::fromUtf8(balance.caption)), row, 0);
+        grid->addWidget(text, row++, 1);
+    }
+    return panel;
+}
+
+QWidget* TF_ConciliacaoBancaria::buildDivergenceGrid() {
+    GroupBox_Divergencias = new QGroupBox(QStringLiteral("Divergências"), clientArea());
+    GroupBox_Divergencias->setObjectName(QStringLiteral("GroupBox_Divergencias"));
+    auto* layout = new QVBoxLayout(GroupBox_Divergencias);
+    layout->setContentsMargins(6, 6, 6, 6);
+
+    cxGrid1DBBandedTableView1 = new framework::BandedGridView(GroupBox_Divergencias);
+    cxGrid1DBBandedTableView1->setObjectName(QStringLiteral("cxGrid1DBBandedTableView1"));
+    cxGrid1DBBandedTableView1->setBands(
+        {{QStringLiteral("Extrato Bancário"), QColor(0xFA, 0xFD, 0xBB), QColor(0xFD, 0xFF, 0xE6)},
+         {QStringLiteral("Movimento Bancário"), QColor(Qt::white), QColor()}});
+
+    struct Column {
+        const char* field;
+        const char* caption;
+        int width;
+        int band;
+    };
+    const Column columns[] = {
+        {"CODIGO_HISTORICO_EXTRATO", "Histórico", 95, 0},
+        {"VALOR_EXTRATO", "Valor", 120, 0},
+        {"DOCUMENTO_EXTRATO", "Documento", 130, 0},
+        {"CODIGO_HISTORICO_MOVIMENTO", "Histórico", 95, 1},
+        {"DOCUMENTO_MOVIMENTO", "Documento", 130, 1},
+        {"VALOR_MOVIMENTO", "Valor", 120, 1},
+    };
+    QList<framework::GridViewColumn> viewColumns;
+    for (const Column& c : columns) {
+        const QString field = QLatin1String(c.field);
+        framework::GridViewColumn column =
+            framework::viewColumn(QStringLiteral("cxGrid1DBBandedTableView1") + field, field,
+                                  QString::fromUtf8(c.caption), c.width);
+        column.band = c.band;
+        column.readOnly = true;
+        column.headerAlignment = Qt::AlignCenter;
+        column.hyperlink = field == QLatin1String("CODIGO_HISTORICO_EXTRATO");
+        viewColumns.append(column);
+    }
+    cxGrid1DBBandedTableView1->setColumns(viewColumns);
+    framework::DBGrid& grid = cxGrid1DBBandedTableView1->grid();
+    grid.setReadOnly(true);
+    grid.horizontalHeader()->setSectionsMovable(false);
+    grid.setDataSource(DS_LogConciliacao);
+    layout->addWidget(cxGrid1DBBandedTableView1);
+    return GroupBox_Divergencias;
+}
+
+void TF_ConciliacaoBancaria::wireEvents() {
+    connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
+            host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));
+    connect(Edit_Conta, &QLineEdit::textChanged, this,
+            host::guarded(this, [this](const QString&) { Edit_ContaChange(); }));
+    framework::setOnExit(*Edit_Conta, [this] { Edit_ContaExit(); });
+    framework::setOnExit(*AdrockDateTimeEdit1, [this] { AdrockDateTimeEdit1Exit(); });
+    connect(b_Conta, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { b_ContaClick(); }));
+    auto* f3 = new QAction(Edit_Conta);
+    f3->setObjectName(QStringLiteral("Edit_ContaF3"));
+    f3->setShortcut(Qt::Key_F3);
+    f3->setShortcutContext(Qt::WidgetShortcut);
+    Edit_Conta->addAction(f3);
+    connect(f3, &QAction::triggered, this, host::guarded(this, [this](bool) { b_ContaClick(); }));
+    connect(b_conciliar, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { b_conciliarClick(); }));
+    connect(b_divergencia, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { b_divergenciaClick(); }));
+    connect(&cxGrid1DBBandedTableView1->grid(), &framework::DBGrid::hyperlinkClicked, this,
+            host::guarded(this, [this](int, const QString& field) {
+                if (field == QLatin1String("CODIGO_HISTORICO_EXTRATO"))
+                    HistoricoExtratoClick();
+            }));
 }
 
 void TF_ConciliacaoBancaria::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
     if (!event->spontaneous())
-        showCompany();
+        host::runGuarded(this, [this] { FormShow(); });
+    TF_Single_Form5::showEvent(event);
 }
 
-void TF_ConciliacaoBancaria::showCompany() {
-    host::runGuarded(this, [this] { m_empresa->setText(host::NomeEmpresa(host::EmpresaAtual())); });
+void TF_ConciliacaoBancaria::FormShow() {
+    Q_Empresa->close();
+    Q_Empresa->open();
+    DBLookupComboBox1->setKeyValue(host::EmpresaAtual());
+    AdrockDateTimeEdit1->setDate(host::DataServidor().date().addDays(-1));
+    Label6->clear();
+    b_divergencia->setEnabled(false);
+    PesquisarConta = false;
+    DBLookupComboBox1->setFocus();
+}
+
+void TF_ConciliacaoBancaria::limpaRotulos() {
+    for (QLabel* label :
+         {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
+        label->setText(QStringLiteral("-"));
+}
+
+void TF_ConciliacaoBancaria::Q_SaldoAfterOpen() {
+    for (const char* field : {"SALDO_ANTERIOR", "VALOR_DEBITO", "VALOR_CREDITO", "SALDO_ATUAL",
+                              "SALDO_SEM_CHEQUE_PRE", "SALDO_BANCO"})
+        Q_Saldo->fieldByName(QLatin1String(field))
+            .setDisplayFormat(QStringLiteral("###,###,###,##0.00"));
+}
+
+void TF_ConciliacaoBancaria::Q_LogConciliacaoAfterOpen() {
+    for (const char* field : {"VALOR_EXTRATO", "VALOR_MOVIMENTO"})
+        Q_LogConciliacao->fieldByName(QLatin1String(field))
+            .setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    b_divergencia->setEnabled(Q_Empresa->isActive() && !Q_Empresa->isEmpty());
 }
 
 } // namespace reconciliation

@@ -1,27 +1,103 @@
 #pragma once
 
-#include <QWidget>
+#include "framework/C_Form5.h"
 
+#include <QVariant>
+
+class QDateEdit;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+
+namespace db {
+class DataSource;
+class Query;
+} // namespace db
+
+namespace framework {
+class BandedGridView;
+class DBText;
+class KeyLookupComboBox;
+} // namespace framework
 
 namespace reconciliation {
 
-// The bank-reconciliation window the host opens. For now it shows its caption
-// and the session's current company; the account, balances and divergences
-// come later.
-class TF_ConciliacaoBancaria : public QWidget {
+// The bank-reconciliation window ("Conciliação Bancária"): a company, one of
+// its current accounts and a day; the statement's status, the account's
+// balances beside the bank's, the reconciliation run and its divergences.
+class TF_ConciliacaoBancaria : public framework::TF_Single_Form5 {
     Q_OBJECT
 public:
     explicit TF_ConciliacaoBancaria(QWidget* parent = nullptr);
+    ~TF_ConciliacaoBancaria() override;
+
+    // The chosen account's key; null until one is chosen.
+    QVariant Sequencial_Conta_Corrente;
+    // The account field (or the company) changed since the account was last
+    // resolved: the next exit from the field resolves it again.
+    bool PesquisarConta = false;
+    // The typed number matched several accounts: the next lookup lists only
+    // those.
+    bool v_conta_duplicada = false;
+
+    framework::KeyLookupComboBox* DBLookupComboBox1 = nullptr;
+    QLineEdit* Edit_Conta = nullptr;
+    QToolButton* b_Conta = nullptr;
+    QLabel* L_ContaCorrente = nullptr;
+    QLabel* L_Banco = nullptr;
+    QLabel* L_BancoDescricao = nullptr;
+    QLabel* L_Agencia = nullptr;
+    QLabel* L_AgenciaDescricao = nullptr;
+    QDateEdit* AdrockDateTimeEdit1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QToolButton* b_conciliar = nullptr;
+    QToolButton* b_divergencia = nullptr;
+    QGroupBox* GroupBox_Divergencias = nullptr;
+    framework::BandedGridView* cxGrid1DBBandedTableView1 = nullptr;
+
+    db::Query* Q_Empresa = nullptr;
+    db::Query* Q_Conta = nullptr;
+    db::Query* Q_Saldo = nullptr;
+    db::Query* Q_Conciliacao = nullptr;
+    db::Query* Q_LogConciliacao = nullptr;
+    db::DataSource* DS_Empresa = nullptr;
+    db::DataSource* DS_Saldo = nullptr;
+    db::DataSource* DS_LogConciliacao = nullptr;
+
+    // Handlers, public so that the drill-down and tests can run them as the
+    // controls do.
+    void FormShow();
+    void DBLookupComboBox1CloseUp();
+    void Edit_ContaChange();
+    void Edit_ContaExit();
+    void b_ContaClick();
+    void AdrockDateTimeEdit1Exit();
+    void b_conciliarClick();
+    void b_divergenciaClick();
+    void HistoricoExtratoClick();
+
+    // The status lookup and the reload of the balances.
+    void PesquisaSituacao();
+    void CarregaSaldos();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void showCompany();
+    void buildControls();
+    QWidget* buildAccountPanel();
+    QWidget* buildBalancePanel();
+    QWidget* buildDivergenceGrid();
+    void wireEvents();
 
-    QLabel* m_titulo = nullptr;
-    QLabel* m_empresa = nullptr;
+    void PesquisaConta();
+    void abreConta(const QVariant& chave);
+    void limpaRotulos();
+    double contaEscolhida() const;
+    bool haExtratosNaoConciliados(double conta);
+    void executaConciliacao(double conta);
+    void Q_SaldoAfterOpen();
+    void Q_LogConciliacaoAfterOpen();
 };
 
 } // namespace reconciliation

@@ -1,0 +1,71 @@
+#include "framework/KeyLookupComboBox.h"
+
+#include "db/DisplayFormat.h"
+#include "db/Query.h"
+#include "host/Guard.h"
+
+namespace framework {
+
+KeyLookupComboBox::KeyLookupComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::activated, this,
+            host::guarded(this, [this](int index) { select(index); }));
+}
+
+void KeyLookupComboBox::setListQuery(db::Query* list, const QString& keyField,
+                                     const QString& listField) {
+    if (m_list)
+        disconnect(m_list, nullptr, this, nullptr);
+    m_list = list;
+    m_keyField = keyField;
+    m_listField = listField;
+    if (m_list) {
+        connect(m_list, &db::Query::opened, this, &KeyLookupComboBox::fill);
+        connect(m_list, &db::Query::closed, this, &KeyLookupComboBox::fill);
+    }
+    fill();
+}
+
+QVariant KeyLookupComboBox::keyValue() const {
+    return m_key;
+}
+
+void KeyLookupComboBox::setKeyValue(const QVariant& key) {
+    m_key = key;
+    const QString wanted = key.isNull() ? QString() : db::plainText(key);
+    int index = -1;
+    for (int i = 0; i < m_keys.size() && index < 0 && !key.isNull(); ++i)
+        if (db::plainText(m_keys.at(i)) == wanted)
+            index = i;
+    setCurrentIndex(index);
+    if (index >= 0 && m_list && m_list->isActive())
+        m_list->setRecNo(index + 1);
+}
+
+void KeyLookupComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    emit closedUp();
+}
+
+void KeyLookupComboBox::fill() {
+    QSignalBlocker quiet(this);
+    clear();
+    m_keys.clear();
+    if (m_list && m_list->isActive()) {
+        const int key = m_list->fieldIndex(m_keyField);
+        const int shown = m_list->fieldIndex(m_listField);
+        for (int row = 0; key >= 0 && shown >= 0 && row < m_list->recordCount(); ++row) {
+            m_keys.append(m_list->value(row, key));
+            addItem(
+                db::displayText(m_list->value(row, shown), m_list->field(shown).displayFormat()));
+        }
+    }
+    setKeyValue(m_key);
+}
+
+void KeyLookupComboBox::select(int index) {
+    if (index < 0 || index >= m_keys.size())
+        return;
+    setKeyValue(m_keys.at(index));
+}
+
+} // namespace framework

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace reconciliation {
+
+// The account questions of the account entry, asked of Data_Base. The typed
+// number is always bound.
+
+// Accounts of the company carrying the number, active or not.
+int quantidadeContas(const QString& numero, const QVariant& empresa);
+// The key of the company's account carrying the number (BuscaValor); null
+// when none.
+QVariant chaveConta(const QString& numero, const QVariant& empresa);
+
+} // namespace reconciliation

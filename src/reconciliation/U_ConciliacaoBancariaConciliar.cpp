@@ -1,0 +1,125 @@
+// The reconciliation window's statement side: status, balances, the
+// reconciliation run, the divergence report and the drill-down link.
+#include "reconciliation/U_ConciliacaoBancaria.h"
+
+#include "db/Database.h"
+#include "db/Query.h"
+#include "framework/C_Preview.h"
+#include "framework/KeyLookupComboBox.h"
+#include "host/Services.h"
+#include "reconciliation/ConciliacaoSql.h"
+#include "reconciliation/DivergenceDrillDown.h"
+#include "reconciliation/DivergenceReport.h"
+#include "reconciliation/SituacaoExtrato.h"
+#include "report/Report.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace reconciliation {
+
+void TF_ConciliacaoBancaria::AdrockDateTimeEdit1Exit() {
+    PesquisaSituacao();
+    CarregaSaldos();
+}
+
+void TF_ConciliacaoBancaria::PesquisaSituacao() {
+    db::Query query;
+    query.setSql(situacaoSql());
+    query.setParam(QStringLiteral("conta"), contaEscolhida());
+    query.setParam(QStringLiteral("data"), AdrockDateTimeEdit1->date());
+    query.open();
+    if (query.isEmpty()) {
+        host::services().messages().warning(
+            QStringLiteral("O Extrato Bancário ainda não foi lançado para esta conta nesta data!"));
+        Label6->clear();
+        b_conciliar->setEnabled(false);
+        return;
+    }
+    const auto shown = situacaoExibida(query.fieldByName(QStringLiteral("SITUACAO")).asString());
+    if (!shown)
+        return;
+    Label6->setText(shown->texto);
+    QPalette palette = Label6->palette();
+    palette.setColor(QPalette::WindowText, shown->cor);
+    Label6->setPalette(palette);
+    b_conciliar->setEnabled(shown->conciliar);
+}
+
+void TF_ConciliacaoBancaria::CarregaSaldos() {
+    Q_Saldo->close();
+    Q_Saldo->setParam(QStringLiteral("CONTA"), contaEscolhida());
+    Q_Saldo->setParam(QStringLiteral("DATA"), AdrockDateTimeEdit1->date());
+    Q_Saldo->open();
+}
+
+void TF_ConciliacaoBancaria::b_conciliarClick() {
+    Q_LogConciliacao->close();
+    Q_Conciliacao->close();
+    const double conta = contaEscolhida();
+    Q_Conciliacao->setParam(QStringLiteral("sq"), conta);
+    if (haExtratosNaoConciliados(conta)) {
+        host::services().messages().attention(
+            QStringLiteral("Não será possível conciliar este extrato, pois existem extratos "
+                           "lançados anteriormente que ainda não foram conciliados !"));
+        return;
+    }
+    executaConciliacao(conta);
+    Q_LogConciliacao->open();
+    PesquisaSituacao();
+    CarregaSaldos();
+}
+
+bool TF_ConciliacaoBancaria::haExtratosNaoConciliados(double conta) {
+    db::Query query;
+    query.setSql(extratosNaoConciliadosSql());
+    query.setParam(QStringLiteral("data_movimento"), AdrockDateTimeEdit1->date());
+    query.setParam(QStringLiteral("sequencial_conta_corrente"), conta);
+    query.open();
+    return query.field(0).asInteger() > 0;
+}
+
+// Starts a transaction only when none is open; a failure rolls back what is
+// open and goes on to the error window.
+void TF_ConciliacaoBancaria::executaConciliacao(double conta) {
+    db::Database& database = Q_Conciliacao->database();
+    if (!database.inTransaction())
+        database.startTransaction();
+    try {
+        Q_Conciliacao->setParam(QStringLiteral("sq"), conta);
+        Q_Conciliacao->setParam(QStringLiteral("data"), AdrockDateTimeEdit1->date());
+        Q_Conciliacao->execSQL();
+        if (database.inTransaction())
+            database.commit();
+    } catch (...) {
+        if (database.inTransaction())
+            database.rollback();
+        throw;
+    }
+}
+
+void TF_ConciliacaoBancaria::b_divergenciaClick() {
+    if (!Q_LogConciliacao->isActive())
+        Q_LogConciliacao->open();
+    DivergenceHeading heading;
+    heading.data = AdrockDateTimeEdit1->text();
+    heading.empresa = DBLookupComboBox1->currentText();
+    heading.banco = DivergenceHeading::codeAndName(L_Banco->text(), L_BancoDescricao->text());
+    heading.agencia = DivergenceHeading::codeAndName(L_Agencia->text(), L_AgenciaDescricao->text());
+    heading.contaCorrente =
+        DivergenceHeading::codeAndName(Edit_Conta->text(), L_ContaCorrente->text());
+    const std::unique_ptr<report::Report> ppReport1 =
+        createDivergenceReport(*Q_LogConciliacao, heading);
+    framework::previewReport(*ppReport1, this);
+}
+
+void TF_ConciliacaoBancaria::HistoricoExtratoClick() {
+    if (Label6->text() != QLatin1String(situacaoDivergente))
+        return;
+    if (const DivergenceDrillDown& drillDown = divergenceDrillDown())
+        drillDown(*this);
+}
+
+} // namespace reconciliation

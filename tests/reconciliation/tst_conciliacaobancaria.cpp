@@ -1,0 +1,475 @@
+// The reconciliation window driven as a clerk would, on the demo database
+// of the backend of ORVEX_TEST_BACKEND (account 1 "12345" reconciles
+// yesterday cleanly, account 2 "98765" diverges, account 3 shares its
+// number, account 4 "55555" is inactive).
+#include "TestConnection.h"
+#include "TestHostDatabase.h"
+
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "framework/BandedGridView.h"
+#include "framework/C_PesquisaGlobal5.h"
+#include "framework/C_Preview.h"
+#include "framework/KeyLookupComboBox.h"
+#include "framework/LookupGlobals.h"
+#include "host/FakeServices.h"
+#include "host/Guard.h"
+#include "host/U_Funcoes.h"
+#include "reconciliation/DivergenceDrillDown.h"
+#include "reconciliation/SaldoQuery.h"
+#include "reconciliation/SituacaoExtrato.h"
+#include "reconciliation/U_ConciliacaoBancaria.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+using reconciliation::TF_ConciliacaoBancaria;
+
+namespace {
+
+QColor textColor(const QWidget& widget) {
+    return widget.palette().color(QPalette::WindowText);
+}
+
+QStringList accountLabels(const TF_ConciliacaoBancaria& w) {
+    return {w.L_ContaCorrente->text(), w.L_Banco->text(), w.L_BancoDescricao->text(),
+            w.L_Agencia->text(), w.L_AgenciaDescricao->text()};
+}
+
+const QStringList noAccount{"-", "-", "-", "-", "-"};
+
+} // namespace
+
+class TstConciliacaoBancaria : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHostDatabase> m_host;
+    std::unique_ptr<db::Database> m_dataBase;
+    std::unique_ptr<host::FakeServices> m_fakes;
+    std::unique_ptr<framework::TF_PesquisaGlobal5> m_lookup;
+    std::unique_ptr<TF_ConciliacaoBancaria> m_window;
+
+    QDate yesterday() const { return m_host->today().addDays(-1); }
+
+    void exec(const QString& sql) {
+        QSqlQuery q(m_host->database());
+        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QStringLiteral(": ") + sql));
+    }
+
+    // The window as the host shows it; the shared lookup is a test instance.
+    TF_ConciliacaoBancaria& openWindow() {
+        m_window = std::make_unique<TF_ConciliacaoBancaria>();
+        m_window->show();
+        return *m_window;
+    }
+
+    // Runs a handler as an event would, through the guard.
+    void run(const std::function<void()>& handler) { host::runGuarded(m_window.get(), handler); }
+
+    void typeAccount(const QString& number) {
+        m_window->Edit_Conta->setText(number);
+        run([this] { m_window->Edit_ContaExit(); });
+    }
+
+    QStringList messages() const {
+        QStringList texts;
+        for (const host::Message& m : m_fakes->messages.shown)
+            texts.append(m.text);
+        return texts;
+    }
+
+    QString situacao(int conta, const QDate& day) {
+        QSqlQuery q(m_host->database());
+        q.prepare(QStringLiteral("select situacao from orvex_fin.extrato_bancario"
+                                 " where sequencial_conta_corrente = ? and data_movimento = ?"));
+        q.addBindValue(conta);
+        q.addBindValue(day);
+        if (!q.exec() || !q.next())
+            return QStringLiteral("<none: %1>").arg(q.lastError().text());
+        return q.value(0).toString();
+    }
+
+    void addStatement(int id, int conta, const QDate& day, const QString& status) {
+        exec(QStringLiteral("insert into orvex_fin.extrato_bancario (id_extrato_bancario,"
+                            " sequencial_conta_corrente, data_movimento, situacao, origem)"
+                            " values (%1, %2, '%3', '%4', 'D')")
+                 .arg(id)
+                 .arg(conta)
+                 .arg(day.toString(Qt::ISODate), status));
+    }
+
+    // The lookup's answer: the row of that account accepted.
+    int pick(int conta) {
+        return m_lookup->Query->locate(QStringLiteral("ID"), conta) ? int(QDialog::Accepted)
+                                                                    : int(QDialog::Rejected);
+    }
+
+    double saldo(const char* field) {
+        return m_window->Q_Saldo->fieldByName(QLatin1String(field)).asFloat();
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
+        ORVEX_CREATE_HOST_DB(*m_host);
+        m_dataBase = m_host->bindDataBase();
+        exec(QStringLiteral("select set_empresa(1) from dual"));
+        m_fakes = std::make_unique<host::FakeServices>();
+        m_lookup = std::make_unique<framework::TF_PesquisaGlobal5>();
+        framework::F_PesquisaGlobal5 = m_lookup.get();
+    }
+
+    void cleanup() {
+        reconciliation::setDivergenceDrillDown({});
+        m_window.reset();
+        framework::F_PesquisaGlobal5 = nullptr;
+        m_lookup.reset();
+        m_fakes.reset();
+        m_dataBase.reset();
+        m_host.reset();
+    }
+
+    void opensOnYesterdayByTheServersClock_data() {
+        QTest::addColumn<int>("localOffsetDays");
+        QTest::newRow("local clock a day ahead") << 1;
+        QTest::newRow("local clock a day behind") << -1;
+    }
+
+    void opensOnYesterdayByTheServersClock() {
+        QFETCH(int, localOffsetDays);
+        m_fakes->clock.time = QDateTime::currentDateTime().addDays(localOffsetDays);
+        TF_ConciliacaoBancaria& w = openWindow();
+        QCOMPARE(w.AdrockDateTimeEdit1->date(), host::DataServidor().date().addDays(-1));
+        QCOMPARE(w.DBLookupComboBox1->keyValue().toInt(), 1);
+        QCOMPARE(w.DBLookupComboBox1->currentText(),
+                 QStringLiteral("( 01) Orvex Comércio e Serviços Ltda"));
+        QCOMPARE(w.Label6->text(), QString());
+        QVERIFY(!w.b_conciliar->isEnabled());
+        QVERIFY(!w.b_divergencia->isEnabled());
+        QCOMPARE(accountLabels(w), noAccount);
+        QVERIFY(w.Sequencial_Conta_Corrente.isNull());
+        QVERIFY(messages().isEmpty());
+    }
+
+    // Choosing the demo account shows the open statement and balances that
+    // add up; the clean run turns it reconciled and still enables the
+    // report, though there is no divergence.
+    void demoAccountReconcilesCleanly() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(accountLabels(w).mid(0, 2), (QStringList{"BB Movimento", "1"}));
+        QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
+        QCOMPARE(textColor(*w.Label6), QColor(Qt::blue));
+        QVERIFY(w.b_conciliar->isEnabled());
+        QVERIFY(w.Q_Saldo->isActive());
+        QCOMPARE(
+            qRound64(saldo("SALDO_ATUAL") * 100),
+            qRound64((saldo("SALDO_ANTERIOR") - saldo("VALOR_DEBITO") + saldo("VALOR_CREDITO")) *
+                     100));
+        QCOMPARE(w.Q_Saldo->fieldByName(QStringLiteral("SALDO_ATUAL")).displayFormat(),
+                 QStringLiteral("###,###,###,##0.00"));
+        auto* atual = w.findChild<QLabel*>(QStringLiteral("DBText_SALDO_ATUAL"));
+        QVERIFY(atual);
+        QCOMPARE(atual->text(),
+                 w.Q_Saldo->fieldByName(QStringLiteral("SALDO_ATUAL")).displayText());
+        QVERIFY(atual->text().contains(QLatin1Char(',')));
+
+        run([&] { w.b_conciliarClick(); });
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
+        QCOMPARE(textColor(*w.Label6), QColor(0x00, 0x80, 0x00));
+        QVERIFY(!w.b_conciliar->isEnabled());
+        QVERIFY(w.b_divergencia->isEnabled());
+        QVERIFY(w.Q_LogConciliacao->isActive());
+        QCOMPARE(w.Q_LogConciliacao->recordCount(), 0);
+        QCOMPARE(situacao(1, yesterday()), QStringLiteral("C"));
+        QVERIFY(!m_dataBase->inTransaction());
+    }
+
+    // The divergent day lists its divergences, may run again, and prints
+    // them through the preview.
+    void divergentDayListsAndPrintsItsDivergences() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        // "98765" is also account 3's number: pick account 2 in the lookup.
+        m_fakes->modal.onExec = [this](QWidget& dialog) {
+            return &dialog == m_lookup.get() ? pick(2) : 1;
+        };
+        typeAccount(QStringLiteral("98765"));
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 2);
+        QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
+
+        for (int round = 0; round < 2; ++round) {
+            run([&] { w.b_conciliarClick(); });
+            QCOMPARE(messages(), QStringList());
+            QCOMPARE(w.Label6->text(), QStringLiteral("Divergente"));
+            QCOMPARE(textColor(*w.Label6), QColor(Qt::red));
+            QVERIFY(w.b_conciliar->isEnabled());
+            QCOMPARE(w.Q_LogConciliacao->recordCount(), 2);
+            QCOMPARE(w.cxGrid1DBBandedTableView1->grid().model()->rowCount(), 2);
+        }
+        QCOMPARE(w.Q_LogConciliacao->fieldByName(QStringLiteral("VALOR_EXTRATO")).displayFormat(),
+                 QStringLiteral("##,###,##0.00"));
+
+        QStringList previews;
+        m_fakes->modal.onExec = [&](QWidget& window) {
+            if (qobject_cast<framework::TF_Preview*>(&window))
+                previews.append(window.objectName());
+            return 1;
+        };
+        run([&] { w.b_divergenciaClick(); });
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(previews.size(), 1);
+    }
+
+    void preCheckOfEarlierStatements_data() {
+        QTest::addColumn<int>("startOffset"); // from yesterday; 0: no start date
+        QTest::addColumn<int>("earlierOffset");
+        QTest::addColumn<QString>("earlierStatus");
+        QTest::addColumn<bool>("blocks");
+        QTest::newRow("open, on the start date") << -20 << -20 << "A" << true;
+        QTest::newRow("divergent, on the start date") << -20 << -20 << "D" << true;
+        QTest::newRow("open, the day before the start date") << -20 << -21 << "A" << false;
+        QTest::newRow("reconciled, after the start date") << -20 << -10 << "C" << false;
+        QTest::newRow("open, no start date") << 0 << -20 << "A" << false;
+    }
+
+    void preCheckOfEarlierStatements() {
+        QFETCH(int, startOffset);
+        QFETCH(int, earlierOffset);
+        QFETCH(QString, earlierStatus);
+        QFETCH(bool, blocks);
+        exec(startOffset == 0
+                 ? QStringLiteral("update orvex.config_orvex set data_inicio_conciliacao = null")
+                 : QStringLiteral("update orvex.config_orvex set data_inicio_conciliacao = '%1'")
+                       .arg(yesterday().addDays(startOffset).toString(Qt::ISODate)));
+        addStatement(9001, 1, yesterday().addDays(earlierOffset), earlierStatus);
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
+
+        run([&] { w.b_conciliarClick(); });
+        if (blocks) {
+            QCOMPARE(m_fakes->messages.shown.size(), 1);
+            const host::Message& m = m_fakes->messages.shown.first();
+            QCOMPARE(m.text, QStringLiteral("Não será possível conciliar este extrato, pois "
+                                            "existem extratos lançados anteriormente que "
+                                            "ainda não foram conciliados !"));
+            QCOMPARE(m.caption, QStringLiteral("Atenção"));
+            QCOMPARE(m.icon, host::Icon::Warning);
+            QCOMPARE(situacao(1, yesterday()), QStringLiteral("A"));
+            QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
+            QVERIFY(!w.Q_LogConciliacao->isActive());
+        } else {
+            QCOMPARE(messages(), QStringList());
+            QCOMPARE(situacao(1, yesterday()), QStringLiteral("C"));
+        }
+        QVERIFY(!m_dataBase->inTransaction());
+    }
+
+    // A run the routine refuses is rolled back and reported; the grid
+    // stays empty and the screen as it was.
+    void refusedRunIsRolledBackAndReported() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        w.AdrockDateTimeEdit1->setDate(m_host->today().addDays(-5)); // reconciled already
+        typeAccount(QStringLiteral("12345"));
+        QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
+        QVERIFY(!w.b_conciliar->isEnabled());
+        run([&] { w.b_conciliarClick(); });
+        // Before DBSync installs the error window the raw text is shown.
+        QCOMPARE(messages().size(), 1);
+        QVERIFY2(messages().first().contains(QStringLiteral("ORVEX-20402")),
+                 qPrintable(messages().first()));
+        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(!w.Q_LogConciliacao->isActive());
+        QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
+    }
+
+    void missingStatementWarnsOnce() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        w.AdrockDateTimeEdit1->setDate(m_host->today().addDays(-2));
+        typeAccount(QStringLiteral("12345"));
+        QCOMPARE(
+            messages(),
+            QStringList{"O Extrato Bancário ainda não foi lançado para esta conta nesta data!"});
+        QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Warning);
+        QCOMPARE(w.Label6->text(), QString());
+        QVERIFY(!w.b_conciliar->isEnabled());
+        QVERIFY(w.Q_Saldo->isActive());
+    }
+
+    // Several accounts with the typed number: the lookup lists only those,
+    // through a bound value; cancelling leaves one blank and the account
+    // chosen before.
+    void duplicateNumberOpensTheRestrictedLookup() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+
+        QStringList listed;
+        QString statement;
+        m_fakes->modal.onExec = [&](QWidget&) {
+            statement = m_lookup->Query->sqlText();
+            for (int row = 0; row < m_lookup->Query->recordCount(); ++row)
+                listed.append(m_lookup->Query->value(row, 0).toString());
+            return int(QDialog::Rejected);
+        };
+        typeAccount(QStringLiteral("98765"));
+        QCOMPARE(listed, (QStringList{"98765", "98765"}));
+        QVERIFY(!statement.contains(QStringLiteral("'98765'")));
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
+        QCOMPARE(accountLabels(w), noAccount);
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+        QVERIFY(messages().isEmpty());
+
+        // A pick fills the field and the labels of the account picked.
+        m_fakes->modal.onExec = [this](QWidget&) { return pick(3); };
+        typeAccount(QStringLiteral("98765"));
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 3);
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral("98765"));
+        QCOMPARE(w.L_Banco->text(), QStringLiteral("637"));
+        QVERIFY(!w.PesquisarConta);
+        QVERIFY(!w.v_conta_duplicada);
+    }
+
+    // An inactive account typed by hand is taken, with empty labels; the
+    // lookup never offers it.
+    void inactiveAccountTypedByHand() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("55555"));
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 4);
+        QCOMPARE(accountLabels(w), (QStringList{"", "", "", "", ""}));
+
+        QStringList listed;
+        m_fakes->modal.onExec = [&](QWidget&) {
+            for (int row = 0; row < m_lookup->Query->recordCount(); ++row)
+                listed.append(m_lookup->Query->value(row, 0).toString());
+            return int(QDialog::Rejected);
+        };
+        run([&] { w.b_ContaClick(); });
+        QVERIFY(!listed.isEmpty());
+        QVERIFY(!listed.contains(QStringLiteral("55555")));
+        QVERIFY(!listed.contains(QStringLiteral("22222"))); // another company's
+    }
+
+    void unknownNumberKeepsTheAccountChosen() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        const QStringList labels = accountLabels(w);
+        m_fakes->messages.shown.clear();
+        typeAccount(QStringLiteral("22222")); // company 2's account
+        QCOMPARE(messages().first(), QStringLiteral("Conta não encontrada! Por favor, verifique!"));
+        QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Error);
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral("22222"));
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(accountLabels(w), labels);
+    }
+
+    // The balance without post-dated cheques moves away from the current
+    // balance only by outstanding post-dated or reversed payments: account
+    // 1 has a reversed cheque outstanding, account 6 has none.
+    void saldoSemChequePre_data() {
+        QTest::addColumn<int>("conta");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("no outstanding payment") << 6 << true;
+        QTest::newRow("reversed cheque outstanding") << 1 << false;
+    }
+
+    void saldoSemChequePre() {
+        QFETCH(int, conta);
+        QFETCH(bool, equal);
+        db::Query saldo;
+        saldo.setSql(QString::fromLatin1(reconciliation::saldoQuery));
+        saldo.setParam(QStringLiteral("CONTA"), double(conta));
+        saldo.setParam(QStringLiteral("DATA"), yesterday());
+        ORVEX_TRY(saldo.open());
+        QCOMPARE(saldo.recordCount(), 1);
+        const auto cents = [&](const char* field) {
+            return qRound64(saldo.fieldByName(QLatin1String(field)).asFloat() * 100);
+        };
+        QCOMPARE(cents("SALDO_SEM_CHEQUE_PRE") == cents("SALDO_ATUAL"), equal);
+        QCOMPARE(cents("SALDO_ATUAL"),
+                 cents("SALDO_ANTERIOR") - cents("VALOR_DEBITO") + cents("VALOR_CREDITO"));
+    }
+
+    // Any status but "A", "D" and "C" leaves the screen as it was.
+    void statusShown_data() {
+        QTest::addColumn<QString>("situacao");
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QColor>("cor");
+        QTest::addColumn<bool>("conciliar");
+        QTest::newRow("open") << "A"
+                              << "Aberto" << QColor(Qt::blue) << true;
+        QTest::newRow("divergent") << "D"
+                                   << "Divergente" << QColor(Qt::red) << true;
+        QTest::newRow("reconciled") << "C"
+                                    << "Conciliado" << QColor(0, 0x80, 0) << false;
+        QTest::newRow("unknown") << "X" << QString() << QColor() << false;
+        QTest::newRow("lower case") << "a" << QString() << QColor() << false;
+        QTest::newRow("empty") << "" << QString() << QColor() << false;
+    }
+
+    void statusShown() {
+        QFETCH(QString, situacao);
+        QFETCH(QString, texto);
+        QFETCH(QColor, cor);
+        QFETCH(bool, conciliar);
+        const auto shown = reconciliation::situacaoExibida(situacao);
+        QCOMPARE(shown.has_value(), !texto.isEmpty());
+        if (!shown)
+            return;
+        QCOMPARE(shown->texto, texto);
+        QCOMPARE(shown->cor, cor);
+        QCOMPARE(shown->conciliar, conciliar);
+    }
+
+    // Status and balances need a chosen account.
+    void noAccountChosenStopsWithAnError() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        run([&] { w.AdrockDateTimeEdit1Exit(); });
+        QCOMPARE(messages(), QStringList{"Informe a conta corrente!"});
+        QVERIFY(!w.Q_Saldo->isActive());
+    }
+
+    // The history link reaches the drill-down only while the status reads
+    // "Divergente", and only from the statement side.
+    void historyLinkActsOnlyOnDivergentStatements() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        QList<QVariant> clicked;
+        reconciliation::setDivergenceDrillDown([&](TF_ConciliacaoBancaria& window) {
+            clicked.append(
+                window.Q_LogConciliacao->fieldByName(QStringLiteral("CODIGO_HISTORICO_EXTRATO"))
+                    .value());
+        });
+        m_fakes->modal.onExec = [this](QWidget&) { return pick(2); };
+        typeAccount(QStringLiteral("98765"));
+        run([&] { w.HistoricoExtratoClick(); });
+        QVERIFY(clicked.isEmpty()); // "Aberto"
+
+        run([&] { w.b_conciliarClick(); });
+        QCOMPARE(w.Label6->text(), QStringLiteral("Divergente"));
+        framework::DBGrid& grid = w.cxGrid1DBBandedTableView1->grid();
+        w.resize(900, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const int statementSide = grid.columnOfField(QStringLiteral("CODIGO_HISTORICO_EXTRATO"));
+        const int movementSide = grid.columnOfField(QStringLiteral("CODIGO_HISTORICO_MOVIMENTO"));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(1, movementSide)).center());
+        QVERIFY(clicked.isEmpty());
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                          grid.visualRect(grid.model()->index(0, statementSide)).center());
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first(), w.Q_LogConciliacao->value(0, w.Q_LogConciliacao->fieldIndex(
+                                                                   "CODIGO_HISTORICO_EXTRATO")));
+    }
+};
+
+QTEST_MAIN(TstConciliacaoBancaria)
+#include "tst_conciliacaobancaria.moc"
