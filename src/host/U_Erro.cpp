@@ -166,19 +166,20 @@ void TF_Erro::showInconsistencies() {
         execute(QStringLiteral("select zera_inconsistencia() from dual"));
         execute(QStringLiteral("delete from ORVEX_FIS.INCONSISTENCIA_CONTABILIZACAO"));
     };
-    auto list = createInconsistencyList();
-    if (!list) {
-        reset();
-        return;
-    }
+    // The list opens its query when it is created, so creating it is
+    // guarded as well.
+    std::unique_ptr<QWidget> list;
     try {
-        auto* query = list->findChild<db::Query*>(QStringLiteral("Q_Inconsistencia"));
-        if (!query)
-            throw Error(QStringLiteral("Q_Inconsistencia not found"));
-        query->close();
-        query->open();
-        if (query->recordCount() > 0)
-            services().modal().exec(*list);
+        list = createInconsistencyList();
+        if (list) {
+            auto* query = list->findChild<db::Query*>(QStringLiteral("Q_Inconsistencia"));
+            if (!query)
+                throw Error(QStringLiteral("Q_Inconsistencia not found"));
+            query->close();
+            query->open();
+            if (query->recordCount() > 0)
+                services().modal().exec(*list);
+        }
     } catch (...) {
         list.reset();
         reset();

@@ -141,12 +141,22 @@ private Q_SLOTS:
         QVERIFY(fakes.messages.shown.isEmpty());
     }
 
+    // The list fails when it is created (its query is opened at creation)
+    // or when the handler reopens its query.
+    void failingListStillReleasesAndResets_data() {
+        QTest::addColumn<bool>("atCreation");
+        QTest::newRow("at creation") << true;
+        QTest::newRow("at reopening") << false;
+    }
     void failingListStillReleasesAndResets() {
+        QFETCH(bool, atCreation);
         host::FakeServices fakes;
         QPointer<QWidget> created;
         host::setInconsistencyListFactory([&] {
             auto window = listWindow(QStringLiteral("select * from orvex_fis.nao_existe"));
             created = window.get();
+            if (atCreation)
+                window->findChild<db::Query*>()->open();
             return window;
         });
         QVERIFY(addPending(2));
