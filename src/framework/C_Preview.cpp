@@ -233,7 +233,12 @@ void TF_Preview::render() {
     // Set first: a report that fails is not laid out again at every focus.
     Executed = true;
     L_Status->setText(tr("Gerando o relatório..."));
-    ppViewer1->setDocument(report::layoutDocument(*m_report));
+    try {
+        ppViewer1->setDocument(report::layoutDocument(*m_report));
+    } catch (...) {
+        L_Status->setText(QStringLiteral("..."));
+        throw;
+    }
 }
 
 void TF_Preview::goToTypedPage() {

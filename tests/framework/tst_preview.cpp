@@ -4,10 +4,12 @@
 #include "host/FakeServices.h"
 #include "report/MemoryRowSource.h"
 #include "report/Report.h"
+#include "report/ReportError.h"
 #include "report/TextElements.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollBar>
@@ -30,6 +32,13 @@ public:
         MemoryRowSource::first();
     }
     int starts = 0;
+};
+
+// Rows that cannot be read.
+class FailingRows : public report::MemoryRowSource {
+public:
+    FailingRows() : MemoryRowSource({QStringLiteral("N")}) {}
+    void first() override { throw report::ReportError(QStringLiteral("Falha ao ler")); }
 };
 
 // Five pages: one 50 mm detail row of "ROW n" at a time, five rows a page.
@@ -105,6 +114,37 @@ private Q_SLOTS:
             p.SpeedButton4->click();
             QCOMPARE(p.ppViewer1->absolutePageNo(), 4);
         });
+    }
+
+    // A report that fails is told once; the preview stays usable and
+    // empty, and is released as usual.
+    void failingReport() {
+        report::Report failing;
+        failing.addBand(report::BandKind::Detail, 10)
+            .add<report::DataText>(QRectF(0, 0, 60, 6), QStringLiteral("N"));
+        FailingRows rows;
+        failing.setDataSource(&rows);
+        host::FakeServices services;
+        QPointer<TF_Preview> shown;
+        services.modal.onExec = [&](QWidget& window) {
+            shown = qobject_cast<TF_Preview*>(&window);
+            window.show();
+            [&] {
+                QVERIFY(QTest::qWaitForWindowActive(&window));
+                QTRY_VERIFY(shown->Executed);
+                shown->AdrockComboBox1->setFocus();
+                shown->NumEdit1->setFocus();
+                QTest::keyClick(shown->NumEdit1, Qt::Key_End, Qt::ControlModifier);
+                QCOMPARE(shown->ppViewer1->pageCount(), 0);
+                QCOMPARE(shown->L_Status->text(), QStringLiteral("..."));
+            }();
+            window.hide();
+            return 0;
+        };
+        framework::previewReport(failing);
+        QCOMPARE(services.messages.shown.size(), 1);
+        QCOMPARE(services.messages.shown[0].text, QStringLiteral("Falha ao ler"));
+        QVERIFY(shown.isNull());
     }
 
     void pageBoxKeys_data() {
