@@ -70,7 +70,9 @@ QToolButton* ToolBarFrame::addButton(const QString& name, const QString& caption
     font.setBold(true);
     button->setFont(font);
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 0x80));
+    // Navy while usable; a disabled button keeps the style's greyed text.
+    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(0, 0, 0x80));
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, QColor(0, 0, 0x80));
     button->setPalette(palette);
     place(button, before);
     return button;

@@ -93,14 +93,18 @@ TF_ConciliacaoBancaria::~TF_ConciliacaoBancaria() {
 }
 
 void TF_ConciliacaoBancaria::buildControls() {
+    Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
     b_conciliar =
         Panel_ToolBar->addButton(QStringLiteral("b_conciliar"), QStringLiteral("&Conciliar"),
                                  QStringLiteral("Conciliar o extrato bancário"));
+    // Wider than the base's buttons: without glyphs the captions would run
+    // into each other.
+    b_conciliar->setFixedWidth(80);
     b_conciliar->setEnabled(false);
     b_divergencia =
         Panel_ToolBar->addButton(QStringLiteral("b_divergencia"), QStringLiteral("&Divergências"),
                                  QStringLiteral("Imprimir as divergências da conciliação"));
-    b_divergencia->setFixedWidth(90);
+    b_divergencia->setFixedWidth(100);
     b_divergencia->setEnabled(false);
 
     auto* top = new QHBoxLayout;
