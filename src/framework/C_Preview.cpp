@@ -216,7 +216,18 @@ void TF_Preview::showEvent(QShowEvent* event) {
 bool TF_Preview::eventFilter(QObject* watched, QEvent* event) {
     if (watched != NumEdit1)
         return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The edit would keep Ctrl+Z (undo) and the like for itself; the
+        // pop-up menu's keys win.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QAction* action : PopupMenu1->actions()) {
+            if (action->shortcut() == pressed) {
+                event->ignore();
+                return true;
+            }
+        }
+    } else if (event->type() == QEvent::FocusIn) {
         host::runGuarded(this, [this] { render(); });
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

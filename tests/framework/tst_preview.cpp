@@ -108,6 +108,11 @@ private Q_SLOTS:
             p.NumEdit1->setFocus();
             QTRY_COMPARE(QApplication::focusWidget(), p.NumEdit1);
             QCOMPARE(f.rows.starts, starts);
+            // The pop-up menu's keys work from the page box too.
+            QTest::keyClick(p.NumEdit1, Qt::Key_Z, Qt::ControlModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), p.AdrockComboBox1);
+            QTest::keyClick(p.AdrockComboBox1, Qt::Key_G, Qt::ControlModifier);
+            QTRY_COMPARE(QApplication::focusWidget(), p.NumEdit1);
             p.SpeedButton6->click();
             QCOMPARE(p.NumEdit1->Value(), 5.0);
             QCOMPARE(p.L_Status->text(), QStringLiteral("Página 5 de 5"));
