@@ -353,10 +353,33 @@ private Q_SLOTS:
                 listed.append(m_lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
-        run([&] { w.b_ContaClick(); });
+        w.activateWindow();
+        w.Edit_Conta->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(w.Edit_Conta, Qt::Key_F3);
         QVERIFY(!listed.isEmpty());
         QVERIFY(!listed.contains(QStringLiteral("55555")));
         QVERIFY(!listed.contains(QStringLiteral("22222"))); // another company's
+    }
+
+    // A new company asks for the number to be resolved again, but until the
+    // account field is left the old account goes on being used.
+    void companyChangeResolvesTheNumberOnTheNextExit() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        w.DBLookupComboBox1->setKeyValue(2);
+        Q_EMIT w.DBLookupComboBox1->closedUp();
+        QVERIFY(w.PesquisarConta);
+        run([&] { w.AdrockDateTimeEdit1Exit(); });
+        QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
+        QCOMPARE(w.Q_Saldo->paramByName(QStringLiteral("CONTA")).value.toInt(), 1);
+
+        run([&] { w.Edit_ContaExit(); }); // company 2 has no account 12345
+        QCOMPARE(messages(), QStringList{"Conta não encontrada! Por favor, verifique!"});
+        w.Edit_Conta->setText(QStringLiteral("22222"));
+        run([&] { w.Edit_ContaExit(); });
+        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 5);
+        QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("BB Indústria"));
     }
 
     void unknownNumberKeepsTheAccountChosen() {
