@@ -5,8 +5,23 @@
 #include "db/SQLiteDialect.h"
 
 #include <QSqlDriver>
+#include <QSqlQuery>
 
 namespace db {
+namespace {
+
+class QueryRowReader final : public RowReader {
+public:
+    explicit QueryRowReader(QSqlQuery& query) : m_query(query) {}
+    bool next() override { return m_query.next(); }
+    QVariant value(int column) const override { return m_query.value(column); }
+    QSqlError error() const override { return m_query.lastError(); }
+
+private:
+    QSqlQuery& m_query;
+};
+
+} // namespace
 
 std::unique_ptr<Dialect> Dialect::forConnection(const QSqlDatabase& connection) {
     const QString driver = connection.driverName();
@@ -15,6 +30,10 @@ std::unique_ptr<Dialect> Dialect::forConnection(const QSqlDatabase& connection) 
     if (driver == QLatin1String("QPSQL"))
         return std::make_unique<PostgresDialect>();
     throw DatabaseError(QStringLiteral("Unsupported database driver '%1'").arg(driver));
+}
+
+std::unique_ptr<RowReader> Dialect::rowReader(QSqlQuery& query) const {
+    return std::make_unique<QueryRowReader>(query);
 }
 
 void Dialect::prepare(QSqlDatabase& connection) const {

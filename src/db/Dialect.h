@@ -3,6 +3,7 @@
 #include "db/Field.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QVariant>
 
 #include <memory>
@@ -13,6 +14,16 @@ class QSqlQuery;
 namespace db {
 
 enum class Backend { SQLite, PostgreSQL };
+
+// The rows of an executed query, one after another, each value read once.
+class RowReader {
+public:
+    virtual ~RowReader() = default;
+    // False after the last row, or when reading failed (see error).
+    virtual bool next() = 0;
+    virtual QVariant value(int column) const = 0;
+    virtual QSqlError error() const = 0;
+};
 
 // The few questions whose answer differs between the backends. Everything
 // else in the layer and above it is written once.
@@ -30,6 +41,10 @@ public:
 
     // Column types of an executed query, before its first row is read.
     virtual std::vector<FieldType> columnTypes(const QSqlQuery& query) const = 0;
+
+    // The rows of an executed query; by default through QSqlQuery itself.
+    // The query must outlive the reader.
+    virtual std::unique_ptr<RowReader> rowReader(QSqlQuery& query) const;
 
     // Brings a value read from the driver to the layer's type for the
     // column: days as QDate, date-times as QDateTime (see typedValue),

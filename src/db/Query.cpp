@@ -138,11 +138,12 @@ void Query::fetch(QSqlQuery& query) {
     std::vector<char> asIs(columns);
     for (size_t i = 0; i < columns; ++i)
         asIs[i] = types[i] == FieldType::String || types[i] == FieldType::Blob;
-    while (query.next()) {
+    const std::unique_ptr<RowReader> reader = dialect.rowReader(query);
+    while (reader->next()) {
         Row row;
         row.values.reserve(columns);
         for (size_t i = 0; i < columns; ++i) {
-            QVariant value = query.value(int(i));
+            QVariant value = reader->value(int(i));
             if (value.isNull())
                 row.values.emplace_back();
             else if (asIs[i])
@@ -152,6 +153,11 @@ void Query::fetch(QSqlQuery& query) {
         }
         row.order = int(m_rows.size());
         m_rows.push_back(std::move(row));
+    }
+    // A failure halfway through the rows is no short result.
+    if (const QSqlError error = reader->error(); error.type() != QSqlError::NoError) {
+        m_rows.clear();
+        throw database().failure(error, sqlText());
     }
     m_nextOrder = int(m_rows.size());
 

@@ -42,6 +42,64 @@ FieldType typeOfValue(const QVariant& value) {
     }
 }
 
+// Rows after the first come straight from SQLite: its UTF-8 text becomes a
+// QString in one step, where QSqlQuery has SQLite convert it to UTF-16 and
+// copies every value through its row cache. The first row is QSqlQuery's,
+// since running the statement already stepped to it.
+class SQLiteRowReader final : public RowReader {
+public:
+    SQLiteRowReader(QSqlQuery& query, sqlite3_stmt* statement)
+        : m_query(query), m_statement(statement) {}
+
+    bool next() override {
+        if (!m_started) {
+            m_started = true;
+            m_onFirstRow = m_query.next();
+            return m_onFirstRow;
+        }
+        m_onFirstRow = false;
+        const int result = sqlite3_step(m_statement);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            m_error = QSqlError(QStringLiteral("Unable to fetch row"),
+                                QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement))),
+                                QSqlError::StatementError, QString::number(result));
+        return false;
+    }
+
+    QVariant value(int column) const override {
+        if (m_onFirstRow)
+            return m_query.value(column);
+        switch (sqlite3_column_type(m_statement, column)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_statement, column)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, column));
+        case SQLITE_BLOB: {
+            const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+            return QVariant(QByteArray(data, sqlite3_column_bytes(m_statement, column)));
+        }
+        default: {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+            return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column)));
+        }
+        }
+    }
+
+    QSqlError error() const override { return m_error.isValid() ? m_error : m_query.lastError(); }
+
+private:
+    QSqlQuery& m_query;
+    sqlite3_stmt* m_statement;
+    QSqlError m_error;
+    bool m_started = false;
+    bool m_onFirstRow = false;
+};
+
 } // namespace
 
 FieldType SQLiteDialect::declaredType(const char* declared) {
@@ -88,6 +146,13 @@ std::vector<FieldType> SQLiteDialect::columnTypes(const QSqlQuery& query) const 
     for (int i = 0; i < count; ++i)
         types[size_t(i)] = declaredType(sqlite3_column_decltype(statement, i));
     return types;
+}
+
+std::unique_ptr<RowReader> SQLiteDialect::rowReader(QSqlQuery& query) const {
+    auto* statement = handleOf<sqlite3_stmt>(query.result()->handle(), "sqlite3_stmt*");
+    if (!statement)
+        return Dialect::rowReader(query);
+    return std::make_unique<SQLiteRowReader>(query, statement);
 }
 
 QVariant SQLiteDialect::readValue(QVariant&& value, FieldType& type) const {

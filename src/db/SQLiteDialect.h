@@ -9,6 +9,7 @@ public:
     Backend backend() const override { return Backend::SQLite; }
     QVariant bindValue(const QVariant& value) const override;
     std::vector<FieldType> columnTypes(const QSqlQuery& query) const override;
+    std::unique_ptr<RowReader> rowReader(QSqlQuery& query) const override;
     QVariant readValue(QVariant&& value, FieldType& type) const override;
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase&) const override { return false; }

@@ -3,6 +3,8 @@
 
 #include <QSqlQuery>
 
+#include <map>
+
 class TestQuery : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +18,8 @@ private slots:
     void parametersKeepValuesAcrossTextChanges();
     void typesAndNulls();
     void expressionColumns();
+    void everyRowReadsAlike();
+    void failureOnALaterRowFailsTheOpen();
     void datesRoundTrip();
     void cursor();
     void emptyResult();
@@ -171,6 +175,49 @@ void TestQuery::expressionColumns() {
     QCOMPARE(query.fieldByName(QStringLiteral("n")).asInteger(), 3);
     QCOMPARE(query.fieldByName(QStringLiteral("total")).asFloat(), 1242.06);
     QCOMPARE(query.fieldByName(QStringLiteral("nome")).dataType(), db::FieldType::String);
+}
+
+// The first row and the rows after it come the same way: each id reads
+// the same whether it comes first or last.
+void TestQuery::everyRowReadsAlike() {
+    QSqlQuery q(m_connection->database());
+    QVERIFY_SQL(q, q.exec(QStringLiteral("insert into t values (4, 'ação €', 0.01, '2024-12-31', "
+                                         "'2024-12-31 23:59:59', null)")));
+    const auto rows = [](const QString& order) {
+        db::Query query;
+        query.setSql(QStringLiteral("select id, nome, valor, dia, momento, dado, id * 2 as dobro, "
+                                    "valor / 2 as metade from t order by id ") +
+                     order);
+        query.open();
+        std::map<qint64, QVariantList> byId;
+        for (query.first(); !query.eof(); query.next()) {
+            QVariantList values;
+            for (int i = 0; i < query.fieldCount(); ++i)
+                values << query.field(i).value();
+            byId[query.field(0).value().toLongLong()] = values;
+        }
+        return byId;
+    };
+    std::map<qint64, QVariantList> ascending, descending;
+    ORVEX_TRY(ascending = rows(QStringLiteral("asc")));
+    ORVEX_TRY(descending = rows(QStringLiteral("desc")));
+    QCOMPARE(ascending.size(), size_t(4));
+    for (const auto& [id, values] : ascending)
+        QCOMPARE(descending[id], values);
+    QCOMPARE(ascending[4][1], QVariant(QStringLiteral("ação €")));
+    QCOMPARE(ascending[4][7].toDouble(), 0.005);
+}
+
+// An error raised while the later rows are read is no short result.
+void TestQuery::failureOnALaterRowFailsTheOpen() {
+    db::Query query;
+    query.setSql(m_database->pick(
+        QStringLiteral("select id, case when id = 3 then abs(-9223372036854775808) else id end "
+                       "from t order by id"),
+        QStringLiteral("select id, 1 / (id - 3) from t order by id")));
+    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, query.open());
+    QVERIFY(!query.isActive());
+    QCOMPARE(query.recordCount(), 0);
 }
 
 void TestQuery::datesRoundTrip() {
