@@ -1,3 +1,5 @@
+#include "PdfText.h"
+
 #include "framework/C_Preview.h"
 #include "framework/NumEdit.h"
 #include "framework/PageViewer.h"
@@ -11,7 +13,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,14 +77,6 @@ void withPreview(report::Report& report, const std::function<void(TF_Preview&)>&
     };
     framework::previewReport(report);
     QCOMPARE(runs, 1);
-}
-
-QString pdfText(const QString& fileName) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -301,12 +294,14 @@ private Q_SLOTS:
             QCOMPARE(asked, 2);
         });
         framework::setPrinterChooser({});
-        const QString text = pdfText(file);
-        QVERIFY2(text.contains(QStringLiteral("ROW 6")) && text.contains(QStringLiteral("ROW 15")),
-                 qPrintable(text));
-        QVERIFY(!text.contains(QStringLiteral("ROW 5\n")) &&
-                !text.contains(QStringLiteral("ROW 16")));
-        QCOMPARE(text.count(QLatin1Char('\f')), 2);
+        const QStringList pages = pdfPages(file);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY2(pages[0].contains(QStringLiteral("ROW 6")) &&
+                     !pages[0].contains(QStringLiteral("ROW 5")),
+                 qPrintable(pages[0]));
+        QVERIFY2(pages[1].contains(QStringLiteral("ROW 15")) &&
+                     !pages[1].contains(QStringLiteral("ROW 16")),
+                 qPrintable(pages[1]));
     }
 };
 

@@ -296,6 +296,40 @@ private Q_SLOTS:
             QVERIFY(readAll(dir.filePath(written)).startsWith(QLatin1String("%PDF")));
     }
 
+    // The browse button's choice goes into the path; a spreadsheet without
+    // an extension gets ".xlsx", a PDF path is left to the export.
+    void browse_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("spreadsheet") << "Excel"
+                                     << "/tmp/planilha"
+                                     << "/tmp/planilha.xlsx";
+        QTest::newRow("spreadsheet with extension") << "Excel"
+                                                    << "/tmp/planilha.xls"
+                                                    << "/tmp/planilha.xls";
+        QTest::newRow("PDF") << "PDF"
+                             << "/tmp/relatorio"
+                             << "/tmp/relatorio";
+        QTest::newRow("cancelled") << "Excel"
+                                   << ""
+                                   << "antes";
+    }
+
+    void browse() {
+        QFETCH(QString, format);
+        QFETCH(QString, chosen);
+        QFETCH(QString, path);
+        host::FakeServices services;
+        services.files.answers = {chosen};
+        framework::TF_RelatorioExportar dialog;
+        dialog.cxComboFormaExportar->setCurrentText(format);
+        dialog.caminho->setText(QStringLiteral("antes"));
+        dialog.b_arquivo->click();
+        QCOMPARE(services.files.captions.size(), 1);
+        QCOMPARE(dialog.caminho->text(), path);
+    }
+
     void pdfOverwriteQuestion_data() {
         QTest::addColumn<int>("answer");
         QTest::newRow("No keeps the file") << int(host::Button::No);
