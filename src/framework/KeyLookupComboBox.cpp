@@ -4,6 +4,8 @@
 #include "db/Query.h"
 #include "host/Guard.h"
 
+#include <QAbstractItemView>
+
 namespace framework {
 
 KeyLookupComboBox::KeyLookupComboBox(QWidget* parent) : QComboBox(parent) {
@@ -41,9 +43,13 @@ void KeyLookupComboBox::setKeyValue(const QVariant& key) {
         m_list->setRecNo(index + 1);
 }
 
+// Qt also calls this while the box is torn down, with no list shown; only
+// a list that was open closes up.
 void KeyLookupComboBox::hidePopup() {
+    const bool dropped = view() && view()->isVisible();
     QComboBox::hidePopup();
-    emit closedUp();
+    if (dropped)
+        emit closedUp();
 }
 
 void KeyLookupComboBox::fill() {
