@@ -3,7 +3,7 @@
 #include "hostdb/HostDatabase.h"
 
 #include <QApplication>
-#include <QLabel>
+#include <QComboBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTimer>
@@ -121,7 +121,7 @@ void tst_ModuleSession::showsTheWindowModelessAndModal() {
     QVERIFY(company.exec(
         QStringLiteral("select razao_social from orvex_fis.empresa where codigo_empresa = 2")));
     QVERIFY(company.next());
-    const QString companyName = company.value(0).toString().toUpper();
+    const QString companyName = company.value(0).toString();
     QVERIFY(!companyName.isEmpty());
 
     QByteArray handle = m_name.toLatin1();
@@ -130,10 +130,11 @@ void tst_ModuleSession::showsTheWindowModelessAndModal() {
     m_show(nullptr, 0);
     m_show(nullptr, 0);
     QCOMPARE(reconciliationWindows().size(), 2); // modeless: both stay open
-    auto* label =
-        reconciliationWindows().constFirst()->findChild<QLabel*>(QStringLiteral("L_Empresa"));
-    QVERIFY(label != nullptr);
-    QCOMPARE(label->text(), companyName);
+    // The window opens on the session's company.
+    auto* selector = reconciliationWindows().constFirst()->findChild<QComboBox*>(
+        QStringLiteral("DBLookupComboBox1"));
+    QVERIFY(selector != nullptr);
+    QVERIFY2(selector->currentText().endsWith(companyName), qPrintable(selector->currentText()));
 
     for (QWidget* window : reconciliationWindows())
         window->close();
