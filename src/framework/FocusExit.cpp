@@ -17,7 +17,8 @@ namespace {
 class ExitWatcher : public QObject {
     Q_OBJECT
 public:
-    explicit ExitWatcher(QWidget& control) : QObject(&control), m_control(&control) {
+    explicit ExitWatcher(QWidget& control)
+        : QObject(&control), m_control(&control), m_type(control.metaObject()) {
         control.installEventFilter(this);
     }
 
@@ -26,7 +27,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_control && event->type() == QEvent::FocusOut && !quiet && handler)
+        if (watched == m_control && event->type() == QEvent::FocusOut && !quiet && handler &&
+            !beingDestroyed())
             userLeft(static_cast<QFocusEvent*>(event)->reason());
         return false;
     }
@@ -55,7 +57,13 @@ private:
         }
     }
 
+    // A focused control gives the focus up from QWidget's destructor, when
+    // its own class is already gone: no exit, and the window whose handler
+    // would run may be half destroyed.
+    bool beingDestroyed() const { return m_control->metaObject() != m_type; }
+
     QWidget* m_control;
+    const QMetaObject* m_type;
 };
 
 ExitWatcher* watcherOf(const QWidget& control) {

@@ -7,6 +7,8 @@
 #include "host/FakeServices.h"
 
 #include <QApplication>
+#include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStandardItemModel>
@@ -80,6 +82,19 @@ struct Fixture {
             throw host::Error(QStringLiteral("Valor inválido"));
         });
     }
+};
+
+// Sends its control a focus-out while the control is being destroyed.
+class FocusOutOnDestroy : public QObject {
+public:
+    explicit FocusOutOnDestroy(QWidget& control) : QObject(&control), m_control(control) {}
+    ~FocusOutOnDestroy() override {
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(&m_control, &out);
+    }
+
+private:
+    QWidget& m_control;
 };
 
 class CountingForm : public TF_Single_Form5 {
@@ -249,6 +264,20 @@ private Q_SLOTS:
         QCOMPARE(f.window->isVisible(), staysOpen);
         if (result >= 0)
             QCOMPARE(static_cast<TFilter5*>(f.window.get())->result(), result);
+    }
+
+    // Qt takes the focus from a control in QWidget's destructor, when the
+    // control and the window around it are half destroyed: no exit then.
+    void destroyingAControlIsNoExit() {
+        auto* control = new QDateEdit;
+        new FocusOutOnDestroy(*control);
+        int exits = 0;
+        framework::setOnExit(*control, [&exits] { ++exits; });
+        QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(control, &out);
+        QCOMPARE(exits, 1);
+        delete control;
+        QCOMPARE(exits, 1);
     }
 
     void escapeClosesThroughTheExitButton_data() {
