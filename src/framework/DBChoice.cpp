@@ -1,8 +1,7 @@
 #include "framework/DBChoice.h"
 
 #include "db/DataSource.h"
-#include "db/DisplayFormat.h"
-#include "db/Query.h"
+#include "framework/LookupList.h"
 #include "host/Guard.h"
 
 #include <QButtonGroup>
@@ -77,20 +76,7 @@ void DBLookupComboBox::setListSource(db::DataSource* listSource, const QString& 
 
 void DBLookupComboBox::fill() {
     m_refreshing = true;
-    clear();
-    m_keys.clear();
-    db::Query* list = m_list ? m_list->dataSet() : nullptr;
-    if (list && list->isActive()) {
-        const int key = list->fieldIndex(m_keyField);
-        const int shown = list->fieldIndex(m_listField);
-        if (key >= 0 && shown >= 0) {
-            for (int row = 0; row < list->recordCount(); ++row) {
-                m_keys.append(list->value(row, key));
-                addItem(
-                    db::displayText(list->value(row, shown), list->field(shown).displayFormat()));
-            }
-        }
-    }
+    m_keys = fillLookupList(*this, m_list ? m_list->dataSet() : nullptr, m_keyField, m_listField);
     m_refreshing = false;
     refresh();
 }
@@ -98,14 +84,7 @@ void DBLookupComboBox::fill() {
 void DBLookupComboBox::refresh() {
     m_refreshing = true;
     const db::Field* field = m_link.field();
-    int index = -1;
-    if (field && !field->isNull()) {
-        const QString wanted = field->asString();
-        for (int i = 0; i < m_keys.size() && index < 0; ++i)
-            if (db::plainText(m_keys.at(i)) == wanted)
-                index = i;
-    }
-    setCurrentIndex(index);
+    setCurrentIndex(field && !field->isNull() ? indexOfKey(m_keys, field->asString()) : -1);
     m_refreshing = false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "db/DisplayFormat.h"
 #include "db/Query.h"
+#include "framework/LookupList.h"
 #include "host/Guard.h"
 
 #include <QAbstractItemView>
@@ -33,11 +34,7 @@ QVariant KeyLookupComboBox::keyValue() const {
 
 void KeyLookupComboBox::setKeyValue(const QVariant& key) {
     m_key = key;
-    const QString wanted = key.isNull() ? QString() : db::plainText(key);
-    int index = -1;
-    for (int i = 0; i < m_keys.size() && index < 0 && !key.isNull(); ++i)
-        if (db::plainText(m_keys.at(i)) == wanted)
-            index = i;
+    const int index = key.isNull() ? -1 : indexOfKey(m_keys, db::plainText(key));
     setCurrentIndex(index);
     if (index >= 0 && m_list && m_list->isActive())
         m_list->setRecNo(index + 1);
@@ -54,17 +51,7 @@ void KeyLookupComboBox::hidePopup() {
 
 void KeyLookupComboBox::fill() {
     QSignalBlocker quiet(this);
-    clear();
-    m_keys.clear();
-    if (m_list && m_list->isActive()) {
-        const int key = m_list->fieldIndex(m_keyField);
-        const int shown = m_list->fieldIndex(m_listField);
-        for (int row = 0; key >= 0 && shown >= 0 && row < m_list->recordCount(); ++row) {
-            m_keys.append(m_list->value(row, key));
-            addItem(
-                db::displayText(m_list->value(row, shown), m_list->field(shown).displayFormat()));
-        }
-    }
+    m_keys = fillLookupList(*this, m_list, m_keyField, m_listField);
     setKeyValue(m_key);
 }
 

@@ -4,8 +4,6 @@
 #include "report/Report.h"
 #include "report/TextElements.h"
 
-#include <QFont>
-
 namespace report {
 
 QString productCaption() {
@@ -18,8 +16,7 @@ Band& addStandardFooter(Report& report, const QString& pageCaption, int pointSiz
     constexpr double textHeight = 5;
     Band& band = report.addBand(BandKind::PageFooter, height);
     const double width = report.contentWidth();
-    QFont font;
-    font.setPointSize(pointSize);
+    const QFont font = reportFont(pointSize);
 
     band.add<Line>(QLineF(0, 0.5, width, 0.5)).setName(QStringLiteral("ShapeRodape"));
     auto text = [&](auto& element, const QString& name, Qt::Alignment alignment) {
