@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 
@@ -16,25 +15,7 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr int kScrollStep = 20;
 
-PrinterChooser& printerChooser() {
-    static PrinterChooser chooser;
-    return chooser;
-}
-
-bool askPrinter(QPrinter& printer, int pageCount, QWidget* parent) {
-    if (const PrinterChooser& chooser = printerChooser())
-        return chooser(printer, pageCount, parent);
-    QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
-    dialog.setMinMax(1, pageCount);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 } // namespace
-
-void setPrinterChooser(PrinterChooser chooser) {
-    printerChooser() = std::move(chooser);
-}
 
 PageViewer::PageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("ppViewer1"));
@@ -168,14 +149,11 @@ bool PageViewer::print() {
     if (m_document.pageCount() == 0)
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    if (!askPrinter(printer, m_document.pageCount(), this))
+    if (!choosePrinter(printer, m_document.pageCount(), this))
         return false;
     setStatus(tr("Imprimindo..."));
     try {
-        if (printer.printRange() == QPrinter::PageRange)
-            report::print(m_document, printer, printer.fromPage(), printer.toPage());
-        else
-            report::print(m_document, printer);
+        printChosenPages(m_document, printer);
     } catch (...) {
         setStatus(pageStatus());
         throw;

@@ -1,24 +1,15 @@
 #pragma once
 
+#include "framework/ReportPrinting.h"
 #include "report/Output.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
 
-#include <functional>
-
-class QPrinter;
-
 namespace framework {
 
 // How the page is scaled to the viewer.
 enum class ZoomSetting { PageWidth, WholePage, Percentage };
-
-// Asks the user for a printer and the pages to print; false when
-// cancelled. Replaced by tests, so that no printer dialog ever waits.
-using PrinterChooser = std::function<bool(QPrinter& printer, int pageCount, QWidget* parent)>;
-// An empty chooser puts the printer dialog back.
-void setPrinterChooser(PrinterChooser chooser);
 
 // The page viewer of the preview: one page of a laid-out report at a time,
 // on a coloured desk with a margin ("dead space") around the sheet. Only the
