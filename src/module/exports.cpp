@@ -1,10 +1,10 @@
 // The library's C interface for the host. Everything here forwards to
 // host::Library; only these three names leave the shared object.
 
-#include "framework/C_Listagem5.h"
-#include "framework/FilterHook.h"
-#include "framework/LookupGlobals.h"
-#include "framework/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
+#include "framework/lookup/LookupGlobals.h"
+#include "framework/printing/C_Listagem5.h"
+#include "framework/windows/FilterHook.h"
 #include "host/Library.h"
 #include "host/U_Erro.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"

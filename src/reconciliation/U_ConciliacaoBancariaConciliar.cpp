@@ -4,8 +4,8 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
-#include "framework/C_Preview.h"
-#include "framework/KeyLookupComboBox.h"
+#include "framework/controls/KeyLookupComboBox.h"
+#include "framework/printing/C_Preview.h"
 #include "host/Services.h"
 #include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/DivergenceDrillDown.h"

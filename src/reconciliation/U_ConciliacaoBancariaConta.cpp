@@ -3,9 +3,9 @@
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
 #include "db/Query.h"
-#include "framework/C_PesquisaGlobal5.h"
-#include "framework/KeyLookupComboBox.h"
-#include "framework/LookupGlobals.h"
+#include "framework/controls/KeyLookupComboBox.h"
+#include "framework/lookup/C_PesquisaGlobal5.h"
+#include "framework/lookup/LookupGlobals.h"
 #include "host/Errors.h"
 #include "host/Services.h"
 #include "reconciliation/ConciliacaoSql.h"

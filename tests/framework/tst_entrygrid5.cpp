@@ -1,9 +1,9 @@
 #include "EditorFixture.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
-#include "framework/C_EntryGrid5.h"
-#include "framework/DBGrid.h"
-#include "framework/FilterHook.h"
+#include "framework/controls/DBGrid.h"
+#include "framework/windows/C_EntryGrid5.h"
+#include "framework/windows/FilterHook.h"
 #include "host/Errors.h"
 #include "host/FakeServices.h"
 

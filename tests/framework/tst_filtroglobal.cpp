@@ -1,7 +1,7 @@
 #include "TestConnection.h"
 #include "db/Query.h"
-#include "framework/C_FiltroGlobal2.h"
-#include "framework/SqlMarkers.h"
+#include "framework/lookup/C_FiltroGlobal2.h"
+#include "framework/text/SqlMarkers.h"
 #include "host/Errors.h"
 #include "host/FakeServices.h"
 

@@ -1,4 +1,4 @@
-#include "framework/HabilitaControles.h"
+#include "framework/windows/HabilitaControles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

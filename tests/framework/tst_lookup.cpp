@@ -1,8 +1,8 @@
 #include "ModalAnswer.h"
 #include "TestConnection.h"
 #include "db/Query.h"
-#include "framework/C_PesquisaGlobal5.h"
-#include "framework/SqlMarkers.h"
+#include "framework/lookup/C_PesquisaGlobal5.h"
+#include "framework/text/SqlMarkers.h"
 #include "host/FakeServices.h"
 
 #include <QComboBox>

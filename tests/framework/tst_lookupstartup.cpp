@@ -1,5 +1,5 @@
-#include "framework/C_PesquisaGlobal5.h"
-#include "framework/LookupGlobals.h"
+#include "framework/lookup/C_PesquisaGlobal5.h"
+#include "framework/lookup/LookupGlobals.h"
 #include "host/Library.h"
 
 #include <QTest>

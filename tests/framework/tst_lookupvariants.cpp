@@ -1,8 +1,8 @@
 #include "TestConnection.h"
 #include "db/Query.h"
-#include "framework/C_PesquisaGlobal.h"
-#include "framework/C_PesquisaGlobal2.h"
-#include "framework/C_PesquisaGlobal5Report.h"
+#include "framework/lookup/C_PesquisaGlobal.h"
+#include "framework/lookup/C_PesquisaGlobal2.h"
+#include "framework/lookup/C_PesquisaGlobal5Report.h"
 #include "host/Errors.h"
 #include "host/FakeServices.h"
 

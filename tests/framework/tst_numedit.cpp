@@ -1,4 +1,4 @@
-#include "framework/NumEdit.h"
+#include "framework/controls/NumEdit.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "PdfText.h"
 
-#include "framework/C_Preview.h"
-#include "framework/NumEdit.h"
-#include "framework/PageViewer.h"
+#include "framework/controls/NumEdit.h"
+#include "framework/printing/C_Preview.h"
+#include "framework/printing/PageViewer.h"
 #include "host/FakeServices.h"
 #include "report/MemoryRowSource.h"
 #include "report/Report.h"

@@ -2,9 +2,9 @@
 #include "XlsxRead.h"
 
 #include "db/Query.h"
-#include "framework/C_Print_Form5.h"
-#include "framework/C_RelatorioExportar.h"
-#include "framework/ReportExport.h"
+#include "framework/printing/C_Print_Form5.h"
+#include "framework/printing/C_RelatorioExportar.h"
+#include "framework/printing/ReportExport.h"
 #include "host/FakeServices.h"
 #include "report/Report.h"
 #include "report/TextElements.h"

@@ -1,4 +1,4 @@
-#include "framework/SqlMarkers.h"
+#include "framework/text/SqlMarkers.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "framework/TextRoutines.h"
+#include "framework/text/TextRoutines.h"
 
 #include <QTest>
 

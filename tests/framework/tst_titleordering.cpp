@@ -1,8 +1,8 @@
 #include "TestConnection.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
-#include "framework/C_Consult_Form5.h"
-#include "framework/TitleOrdering.h"
+#include "framework/windows/C_Consult_Form5.h"
+#include "framework/windows/TitleOrdering.h"
 #include "host/FakeServices.h"
 
 #include <QApplication>

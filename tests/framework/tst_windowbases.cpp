@@ -1,8 +1,8 @@
-#include "framework/C_Consult_Form5.h"
-#include "framework/C_Filter5.h"
-#include "framework/C_Form5.h"
-#include "framework/FocusExit.h"
-#include "framework/ToolBarFrame.h"
+#include "framework/windows/C_Consult_Form5.h"
+#include "framework/windows/C_Filter5.h"
+#include "framework/windows/C_Form5.h"
+#include "framework/windows/FocusExit.h"
+#include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
 #include "host/FakeServices.h"
 

@@ -1,0 +1,29 @@
+#include "framework/lookup/C_PesquisaGlobal2.h"
+
+#include "framework/windows/WaitCursor.h"
+
+#include <QAction>
+
+namespace framework {
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
+    : LookupDialog(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), true, parent) {
+    B_Pesquisa = searchButton();
+    buildWordSearch(containsFirstOperators());
+    orderByTitleClick();
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& sql, int resultField, int defaultField,
+                                  int defaultOperator, pgStyle style,
+                                  const ParameterValues& values) {
+    return runLookup(lookupSql(sql, QString()), values,
+                     {resultField, defaultField, defaultOperator, style, false});
+}
+
+void TF_PesquisaGlobal2::B_PesquisaClick() {
+    const WaitCursor wait;
+    applyWordSearch();
+    openSearch(false);
+}
+
+} // namespace framework
