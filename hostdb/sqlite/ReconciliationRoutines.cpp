@@ -155,7 +155,8 @@ QVector<MatchLine> movementsOf(sqlite3* db, qint64 account, const QDate& day) {
                        " join orvex_fin.especie_movimento e"
                        " on e.codigo_especie_movimento = m.codigo_especie_movimento"
                        " where m.sequencial_conta_corrente = ?1 and m.situacao <> 'C'"
-                       " and trunc(m.data) <= ?2 and (e.compensacao = 1 or trunc(m.data) = ?2)"
+                       " and substr(m.data, 1, 10) <= ?2"
+                       " and (e.compensacao = 1 or substr(m.data, 1, 10) = ?2)"
                        " order by m.data, m.sequencial_movimento_bancario");
     rows.bind(1, account).bind(2, iso(day));
     QVector<MatchLine> lines;

@@ -23,15 +23,20 @@ create table orvex_fin.saldo_nao_compensado (
     primary key (sequencial_conta_corrente, data)
 );
 
--- Candidates of a run: movements not yet reconciled, by account and date.
+-- Index expressions use built-in functions only: a connection without our
+-- routines (the sqlite3 shell, a script) computes the same keys when it
+-- writes a movement. Its own trunc() would not: SQLite's built-in trunc()
+-- gives null for a date text. substr(x, 1, 10) is the day of an ISO date
+-- or date-time text, as our trunc() gives it.
+-- Candidates of a run: movements not yet reconciled, by account and day.
 create index orvex_fin.ix_movimento_bancario_pendente
-    on movimento_bancario (sequencial_conta_corrente, trunc(data)) where situacao <> 'C';
--- The balance query looks movements up by trunc() of their date and of the
--- day they were reconciled (trunc is deterministic, so it can be indexed).
+    on movimento_bancario (sequencial_conta_corrente, substr(data, 1, 10))
+    where situacao <> 'C';
+-- Movements by the day of their date and of the day they were reconciled.
 create index orvex_fin.ix_movimento_bancario_dia
-    on movimento_bancario (sequencial_conta_corrente, trunc(data));
+    on movimento_bancario (sequencial_conta_corrente, substr(data, 1, 10));
 create index orvex_fin.ix_movimento_bancario_conciliacao
-    on movimento_bancario (sequencial_conta_corrente, trunc(data_conciliacao));
+    on movimento_bancario (sequencial_conta_corrente, substr(data_conciliacao, 1, 10));
 create index orvex_fin.ix_estorno_pagamento_movimento on estorno_pagamento (id_movimento_estornado);
 
 -- Divergences of the last run, one set per connection (sessao_conciliacao()

@@ -30,6 +30,7 @@ private slots:
     void logBelongsToItsConnection();
     void twoClerksOnOneStatement_data();
     void twoClerksOnOneStatement();
+    void movementWrittenWithoutOurRoutines();
 
 private:
     QSqlDatabase db() { return m_database->database(); }
@@ -310,6 +311,61 @@ void TestReconciliation::logBelongsToItsConnection() {
     QCOMPARE(reconcile(other, 0, 2), QString());
     QCOMPARE(divergences(db()), QStringList{"30|-|5.00|-|-|-"});
     QCOMPARE(divergences(other), (QStringList{"20|-|9.00|-|-|-", "20|-|8.00|-|-|-"}));
+}
+
+namespace {
+
+// A connection of the plain Qt driver, without our routines, as a script or
+// another program would write through.
+QSqlDatabase plainConnection(const hostdb::ConnectionSpec& spec, const QString& name) {
+    const bool sqlite = spec.backend == hostdb::Backend::SQLite;
+    QSqlDatabase plain = QSqlDatabase::addDatabase(
+        sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+    if (sqlite) {
+        plain.setDatabaseName(spec.path);
+    } else {
+        plain.setHostName(spec.host);
+        plain.setPort(spec.port);
+        plain.setDatabaseName(spec.database);
+        plain.setUserName(spec.user);
+        plain.setPassword(spec.password);
+    }
+    if (!plain.open())
+        throw std::runtime_error(plain.lastError().text().toStdString());
+    if (sqlite) {
+        for (const char* schema : {"orvex", "orvex_fis", "orvex_ger", "orvex_fin"})
+            exec(plain, QStringLiteral("attach database ? as %1").arg(QLatin1String(schema)),
+                 {spec.path + QLatin1Char('-') + QLatin1String(schema)});
+    }
+    return plain;
+}
+
+} // namespace
+
+// A movement another program writes is found like any other: the indexes
+// hold the same keys whoever computed them.
+void TestReconciliation::movementWrittenWithoutOurRoutines() {
+    add(db(), {1, Tarifa, HTarifa, "", 5, 0});
+    addStatement(db(), 1, 0);
+    add(db(), 1, {1, HTarifa, "", 5});
+    const QString name = QStringLiteral("plain");
+    {
+        QSqlDatabase plain = plainConnection(m_database->spec(), name);
+        add(plain, {2, Transferencia, HTransferencia, "", 80, 0});
+        add(plain, {3, Cheque, HCheque, "103", 40, -1});
+    }
+    QSqlDatabase::removeDatabase(name);
+
+    if (!m_database->isPostgres()) {
+        for (const char* schema : {"orvex_fin", "main"})
+            QCOMPARE(
+                value(db(), QStringLiteral("pragma %1.integrity_check").arg(QLatin1String(schema)))
+                    .toString(),
+                QStringLiteral("ok"));
+    }
+    QCOMPARE(reconcile(db(), 0), QString());
+    QCOMPARE(situacao(db(), 1), QStringLiteral("D"));
+    QCOMPARE(divergences(db()), QStringList{"-|40|-|80.00|-|-"});
 }
 
 void TestReconciliation::twoClerksOnOneStatement_data() {
