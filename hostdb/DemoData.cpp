@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoDay.h"
 #include "hostdb/Error.h"
 #include "hostdb/Rows.h"
 
@@ -360,6 +361,7 @@ void insertDemoData(QSqlDatabase& db, const QDate& today) {
     insertHistories(db);
     insertMovementsAndStatements(db, today);
     reconcile(db, today);
+    recordDemoDay(db, today);
 }
 
 } // namespace hostdb
