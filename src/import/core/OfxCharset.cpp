@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace importcore {
 
 namespace {
@@ -53,7 +55,16 @@ OfxCharset detectOfxCharset(QByteArrayView data) {
     bool multibyte = false;
     while (p < end) {
         if (*p < 0x80) {
-            ++p;
+            // Most of a statement is ASCII: skip it eight bytes at a time.
+            while (end - p >= 8) {
+                quint64 word;
+                std::memcpy(&word, p, 8);
+                if (word & 0x8080808080808080ULL)
+                    break;
+                p += 8;
+            }
+            while (p < end && *p < 0x80)
+                ++p;
             continue;
         }
         const int length = utf8SequenceLength(p, end);

@@ -4,6 +4,7 @@
 #include "import/core/StatementFile.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace importcore {
 
@@ -71,6 +72,9 @@ bool isStatement(int name) {
 // from turning into huge strings.
 constexpr qsizetype kMaxValueBytes = 64 * 1024;
 
+// Distinct values kept for sharing; past this a file's values are unique.
+constexpr qsizetype kPoolLimit = 4096;
+
 QString tagText(int name) {
     return QStringLiteral("<%1>").arg(QLatin1String(kNames[name]));
 }
@@ -85,7 +89,7 @@ bool isBlankText(QByteArrayView bytes) {
 OfxParser::OfxParser(const QByteArray& data, const OfxOptions& options)
     : m_data(normalizeOfxBytes(data)), m_options(options), m_tokenizer(m_data) {
     for (int i = 0; i < KnownNames; ++i)
-        m_names.insert(QByteArray(kNames[i]), i);
+        m_knownByLength[std::strlen(kNames[i])].push_back(i);
     m_openCount.assign(KnownNames, 0);
     if (!m_data.contains('\n') && m_data.contains('\r'))
         m_lineBreak = '\r';
@@ -100,26 +104,24 @@ OfxToken OfxParser::nextToken() {
 }
 
 int OfxParser::intern(const OfxToken& tag) {
-    const qsizetype length = tag.nameEnd - tag.nameBegin;
-    QByteArray upper;
-    char buffer[32];
+    // The tokenizer keeps names short.
+    const qsizetype length = std::min<qsizetype>(tag.nameEnd - tag.nameBegin, kNameBuffer);
+    char upper[kNameBuffer];
     const char* source = m_data.constData() + tag.nameBegin;
-    char* target = buffer;
-    if (length > qsizetype(sizeof buffer)) {
-        upper.resize(length);
-        target = upper.data();
-    }
     for (qsizetype i = 0; i < length; ++i) {
         const char c = source[i];
-        target[i] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
+        upper[i] = (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
     }
-    const QByteArray key =
-        length > qsizetype(sizeof buffer) ? upper : QByteArray::fromRawData(buffer, length);
+    for (const int known : m_knownByLength[size_t(length)]) {
+        if (std::memcmp(upper, kNames[known], size_t(length)) == 0)
+            return known;
+    }
+    const QByteArray key = QByteArray::fromRawData(upper, length);
     const auto found = m_names.constFind(key);
     if (found != m_names.cend())
         return found.value();
     const int id = int(m_openCount.size());
-    m_names.insert(QByteArray(key.constData(), key.size()), id);
+    m_names.insert(QByteArray(upper, length), id);
     m_openCount.push_back(0);
     return id;
 }
@@ -387,23 +389,32 @@ void OfxParser::transactionLeaf(int name, const Value& value) {
     };
     switch (name) {
     case TRNTYPE:
-        item.MovType = set(p.hasType, item.MovType, text(value));
+        item.MovType = set(p.hasType, item.MovType, shared(m_types, text(value)));
         break;
     case DTPOSTED: {
-        const QString written = text(value);
-        const auto date = ofxDate(written);
-        if (!date)
-            fail(value.tagEnd, QStringLiteral("a data \"%1\" de <DTPOSTED> não é uma data válida.")
-                                   .arg(written.left(40)));
+        const QByteArrayView plain = plainBytes(value);
+        auto date = plain.isEmpty() ? std::optional<QDate>() : ofxDate(plain);
+        if (!date) {
+            const QString written = text(value);
+            date = ofxDate(written);
+            if (!date)
+                fail(value.tagEnd,
+                     QStringLiteral("a data \"%1\" de <DTPOSTED> não é uma data válida.")
+                         .arg(written.left(40)));
+        }
         item.MovDate = set(p.hasDate, item.MovDate, *date);
         break;
     }
     case TRNAMT: {
-        const QString written = text(value);
-        const auto cents = ofxAmountCents(written);
-        if (!cents)
-            fail(value.tagEnd, QStringLiteral("o valor \"%1\" de <TRNAMT> não é um valor válido.")
-                                   .arg(written.left(40)));
+        auto cents = ofxPlainAmountCents(plainBytes(value));
+        if (!cents) {
+            const QString written = text(value);
+            cents = ofxAmountCents(written);
+            if (!cents)
+                fail(value.tagEnd,
+                     QStringLiteral("o valor \"%1\" de <TRNAMT> não é um valor válido.")
+                         .arg(written.left(40)));
+        }
         item.Value = set(p.hasAmount, item.Value, *cents);
         break;
     }
@@ -426,7 +437,7 @@ void OfxParser::transactionLeaf(int name, const Value& value) {
         break;
     case MEMO:
         if (item.Desc.isEmpty())
-            item.Desc = memo(value);
+            item.Desc = shared(m_memos, memo(value));
         break;
     default:
         break; // DTUSER, NAME, PAYEEID and the rest are not kept
@@ -449,15 +460,45 @@ void OfxParser::finishTransaction() {
     statement(p.offset).Items.append(std::move(p.item));
 }
 
+// The bytes of a value written as plain text (no CDATA, no references),
+// blanks around it left out; an empty view for any other value.
+QByteArrayView OfxParser::plainBytes(const Value& value) const {
+    if (value.parts.size() != 1 || value.parts.front().kind != OfxToken::Kind::Text)
+        return {};
+    const OfxToken& part = value.parts.front();
+    const QByteArrayView bytes =
+        QByteArrayView(m_data).sliced(part.textBegin, part.textEnd - part.textBegin).trimmed();
+    return bytes.contains('&') ? QByteArrayView() : bytes;
+}
+
 QString OfxParser::text(const Value& value) const {
     QString result;
-    for (const OfxToken& part : value.parts) {
-        const QByteArrayView bytes =
-            QByteArrayView(m_data).sliced(part.textBegin, part.textEnd - part.textBegin);
-        const QString decoded = decodeOfxText(bytes, m_document.charset);
-        result += part.kind == OfxToken::Kind::CData ? decoded : resolveOfxEntities(decoded);
+    const QByteArrayView plain = plainBytes(value);
+    if (!plain.isEmpty()) {
+        result = decodeOfxText(plain, m_document.charset);
+    } else {
+        for (const OfxToken& part : value.parts) {
+            const QByteArrayView bytes =
+                QByteArrayView(m_data).sliced(part.textBegin, part.textEnd - part.textBegin);
+            const QString decoded = decodeOfxText(bytes, m_document.charset);
+            result += part.kind == OfxToken::Kind::CData ? decoded : resolveOfxEntities(decoded);
+        }
     }
-    return result.trimmed();
+    // Blanks of every kind (a no-break space too) around the value.
+    if (!result.isEmpty() && (result.front().isSpace() || result.back().isSpace()))
+        result = result.trimmed();
+    return result;
+}
+
+// Values that repeat through a statement (transaction types, memos) share
+// one string, which keeps a long statement small.
+QString OfxParser::shared(QHash<QString, QString>& pool, const QString& text) {
+    const auto found = pool.constFind(text);
+    if (found != pool.cend())
+        return found.value();
+    if (pool.size() < kPoolLimit)
+        pool.insert(text, text);
+    return text;
 }
 
 // The memo; without its end tag and with a memo end column set for the

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <array>
 #include <vector>
 
 namespace importcore {
@@ -77,19 +78,24 @@ private:
     void accountLeaf(int name, const Value& value);
     void finishTransaction();
     OfxStatement& statement(qsizetype offset);
+    QByteArrayView plainBytes(const Value& value) const;
     QString text(const Value& value) const;
+    static QString shared(QHash<QString, QString>& pool, const QString& text);
     QString memo(const Value& value);
     int lineAt(qsizetype offset);
     int columnAt(qsizetype offset);
     [[noreturn]] void fail(qsizetype offset, const QString& what);
 
-    QByteArray m_data;
+    const QByteArray m_data; // never written, so never copied
     OfxOptions m_options;
     OfxTokenizer m_tokenizer;
     OfxToken m_pushedBack;
     bool m_hasPushedBack = false;
     OfxDocument m_document;
-    QHash<QByteArray, int> m_names;
+    static constexpr qsizetype kNameBuffer = 64;
+    std::array<QVarLengthArray<int, 4>, kNameBuffer + 1> m_knownByLength; // known names by length
+    QHash<QByteArray, int> m_names; // names met that the walk does not know
+    QHash<QString, QString> m_types, m_memos;
     std::vector<int> m_openCount; // open frames per name
     std::vector<Frame> m_stack;
     qsizetype m_statement = -1; // index of the statement being read

@@ -17,6 +17,14 @@ struct TOFXItem {
     int Line = 0;     // line of the file where the transaction starts
 };
 
+} // namespace importcore
+
+// Its parts all move by a plain copy of bytes, so a growing list of
+// transactions is reallocated in place.
+Q_DECLARE_TYPEINFO(importcore::TOFXItem, Q_RELOCATABLE_TYPE);
+
+namespace importcore {
+
 // One statement of an OFX file: a bank account (STMTRS) or a credit card
 // (CCSTMTRS) with its transactions.
 struct OfxStatement {

@@ -1,5 +1,6 @@
 #include "import/core/OfxTokenizer.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace importcore {
@@ -14,20 +15,27 @@ bool isNameChar(char c) {
     return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
 }
 
+// OFX names are short; a longer run of letters is text, and scanning it as
+// a name twice would cost time on a junk file.
+constexpr qsizetype kMaxNameLength = 64;
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
 } // namespace
 
-bool OfxTokenizer::markupAt(qsizetype at) const {
+bool OfxTokenizer::markupAt(qsizetype at) {
     if (at + 1 >= m_data.size())
         return false;
     const char c = m_data[at + 1];
     if (c == '!' || c == '?')
         return true;
-    OfxToken ignored;
-    return tagAt(at, ignored);
+    // The tag found here is kept for next(), which would parse it again.
+    if (!tagAt(at, m_tag))
+        return false;
+    m_tagAt = at;
+    return true;
 }
 
 // A start, end or empty tag at `at`: "<", an optional "/", a name, blanks,
@@ -41,8 +49,11 @@ bool OfxTokenizer::tagAt(qsizetype at, OfxToken& token) const {
     if (p >= size || !isNameStart(m_data[p]))
         return false;
     token.nameBegin = p;
-    while (p < size && isNameChar(m_data[p]))
+    const qsizetype nameLimit = std::min(size, p + kMaxNameLength + 1);
+    while (p < nameLimit && isNameChar(m_data[p]))
         ++p;
+    if (p - token.nameBegin > kMaxNameLength)
+        return false;
     token.nameEnd = p;
     while (p < size && isBlank(m_data[p]))
         ++p;
@@ -101,25 +112,29 @@ OfxToken OfxTokenizer::next() {
             token.textEnd = m_pos = p;
             return token;
         }
-        const QByteArrayView rest = m_data.sliced(m_pos);
-        if (rest.startsWith("<!--")) {
-            const OfxToken comment = delimited(m_pos + 4, "-->", OfxToken::Kind::Text);
-            if (comment.kind == OfxToken::Kind::Unterminated)
-                return comment;
-            continue; // comments say nothing
-        }
-        if (rest.startsWith("<![CDATA["))
-            return delimited(m_pos + 9, "]]>", OfxToken::Kind::CData);
-        if (rest.startsWith("<?"))
-            return delimited(m_pos + 2, "?>", OfxToken::Kind::Instruction);
-        if (rest.startsWith("<!")) {
+        const char kind = m_pos + 1 < size ? m_data[m_pos + 1] : '\0';
+        if (kind == '!') {
+            const QByteArrayView rest = m_data.sliced(m_pos);
+            if (rest.startsWith("<!--")) {
+                const OfxToken comment = delimited(m_pos + 4, "-->", OfxToken::Kind::Text);
+                if (comment.kind == OfxToken::Kind::Unterminated)
+                    return comment;
+                continue; // comments say nothing
+            }
+            if (rest.startsWith("<![CDATA["))
+                return delimited(m_pos + 9, "]]>", OfxToken::Kind::CData);
             const OfxToken declaration = delimited(m_pos + 2, ">", OfxToken::Kind::Text);
             if (declaration.kind == OfxToken::Kind::Unterminated)
                 return declaration;
             continue; // <!DOCTYPE ...> and the like
         }
+        if (kind == '?')
+            return delimited(m_pos + 2, "?>", OfxToken::Kind::Instruction);
         OfxToken token;
-        tagAt(m_pos, token);
+        if (m_tagAt == m_pos)
+            token = m_tag;
+        else
+            tagAt(m_pos, token);
         m_pos = token.textBegin;
         return token;
     }

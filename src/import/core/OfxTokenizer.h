@@ -35,12 +35,14 @@ public:
     QByteArrayView data() const { return m_data; }
 
 private:
-    bool markupAt(qsizetype at) const;
+    bool markupAt(qsizetype at);
     bool tagAt(qsizetype at, OfxToken& token) const;
     OfxToken delimited(qsizetype contentBegin, const char* terminator, OfxToken::Kind kind);
 
     QByteArrayView m_data;
     qsizetype m_pos = 0;
+    OfxToken m_tag; // the tag markupAt last found, at m_tagAt
+    qsizetype m_tagAt = -1;
 };
 
 } // namespace importcore

@@ -84,14 +84,18 @@ std::optional<qint64> numberCents(QStringView number) {
     return units * 100 + cents;
 }
 
-std::optional<int> digitsAt(QStringView text, qsizetype at, qsizetype count) {
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::optional<int> digitsAt(QByteArrayView text, qsizetype at, qsizetype count) {
     if (at + count > text.size())
         return std::nullopt;
     int value = 0;
     for (qsizetype i = at; i < at + count; ++i) {
         if (!isDigit(text.at(i)))
             return std::nullopt;
-        value = value * 10 + (text.at(i).unicode() - '0');
+        value = value * 10 + (text.at(i) - '0');
     }
     return value;
 }
@@ -122,8 +126,36 @@ std::optional<qint64> ofxAmountCents(const QString& text) {
     return negative ? -*cents : *cents;
 }
 
-std::optional<QDate> ofxDate(const QString& text) {
-    const QStringView s = QStringView(text).trimmed();
+std::optional<qint64> ofxPlainAmountCents(QByteArrayView bytes) {
+    qsizetype at = 0;
+    const bool negative = !bytes.isEmpty() && bytes.front() == '-';
+    if (!bytes.isEmpty() && (bytes.front() == '-' || bytes.front() == '+'))
+        ++at;
+    qint64 units = 0;
+    const qsizetype digitsFrom = at;
+    while (at < bytes.size() && isDigit(bytes.at(at)) && at - digitsFrom < 15)
+        units = units * 10 + (bytes.at(at++) - '0');
+    if (at == digitsFrom)
+        return std::nullopt;
+    qint64 cents = 0;
+    if (at < bytes.size() && (bytes.at(at) == '.' || bytes.at(at) == ',')) {
+        ++at;
+        for (int decimal = 0; decimal < 2; ++decimal) {
+            cents *= 10;
+            if (at < bytes.size() && isDigit(bytes.at(at)))
+                cents += bytes.at(at++) - '0';
+        }
+    } else {
+        cents = 0;
+    }
+    if (at != bytes.size())
+        return std::nullopt;
+    const qint64 value = units * 100 + cents;
+    return negative ? -value : value;
+}
+
+std::optional<QDate> ofxDate(QByteArrayView text) {
+    const QByteArrayView s = text.trimmed();
     const auto year = digitsAt(s, 0, 4), month = digitsAt(s, 4, 2), day = digitsAt(s, 6, 2);
     if (!year || !month || !day)
         return std::nullopt;
@@ -135,7 +167,7 @@ std::optional<QDate> ofxDate(const QString& text) {
     const qsizetype timeDigits = at - 8;
     if (timeDigits != 0 && timeDigits != 4 && timeDigits != 6)
         return std::nullopt;
-    if (timeDigits == 6 && at < s.size() && s.at(at) == QLatin1Char('.')) {
+    if (timeDigits == 6 && at < s.size() && s.at(at) == '.') {
         ++at;
         const qsizetype start = at;
         while (at < s.size() && isDigit(s.at(at)))
@@ -143,14 +175,16 @@ std::optional<QDate> ofxDate(const QString& text) {
         if (at == start)
             return std::nullopt;
     }
-    if (at < s.size()) {
-        if (s.at(at) != QLatin1Char('[') || !s.endsWith(QLatin1Char(']')))
-            return std::nullopt;
-    }
+    if (at < s.size() && (s.at(at) != '[' || !s.endsWith(']')))
+        return std::nullopt;
     const QDate date(*year, *month, *day);
     if (!date.isValid())
         return std::nullopt;
     return date;
+}
+
+std::optional<QDate> ofxDate(const QString& text) {
+    return ofxDate(QByteArrayView(text.toLatin1()));
 }
 
 QString resolveOfxEntities(const QString& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 
@@ -16,11 +17,15 @@ namespace importcore {
 // allowed, and so are thousands separators grouped by three when the
 // decimal mark is the other character ("1.234,56").
 std::optional<qint64> ofxAmountCents(const QString& text);
+// The same for the plain form alone ("-12.50", "1500,5", "800"), read
+// straight from the bytes; nothing for any other form.
+std::optional<qint64> ofxPlainAmountCents(QByteArrayView bytes);
 
 // The day of an OFX date-time: YYYYMMDD, optionally followed by the time
 // (HHMM, HHMMSS, with milliseconds) and a time-zone suffix such as
 // "[-03:EST]". The day is taken as written, without moving it to another
 // time zone.
+std::optional<QDate> ofxDate(QByteArrayView text);
 std::optional<QDate> ofxDate(const QString& text);
 
 // Character and entity references (&amp; &lt; &gt; &quot; &apos; &nbsp;

@@ -49,6 +49,19 @@ public:
     int line() const { return m_line; }
     int column() const { return m_column; }
     const QString& message() const { return m_message; }
+    // "Linha 3, coluna 241." or less when not known; empty when neither is.
+    QString where() const {
+        if (m_line <= 0)
+            return {};
+        if (m_column <= 0)
+            return QStringLiteral("Linha %1.").arg(m_line);
+        return QStringLiteral("Linha %1, coluna %2.").arg(m_line).arg(m_column);
+    }
+    // The message and, on a line of its own, where.
+    QString text() const {
+        const QString at = where();
+        return at.isEmpty() ? m_message : m_message + QLatin1Char('\n') + at;
+    }
 
 private:
     int m_line;

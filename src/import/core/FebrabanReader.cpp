@@ -1,0 +1,79 @@
+#include "import/core/FebrabanReader.h"
+
+#include "import/core/FixedFields.h"
+
+namespace importcore {
+
+namespace {
+
+constexpr int LineLength = 240;
+
+struct Columns {
+    int historyFirst, historyLast, documentFirst, documentLast;
+};
+
+Columns columnsOf(FebrabanProfile profile) {
+    switch (profile) {
+    case FebrabanProfile::Bank237:
+        return {177, 201, 212, 221};
+    case FebrabanProfile::Bank637:
+        return {177, 201, 202, 211};
+    case FebrabanProfile::General:
+        break;
+    }
+    return {181, 201, 202, 240};
+}
+
+qint64 signedCents(const FixedLine& line, int first, int last, int signColumn) {
+    const qint64 cents = centsAt(line, first, last);
+    return line.column(signColumn) == QLatin1String("D") ? -cents : cents;
+}
+
+} // namespace
+
+StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) {
+    const TextLines text(bytes);
+    const bool wide = text.hasWideCharacters();
+    StatementFile file;
+    file.layout = Layout::Febraban;
+
+    // Balances first, so that a bad line anywhere stops the reading before
+    // an entry is taken.
+    for (int i = 0; i < text.count(); ++i) {
+        const FixedLine line(text.line(i), i + 1, wide);
+        requireLength(line, LineLength);
+        const QStringView type = line.column(8);
+        if (type == QLatin1String("1")) {
+            file.openingBalanceCents = signedCents(line, 151, 168, 169);
+        } else if (type == QLatin1String("5")) {
+            file.totalDebitCents = centsAt(line, 177, 194);
+            file.totalCreditCents = centsAt(line, 195, 212);
+        }
+    }
+
+    const Columns columns = columnsOf(options.profile);
+    for (int i = 0; i < text.count(); ++i) {
+        const FixedLine line(text.line(i), i + 1, wide);
+        if (line.column(8) != QLatin1String("3"))
+            continue;
+        const QDate date = dateAt(line, 143);
+        if (!options.period.contains(date))
+            continue;
+        StatementLine entry;
+        entry.fileLine = line.number();
+        entry.date = date;
+        entry.bank = numberAt(line, 1, 3);
+        entry.agency = numberAt(line, 53, 57);
+        entry.agencyDigit = textAt(line, 58, 58);
+        entry.account = numberAt(line, 59, 70);
+        entry.accountDigit = textAt(line, 71, 71);
+        entry.amountCents = centsAt(line, 151, 168);
+        entry.type = textAt(line, 169, 169);
+        entry.history = textAt(line, columns.historyFirst, columns.historyLast).toUpper();
+        entry.document = textAt(line, columns.documentFirst, columns.documentLast);
+        file.lines.append(std::move(entry));
+    }
+    return file;
+}
+
+} // namespace importcore

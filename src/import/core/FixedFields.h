@@ -1,0 +1,29 @@
+#pragma once
+
+#include "import/core/TextLines.h"
+
+#include <QDate>
+#include <QString>
+
+namespace importcore {
+
+// Fields of a fixed-width line. Numbers are unsigned digit strings (blanks
+// around them allowed); anything else stops the reading with the module's
+// conversion message and the place of the field.
+
+// Every line of a layout has exactly this many characters.
+void requireLength(const FixedLine& line, int length);
+
+qint64 numberAt(const FixedLine& line, int first, int last);
+// Two implied decimals: the digits are the cents.
+qint64 centsAt(const FixedLine& line, int first, int last);
+// Day, month and four-digit year (DDMMYYYY).
+QDate dateAt(const FixedLine& line, int first);
+// Day, month and two-digit year of this century (DDMMYY).
+QDate shortDateAt(const FixedLine& line, int first);
+
+inline QString textAt(const FixedLine& line, int first, int last) {
+    return line.columns(first, last).toString();
+}
+
+} // namespace importcore

@@ -1,0 +1,61 @@
+#include "import/core/FixedWidthImport.h"
+
+#include "import/core/FebrabanReader.h"
+#include "import/core/Staging.h"
+#include "import/core/TxtReader.h"
+
+#include "db/Database.h"
+
+namespace importcore {
+
+const QString NoDataMessage = QStringLiteral("Não existe dados para o período selecionado.! ");
+
+namespace {
+
+BankCheck bankCheckFor(const FixedWidthRequest& request) {
+    if (request.layout != FixedWidthRequest::Layout::Febraban)
+        return BankCheck::None;
+    switch (request.profile) {
+    case FebrabanProfile::Bank237:
+        return BankCheck::Bank237;
+    case FebrabanProfile::Bank637:
+        return BankCheck::Bank637;
+    case FebrabanProfile::General:
+        break;
+    }
+    return BankCheck::None;
+}
+
+} // namespace
+
+FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& bytes,
+                                  const FixedWidthRequest& request) {
+    const bool febraban = request.layout == FixedWidthRequest::Layout::Febraban;
+    database.rollback();
+    database.startTransaction();
+    StatementFile file;
+    try {
+        const ReadOptions options{request.profile, request.period};
+        file = febraban ? readFebraban(bytes, options) : readTxt(bytes, options);
+    } catch (...) {
+        database.rollback();
+        throw;
+    }
+
+    const StagingSql sql = febraban ? stagingSqlFor(request.profile) : txtStagingSql();
+    Staging staging(database);
+    staging.empty(sql.tag);
+    FixedWidthResult result;
+    result.staged = staging.stage(file, sql);
+    if (result.staged == 0)
+        return result;
+
+    CheckOptions options;
+    options.bankCheck = bankCheckFor(request);
+    options.bankText = request.bankText;
+    options.account = request.account;
+    result.checks = ImportChecks(database).validaImportacao(options);
+    return result;
+}
+
+} // namespace importcore

@@ -1,0 +1,297 @@
+#include "import/core/ImportChecks.h"
+
+#include "import/core/BatchInsert.h"
+#include "import/core/ImportSql.h"
+#include "import/core/Staging.h"
+
+#include "db/Database.h"
+#include "db/Query.h"
+
+#include <QSet>
+
+namespace importcore {
+
+namespace {
+
+constexpr int ReconciledDatesKey = 7;
+
+const QString DateFormat = QStringLiteral("dd/MM/yyyy");
+
+// One statement on the import's connection.
+struct Statement {
+    Statement(db::Database& database, const QStringList& sql) {
+        query.setDatabaseName(database.databaseName());
+        query.setSql(sql);
+    }
+    db::Query query;
+};
+
+QString bankFor(const CheckOptions& options) {
+    switch (options.bankCheck) {
+    case BankCheck::Bank237:
+        return QStringLiteral("237");
+    case BankCheck::Bank637:
+        return QStringLiteral("637");
+    case BankCheck::None:
+        break;
+    }
+    return options.bankText;
+}
+
+// The checks of one row of the matched view, in their order.
+class RowChecks {
+public:
+    RowChecks(db::Query& view, const CheckOptions& options, QList<Inconsistency>& out)
+        : m_view(view), m_options(options), m_out(out) {}
+
+    void run() {
+        bankCode();
+        account();
+        registered();
+        history();
+        species();
+        direction();
+    }
+
+private:
+    QString text(const char* name) const {
+        return m_view.fieldByName(QLatin1String(name)).asString();
+    }
+    bool isNull(const char* name) const { return m_view.fieldByName(QLatin1String(name)).isNull(); }
+
+    void add(const QString& erro, const QString& solucao, const char* tipo, bool withHistory) {
+        m_out.append(
+            {erro, solucao, QLatin1String(tipo),
+             withHistory ? m_view.fieldByName(QStringLiteral("historico")).value() : QVariant(),
+             m_view.fieldByName(QStringLiteral("numero_documento")).value(),
+             m_view.fieldByName(QStringLiteral("data_lancamento")).asDate()});
+    }
+
+    void bankCode() {
+        if (m_options.bankCheck == BankCheck::None)
+            return;
+        const bool is237 = m_options.bankCheck == BankCheck::Bank237;
+        if (m_view.fieldByName(QStringLiteral("banco")).asInteger() == (is237 ? 237 : 637))
+            return;
+        add(QStringLiteral("Arquivo Inválido! Código do Banco não Confere!"),
+            is237 ? QStringLiteral("Verificar se o banco informado no arquivo é o 237 - Bradesco. ")
+                  : QStringLiteral("Verificar se o banco informado no arquivo é o 637 - Sofisa. "),
+            "B", false);
+    }
+
+    void account() {
+        if (m_view.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat() ==
+            m_options.account)
+            return;
+        add(QStringLiteral("A Conta Corrente informada na tela é diferente da que está no "
+                           "arquivo (") +
+                text("conta") + QStringLiteral(")!"),
+            QStringLiteral("Voltar na tela principal e informar a Conta Corrente correta. "), "C",
+            false);
+    }
+
+    void registered() {
+        if (isNull("sequencial_agencia"))
+            add(QStringLiteral("Agência não configurada no Sistema!"),
+                QStringLiteral("Cadastrar a Agência ") + text("agencia") +
+                    QStringLiteral(" no Cadastro de Agência. "),
+                "A", false);
+        if (isNull("sequencial_conta_corrente"))
+            add(QStringLiteral("Conta Corrente não configurada no Sistema!"),
+                QStringLiteral("Cadastrar a Conta Corrente ") + text("conta") +
+                    QStringLiteral(" no Cadastro de Conta Corrente. "),
+                "C", false);
+    }
+
+    void history() {
+        if (!isNull("codigo_historico_bancario"))
+            return;
+        add(QStringLiteral("Histórico Bancário não configurado no Sistema!"),
+            QStringLiteral("Cadastrar o Histórico Bancário Correspondente de ") +
+                text("desc_tipo") +
+                QStringLiteral(
+                    " no Cadastro de Bancos na Guia Extrato Bancário, para o histórico ") +
+                text("historico") + QStringLiteral(" e Banco ") + bankFor(m_options) +
+                QStringLiteral(". "),
+            "H", false);
+    }
+
+    void species() {
+        if (!isNull("tipo_especie_movimento") && text("tipo") == text("tipo_especie_movimento"))
+            return;
+        add(QStringLiteral("Espécie de Movimento Inválida!"),
+            QStringLiteral("A Espécie de Movimento encontrada para o histórico ") +
+                text("historico") + QStringLiteral(" é ") + text("desc_tipo") +
+                QStringLiteral(". Esta não confere com a espécie ") +
+                text("desc_tipo_especie_movimento") +
+                QStringLiteral(" configurada no Sistema para o Histórico Correspondente ") +
+                text("codigo_historico_bancario") + QStringLiteral(". É necessário reconfigurar! "),
+            "E", true);
+    }
+
+    void direction() {
+        if (isNull("ContaDebitoCredito"))
+            return;
+        const QString ending =
+            m_options.bankCheck == BankCheck::Bank237
+                ? QStringLiteral("  e Banco 237.  ")
+                : QStringLiteral(" e Banco ") + bankFor(m_options) + QStringLiteral(". ");
+        add(QStringLiteral("Histórico Bancário de ") + text("desc_tipo") +
+                QStringLiteral(" não configurado no Sistema!"),
+            QStringLiteral("Cadastrar o Histórico de ") + text("desc_tipo") +
+                QStringLiteral(" no Cadastro de Bancos na Guia Extrato Bancário para o campo ") +
+                text("ContaDebitoCredito") + QStringLiteral(", para o histórico ") +
+                text("historico") + ending,
+            "E", true);
+    }
+
+    db::Query& m_view;
+    const CheckOptions& m_options;
+    QList<Inconsistency>& m_out;
+};
+
+} // namespace
+
+QString reconciledDatesWarning(const QString& dates) {
+    return QStringLiteral("Processo Cancelado!\n ATENÇÃO: este arquivo contem lançamentos do(s) "
+                          "dia(s) ") +
+           dates +
+           QStringLiteral(" conciliado(s). É Necessário Desfazer a Conciliação Manualmente. Por "
+                          "favor verifique!");
+}
+
+CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
+    CheckOutcome outcome;
+    Statement clear(m_database, {QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = "
+                                                ":Chave")});
+    clear.query.setParam(QStringLiteral("Chave"), ReconciledDatesKey);
+    clear.query.execSQL();
+
+    Statement view(m_database, matchedViewSql());
+    db::Query& q = view.query;
+    q.open();
+    q.first();
+    const double checkAccount =
+        q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
+
+    QList<Inconsistency> errors;
+    // The answer for a day does not change during the run: ask once a day.
+    QSet<QDate> daysAsked;
+    for (; !q.eof(); q.next()) {
+        RowChecks(q, options, errors).run();
+        const QDate day = q.fieldByName(QStringLiteral("data_lancamento")).asDate();
+        if (!daysAsked.contains(day)) {
+            daysAsked.insert(day);
+            verificaExtratoConciliado(checkAccount, day);
+        }
+    }
+
+    if (options.stopOnReconciled) {
+        gravaInconsistencias(errors);
+        outcome.errorRows += int(errors.size());
+        errors.clear();
+        if (datasConciliadas(&outcome.reconciledDates)) {
+            m_database.rollback();
+            outcome.cancelled = true;
+            return outcome;
+        }
+    }
+
+    const StagedDays days = ultimaDataExtrato();
+    if (days.count > 0 && !q.isEmpty() && extratoExiste(checkAccount, days.latest)) {
+        q.last();
+        errors.append({QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
+                       QStringLiteral("Excluir o Extrato existente para a data ") +
+                           q.fieldByName(QStringLiteral("data_lancamento")).asString() +
+                           QStringLiteral(" e Conta ") +
+                           q.fieldByName(QStringLiteral("conta")).asString() + QStringLiteral("."),
+                       QStringLiteral("C"), QVariant(),
+                       q.fieldByName(QStringLiteral("numero_documento")).value(),
+                       q.fieldByName(QStringLiteral("data_lancamento")).asDate()});
+    }
+    gravaInconsistencias(errors);
+    outcome.errorRows += int(errors.size());
+    return outcome;
+}
+
+void ImportChecks::gravaInconsistencias(const QList<Inconsistency>& rows) {
+    if (rows.isEmpty())
+        return;
+    const QStringList columns = {QStringLiteral("erro"),
+                                 QStringLiteral("solucao"),
+                                 QStringLiteral("tipo"),
+                                 QStringLiteral("historico"),
+                                 QStringLiteral("numero_documento"),
+                                 QStringLiteral("data_movimento")};
+    QStringList expressions;
+    for (const QString& column : columns)
+        expressions << QLatin1Char(':') + column;
+    BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_erro_extrato_bancario"), columns,
+                       expressions, columns);
+    for (const Inconsistency& row : rows)
+        insert.add({row.erro, row.solucao, row.tipo, row.historico, row.numeroDocumento,
+                    row.dataMovimento.isValid() ? QVariant(row.dataMovimento) : QVariant()});
+    insert.finish();
+    commitAndContinue(m_database);
+}
+
+bool ImportChecks::verificaExtratoConciliado(double account, const QDate& day) {
+    Statement statement(m_database,
+                        {QStringLiteral("SELECT E.SITUACAO"),
+                         QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+                         QStringLiteral(" WHERE E.DATA_MOVIMENTO = :DATA_MOVIMENTO"),
+                         QStringLiteral("   AND E.SEQUENCIAL_CONTA_CORRENTE = :CONTA")});
+    statement.query.setParam(QStringLiteral("DATA_MOVIMENTO"), day);
+    statement.query.setParam(QStringLiteral("CONTA"), account);
+    statement.query.open();
+    if (statement.query.isEmpty() ||
+        statement.query.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("C"))
+        return false;
+    Statement insert(m_database, {QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , "
+                                                 "CARACTER ) VALUES ( :CHAVE , :DADOS )")});
+    insert.query.setParam(QStringLiteral("CHAVE"), ReconciledDatesKey);
+    insert.query.setParam(QStringLiteral("DADOS"), day.toString(DateFormat));
+    insert.query.execSQL();
+    return true;
+}
+
+ImportChecks::StagedDays ImportChecks::ultimaDataExtrato() {
+    Statement statement(m_database,
+                        {QStringLiteral("SELECT /*PRG# 26216*/ DISTINCT DATA_LANCAMENTO  "),
+                         QStringLiteral("  FROM ORVEX_FIN.TEMP_EXTRATO_BANCARIO"),
+                         QStringLiteral("ORDER BY DATA_LANCAMENTO")});
+    statement.query.open();
+    StagedDays days;
+    days.count = statement.query.recordCount();
+    if (days.count > 0) {
+        statement.query.last();
+        days.latest = statement.query.fieldByName(QStringLiteral("DATA_LANCAMENTO")).asDate();
+    }
+    return days;
+}
+
+bool ImportChecks::datasConciliadas(QString* dates) {
+    Statement statement(m_database, {QStringLiteral("SELECT E.CARACTER DADOS        "),
+                                     QStringLiteral("  FROM ORVEX.CLAUSULA_IN E"),
+                                     QStringLiteral(" WHERE E.CHAVE = 7             "),
+                                     QStringLiteral("   AND E.CARACTER IS NOT NULL  "),
+                                     QStringLiteral(" GROUP BY E.CARACTER"),
+                                     QStringLiteral(" ORDER BY E.CARACTER")});
+    statement.query.open();
+    QStringList list;
+    for (statement.query.first(); !statement.query.eof(); statement.query.next())
+        list << statement.query.fieldByName(QStringLiteral("DADOS")).asString();
+    if (dates)
+        *dates = list.join(QLatin1Char(','));
+    return !list.isEmpty();
+}
+
+bool ImportChecks::extratoExiste(double account, const QDate& day) {
+    Statement statement(m_database, extratoBancarioSql());
+    statement.query.setParam(QStringLiteral("sequencial_conta_corrente"), account);
+    statement.query.setParam(QStringLiteral("data_movimento"), day);
+    statement.query.open();
+    return !statement.query.isEmpty();
+}
+
+} // namespace importcore

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+namespace db {
+class Database;
+}
+
+namespace importcore {
+
+// The bank code a FEBRABAN profile insists on, if any.
+enum class BankCheck { None, Bank237, Bank637 };
+
+struct CheckOptions {
+    BankCheck bankCheck = BankCheck::None;
+    QString bankText;   // bank code for the messages when no bank check applies
+    double account = 0; // the account the clerk imports into
+    bool stopOnReconciled = false;
+};
+
+struct CheckOutcome {
+    // Stopped because the file has entries on reconciled days: the import's
+    // transaction is rolled back.
+    bool cancelled = false;
+    QString reconciledDates; // as DatasConciliadas lists them
+    int errorRows = 0;
+};
+
+// One row of the error table.
+struct Inconsistency {
+    QString erro;
+    QString solucao;
+    QString tipo; // "B", "A", "C", "E", "H" or "S"
+    QVariant historico;
+    QVariant numeroDocumento;
+    QDate dataMovimento;
+};
+
+// The warning shown when a file has entries on reconciled days.
+QString reconciledDatesWarning(const QString& dates);
+
+// The checks of staged lines against the register, on the import's
+// connection and transaction. Error rows are committed as they are
+// recorded, so they outlive a rollback of the import; a run records its
+// rows in one go.
+class ImportChecks {
+public:
+    explicit ImportChecks(db::Database& database) : m_database(database) {}
+
+    // ValidaImportacao: walks the matched view and records every failing
+    // check of every row.
+    CheckOutcome validaImportacao(const CheckOptions& options);
+
+    // GravaInconsistencia, for one row or several.
+    void gravaInconsistencia(const Inconsistency& row) { gravaInconsistencias({row}); }
+    void gravaInconsistencias(const QList<Inconsistency>& rows);
+
+    // VerificaExtratoConciliado: when the account's statement of that day
+    // is reconciled, the day joins the reconciled-date list. Answers
+    // whether it did.
+    bool verificaExtratoConciliado(double account, const QDate& day);
+
+    // UltimaDataExtrato: how many days the staging holds and the latest.
+    struct StagedDays {
+        int count = 0;
+        QDate latest;
+    };
+    StagedDays ultimaDataExtrato();
+
+    // DatasConciliadas: the reconciled-date list joined with ","; false
+    // when it is empty.
+    bool datasConciliadas(QString* dates);
+
+    // A statement exists for the account on that day (Q_ExtratoBancario).
+    bool extratoExiste(double account, const QDate& day);
+
+private:
+    db::Database& m_database;
+};
+
+} // namespace importcore

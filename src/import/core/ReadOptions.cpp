@@ -1,0 +1,13 @@
+#include "import/core/ReadOptions.h"
+
+namespace importcore {
+
+FebrabanProfile febrabanProfileFor(const QString& bankCode) {
+    if (bankCode == QLatin1String("237"))
+        return FebrabanProfile::Bank237;
+    if (bankCode == QLatin1String("637"))
+        return FebrabanProfile::Bank637;
+    return FebrabanProfile::General;
+}
+
+} // namespace importcore

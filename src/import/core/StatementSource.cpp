@@ -1,0 +1,42 @@
+#include "import/core/StatementSource.h"
+
+#include "import/core/StatementFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace importcore {
+
+namespace {
+
+[[noreturn]] void refuse(const QString& message) {
+    throw ReadError(0, 0, message);
+}
+
+} // namespace
+
+QByteArray readStatementFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        refuse(QStringLiteral("Arquivo Inexistente !"));
+    if (info.isDir())
+        refuse(QStringLiteral("O caminho informado é uma pasta, não um arquivo!"));
+    if (info.size() > MaxStatementFileBytes)
+        refuse(QStringLiteral("O arquivo é grande demais para ser importado (limite de %1 MB)!")
+                   .arg(MaxStatementFileBytes / (1024 * 1024)));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("Não foi possível ler o arquivo: %1").arg(file.errorString()));
+    // Read one byte past the limit: a file may grow after the size was asked.
+    QByteArray bytes = file.read(MaxStatementFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        refuse(QStringLiteral("Não foi possível ler o arquivo: %1").arg(file.errorString()));
+    if (bytes.size() > MaxStatementFileBytes)
+        refuse(QStringLiteral("O arquivo é grande demais para ser importado (limite de %1 MB)!")
+                   .arg(MaxStatementFileBytes / (1024 * 1024)));
+    if (bytes.isEmpty())
+        refuse(QStringLiteral("O arquivo está vazio!"));
+    return bytes;
+}
+
+} // namespace importcore

@@ -1,0 +1,65 @@
+#include "import/core/TxtReader.h"
+
+#include "import/core/FixedFields.h"
+
+namespace importcore {
+
+namespace {
+
+constexpr int LineLength = 200;
+
+// Categories from 200 up are credits.
+bool isCredit(const FixedLine& line) {
+    return numberAt(line, 43, 45) >= 200;
+}
+
+} // namespace
+
+StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
+    const TextLines text(bytes);
+    const bool wide = text.hasWideCharacters();
+    StatementFile file;
+    file.layout = Layout::Txt;
+
+    for (int i = 0; i < text.count(); ++i) {
+        const FixedLine line(text.line(i), i + 1, wide);
+        requireLength(line, LineLength);
+        const QStringView type = line.column(1);
+        if (type == QLatin1String("1")) {
+            const qint64 cents = centsAt(line, 87, 104);
+            file.openingBalanceCents = line.column(105) == QLatin1String("D") ? -cents : cents;
+        } else if (type == QLatin1String("2")) {
+            qint64& total = isCredit(line) ? file.totalCreditCents : file.totalDebitCents;
+            if (__builtin_add_overflow(total, centsAt(line, 87, 104), &total))
+                throw ReadError(line.number(), 87,
+                                QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+        }
+    }
+
+    for (int i = 0; i < text.count(); ++i) {
+        const FixedLine line(text.line(i), i + 1, wide);
+        if (line.column(1) != QLatin1String("2"))
+            continue;
+        const QDate date = shortDateAt(line, 81);
+        if (!options.period.contains(date))
+            continue;
+        StatementLine entry;
+        entry.fileLine = line.number();
+        entry.date = date;
+        entry.bank = numberAt(line, 192, 194);
+        entry.agency = numberAt(line, 18, 20);
+        entry.agencyDigit = textAt(line, 21, 21);
+        entry.account = numberAt(line, 22, 40);
+        entry.accountDigit = textAt(line, 41, 41);
+        entry.type = isCredit(line) ? QStringLiteral("C") : QStringLiteral("D");
+        entry.history = textAt(line, 50, 74);
+        entry.document = textAt(line, 75, 80);
+        if (entry.document == QLatin1String("000000"))
+            entry.document = textAt(line, 195, 200);
+        entry.amountCents = centsAt(line, 87, 104);
+        file.lines.append(std::move(entry));
+    }
+    return file;
+}
+
+} // namespace importcore
