@@ -1,9 +1,8 @@
 #include "host/ToolkitLocalizer.h"
 
-#include <QCoreApplication>
+#include "host/QtTranslation.h"
+
 #include <QFile>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <QTranslator>
@@ -69,12 +68,7 @@ void ToolkitLocalizer::setActive(bool active) {
     m_translator.reset();
     if (!active || language().isEmpty())
         return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QLocale(language()), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator.get());
-        m_translator = std::move(translator);
-    }
+    m_translator = installQtTranslation(QLocale(language()));
 }
 
 } // namespace host

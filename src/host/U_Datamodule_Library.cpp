@@ -1,9 +1,11 @@
 #include "host/U_Datamodule_Library.h"
 
 #include "db/Query.h"
+#include "host/QtTranslation.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTranslator>
 
 namespace host {
 
@@ -51,6 +53,8 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     cxLocalizer = new ToolkitLocalizer(this);
     cxLocalizer->setObjectName(QStringLiteral("cxLocalizer"));
+    connect(siLangDispatcher_Main, &LanguageDispatcher::languageChanged, this,
+            &TDataModule_Library::followLanguage);
     DataModuleCreate();
 }
 
@@ -65,10 +69,17 @@ QString TDataModule_Library::localizerPath() {
 
 void TDataModule_Library::DataModuleCreate() {
     const QString path = localizerPath();
-    if (!QFileInfo::exists(path) || !cxLocalizer->loadFromFile(path))
-        return;
-    cxLocalizer->setLanguageIndex(1);
-    cxLocalizer->setActive(true);
+    if (QFileInfo::exists(path) && cxLocalizer->loadFromFile(path)) {
+        cxLocalizer->setLanguageIndex(1);
+        cxLocalizer->setActive(true);
+    }
+    followLanguage(siLangDispatcher_Main->activeLanguage());
+}
+
+void TDataModule_Library::followLanguage(int language) {
+    m_qtTexts.reset();
+    if (!cxLocalizer->isActive())
+        m_qtTexts = installQtTranslation(localeOfLanguage(language));
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {

@@ -6,6 +6,10 @@
 
 #include <QObject>
 
+#include <memory>
+
+class QTranslator;
+
 namespace host {
 
 // The library's one data module: the database Data_Base through which every
@@ -28,6 +32,13 @@ public:
 
     // "traducaodevexpress.ini" beside the host executable.
     static QString localizerPath();
+
+private:
+    // Qt's own texts follow the session's language unless the translation
+    // file chose theirs.
+    void followLanguage(int language);
+
+    std::unique_ptr<QTranslator> m_qtTexts;
 };
 
 // Created at load, freed by LibExit.

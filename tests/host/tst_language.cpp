@@ -1,5 +1,6 @@
 #include "host/LanguageDispatcher.h"
 #include "host/ToolkitLocalizer.h"
+#include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 
 #include <QApplication>
@@ -75,6 +76,29 @@ private Q_SLOTS:
         QCOMPARE(cancelText(), QStringLiteral("Cancelar"));
         localizer.setActive(false);
         QCOMPARE(cancelText(), before);
+    }
+
+    // Without a translation file, Qt's own texts (standard buttons, calendar,
+    // print dialog) follow the session's language, Portuguese from the start.
+    void qtTextsFollowTheSessionLanguage() {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_pt_BR.qm")))
+            QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+        const auto saveText = [] { return QCoreApplication::translate("QPlatformTheme", "Save"); };
+        {
+            host::TDataModule_Library module;
+            QVERIFY(!module.cxLocalizer->isActive());
+            QCOMPARE(saveText(), QStringLiteral("Salvar"));
+            QCOMPARE(QCoreApplication::translate("QPrintDialog", "Even Pages"),
+                     QStringLiteral("Páginas pares"));
+            module.siLangDispatcher_Main->setActiveLanguage(2);
+            QCOMPARE(saveText(), QStringLiteral("Guardar"));
+            module.siLangDispatcher_Main->setActiveLanguage(3);
+            QCOMPARE(saveText(), QStringLiteral("Save"));
+            module.siLangDispatcher_Main->setActiveLanguage(1);
+            QCOMPARE(saveText(), QStringLiteral("Salvar"));
+        }
+        QCOMPARE(saveText(), QStringLiteral("Save")); // gone with the data module
     }
 
     void localizerWithoutLanguagesStaysInactive() {
