@@ -14,23 +14,34 @@ namespace {
 
 constexpr double kMmPerInch = 25.4;
 
+// Paints in units of the resolution that texts are measured at; the painter
+// scales them to the device. Glyph advances are then those of the layout at
+// any size, where a font set for a coarse device rounds them to its pixels
+// and a text outgrows its box.
 class CommandPainter {
 public:
     CommandPainter(QPainter& painter, int pageNumber, int pageCount)
         : m_painter(painter), m_pageNumber(pageNumber), m_pageCount(pageCount),
-          m_scaleX(painter.device()->logicalDpiX() / kMmPerInch),
-          m_scaleY(painter.device()->logicalDpiY() / kMmPerInch) {}
+          m_fontScale(TextMeasure::kDpi / painter.device()->logicalDpiY()) {
+        const QPaintDevice& device = *painter.device();
+        m_painter.scale(device.logicalDpiX() / TextMeasure::kDpi,
+                        device.logicalDpiY() / TextMeasure::kDpi);
+    }
 
     void operator()(const TextCommand& c) {
         if (!m_font || c.font != *m_font) {
             m_font = c.font;
-            m_painter.setFont(unhinted(c.font));
+            // The device's resolution sizes the font; this size gives the
+            // font the layout's size in the painter's units.
+            QFont font = unhinted(c.font);
+            font.setPointSizeF(font.pointSizeF() * m_fontScale);
+            m_painter.setFont(font);
             m_metrics.emplace(m_painter.font(), m_painter.device());
         }
         m_painter.setPen(c.color);
         const QString text =
             c.slot == PageSlot::None ? c.text : slotText(c.slot, m_pageNumber, m_pageCount);
-        const QRectF box = toDevice(c.rect);
+        const QRectF box = units(c.rect);
         const int flags = int(c.alignment) | Qt::TextSingleLine | Qt::TextDontClip;
         if (c.clip && wider(text, box.width())) {
             m_painter.save();
@@ -43,21 +54,21 @@ public:
         }
     }
     void operator()(const LineCommand& c) {
-        QPen pen(c.color, c.width * m_scaleY);
+        QPen pen(c.color, c.width * kScale);
         pen.setCapStyle(Qt::FlatCap);
         m_painter.setPen(pen);
-        m_painter.drawLine(QLineF(toDevice(c.line.p1()), toDevice(c.line.p2())));
+        m_painter.drawLine(QLineF(units(c.line.p1()), units(c.line.p2())));
     }
     void operator()(const RectCommand& c) {
         if (c.border.isValid())
-            m_painter.setPen(QPen(c.border, c.borderWidth * m_scaleY));
+            m_painter.setPen(QPen(c.border, c.borderWidth * kScale));
         else
             m_painter.setPen(Qt::NoPen);
         m_painter.setBrush(c.fill);
-        m_painter.drawRect(toDevice(c.rect));
+        m_painter.drawRect(units(c.rect));
         m_painter.setBrush(Qt::NoBrush);
     }
-    void operator()(const ImageCommand& c) { m_painter.drawImage(toDevice(c.rect), c.image); }
+    void operator()(const ImageCommand& c) { m_painter.drawImage(units(c.rect), c.image); }
 
 private:
     // Shaping is costly; most texts are short enough to fit by a bound.
@@ -65,16 +76,15 @@ private:
         return text.size() * m_metrics->maxWidth() > width &&
                m_metrics->horizontalAdvance(text) > width;
     }
-    QPointF toDevice(const QPointF& p) const { return {p.x() * m_scaleX, p.y() * m_scaleY}; }
-    QRectF toDevice(const QRectF& r) const {
-        return {toDevice(r.topLeft()), QSizeF(r.width() * m_scaleX, r.height() * m_scaleY)};
-    }
+    static constexpr double kScale = TextMeasure::kDpi / kMmPerInch; // units per millimetre
+
+    static QPointF units(const QPointF& p) { return p * kScale; }
+    static QRectF units(const QRectF& r) { return {units(r.topLeft()), r.size() * kScale}; }
 
     QPainter& m_painter;
     int m_pageNumber;
     int m_pageCount;
-    double m_scaleX;
-    double m_scaleY;
+    double m_fontScale;
     std::optional<QFont> m_font;
     std::optional<QFontMetricsF> m_metrics;
 };

@@ -7,7 +7,7 @@
 namespace report {
 namespace {
 
-constexpr double kDpi = 1200;
+constexpr double kDpi = TextMeasure::kDpi;
 constexpr double kMmPerInch = 25.4;
 
 double toMm(double px) {

@@ -19,6 +19,8 @@ struct TextLine {
 // measured unhinted on a fixed high-resolution device.
 class TextMeasure {
 public:
+    static constexpr double kDpi = 1200; // the measuring device's resolution
+
     TextMeasure();
 
     double width(const QString& text, const QFont& font) const;

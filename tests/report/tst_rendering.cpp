@@ -3,6 +3,8 @@
 #include "report/Report.h"
 #include "report/TextElements.h"
 
+#include <optional>
+
 #include <QImage>
 #include <QTest>
 
@@ -23,6 +25,26 @@ QImage redSquare() {
     picture.setDotsPerMeterX(2000);
     picture.setDotsPerMeterY(2000);
     return picture;
+}
+
+// The left and right ends, in millimetres, of the ink between two heights.
+std::optional<std::pair<double, double>> inkExtent(const QImage& page, double dpi, double top,
+                                                   double bottom) {
+    const double perMm = dpi / 25.4;
+    std::optional<std::pair<double, double>> extent;
+    for (int y = qRound(top * perMm); y < qRound(bottom * perMm); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(line[x]) > 160)
+                continue;
+            const double left = x / perMm, right = (x + 1) / perMm;
+            if (!extent)
+                extent.emplace(left, right);
+            extent->first = std::min(extent->first, left);
+            extent->second = std::max(extent->second, right);
+        }
+    }
+    return extent;
 }
 
 } // namespace
@@ -108,6 +130,52 @@ private Q_SLOTS:
         }
         QVERIFY(inside > 0);
         QCOMPARE(outside, 0);
+    }
+
+    // Captions set close together, as in a report's column heading, keep
+    // the room they were laid out with on a coarse preview image too: the
+    // ink of each stands where it stands at print resolution.
+    void textKeepsItsWidthAtAnyResolution_data() {
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("small window, page width") << 50.0;
+        QTest::newRow("60 dpi") << 60.0;
+        QTest::newRow("screen") << 96.0;
+        QTest::newRow("large window, page width") << 150.0;
+    }
+
+    void textKeepsItsWidthAtAnyResolution() {
+        QFETCH(double, dpi);
+        const QStringList captions{QStringLiteral("Doc. Extrato"), QStringLiteral("Valor Extrato"),
+                                   QStringLiteral("Hist. Movimento"),
+                                   QStringLiteral("Descrição do histórico")};
+        Report r;
+        r.setMargins(QMarginsF(10, 10, 10, 10));
+        Band& band = r.addBand(BandKind::Detail, 80);
+        for (int i = 0; i < captions.size(); ++i) {
+            // One row each, so that each caption's ink is told apart.
+            auto& label = band.add<Label>(QRectF(40, 10 * i, 60, 5), captions[i]);
+            label.setFont(reportFont(8, true));
+            label.setAlignment((i % 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        }
+        const Document document = layoutDocument(r);
+        constexpr double kPrintDpi = 300;
+        const QImage print = pageImage(document, 0, kPrintDpi);
+        const QImage preview = pageImage(document, 0, dpi);
+        const double tolerance = 25.4 / dpi + 0.15; // a pixel of the preview
+        for (int i = 0; i < captions.size(); ++i) {
+            const double top = 10 + 10 * i, bottom = top + 5;
+            const auto expected = inkExtent(print, kPrintDpi, top, bottom);
+            const auto actual = inkExtent(preview, dpi, top, bottom);
+            QVERIFY(expected && actual);
+            const QString where = QStringLiteral("%1: %2..%3 mm, printed %4..%5 mm")
+                                      .arg(captions[i])
+                                      .arg(actual->first)
+                                      .arg(actual->second)
+                                      .arg(expected->first)
+                                      .arg(expected->second);
+            QVERIFY2(qAbs(actual->first - expected->first) <= tolerance, qPrintable(where));
+            QVERIFY2(qAbs(actual->second - expected->second) <= tolerance, qPrintable(where));
+        }
     }
 };
 
