@@ -85,10 +85,18 @@ void Query::run(const std::function<void(QSqlQuery&)>& consume) {
 QSqlQuery Query::execute() {
     if (m_parsed.blank)
         throw DatabaseError(QStringLiteral("No SQL statement available"));
-    for (const Param& param : std::as_const(m_params))
+    for (const Param& param : std::as_const(m_params)) {
         if (!param.isBound())
             throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(param.name),
                                 sqlText());
+        // PostgreSQL stores no NUL in a text and its driver reports one as a
+        // syntax error; both backends refuse it here, in the user's words.
+        if (param.value.typeId() == QMetaType::QString && param.value.toString().contains(QChar(0)))
+            throw DatabaseError(QStringLiteral("O texto informado contém um caractere nulo "
+                                               "(código 0), que não pode ser gravado nem "
+                                               "pesquisado. Apague-o e digite o texto de novo."),
+                                sqlText());
+    }
     Database& db = database();
     const Dialect& dialect = db.dialect();
     QSqlQuery query(db.connection());

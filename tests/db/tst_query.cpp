@@ -25,6 +25,7 @@ private slots:
     void emptyResult();
     void locate();
     void errorsCarryDriverText();
+    void textWithNulIsRefusedBeforeTheDatabase();
     void fieldSettingsSurviveReopen();
 
 private:
@@ -336,6 +337,29 @@ void TestQuery::errorsCarryDriverText() {
     QVERIFY_THROWS_EXCEPTION(db::DatabaseError, query.paramByName(QStringLiteral("outro")));
     query.setDatabaseName(QStringLiteral("Outra_Base"));
     QVERIFY_THROWS_EXCEPTION(db::DatabaseError, query.open());
+}
+
+// A NUL typed into a text never reaches the driver: the same message on
+// both backends, and the connection (and an open transaction) stays usable.
+void TestQuery::textWithNulIsRefusedBeforeTheDatabase() {
+    m_database->startTransaction();
+    db::Query query;
+    query.setSql(QStringLiteral("select nome from t where nome = :nome"));
+    query.setParam(QStringLiteral("nome"),
+                   QString(QStringLiteral("u")) + QChar(0) + QStringLiteral("m"));
+    try {
+        query.open();
+        QFAIL("a text with NUL was sent");
+    } catch (const db::DatabaseError& e) {
+        QVERIFY2(
+            e.message().startsWith(QStringLiteral("O texto informado contém um caractere nulo")),
+            qPrintable(e.message()));
+    }
+    QVERIFY(!query.isActive());
+    query.setParam(QStringLiteral("nome"), QStringLiteral("um"));
+    ORVEX_TRY(query.open());
+    QCOMPARE(names(query), QStringList{"um"});
+    m_database->rollback();
 }
 
 void TestQuery::fieldSettingsSurviveReopen() {
