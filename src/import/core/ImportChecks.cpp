@@ -200,14 +200,15 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     const StagedDays days = ultimaDataExtrato();
     if (days.count > 0 && !q.isEmpty() && extratoExiste(checkAccount, days.latest)) {
         q.last();
-        errors.append({QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
-                       QStringLiteral("Excluir o Extrato existente para a data ") +
-                           q.fieldByName(QStringLiteral("data_lancamento")).asString() +
-                           QStringLiteral(" e Conta ") +
-                           q.fieldByName(QStringLiteral("conta")).asString() + QStringLiteral("."),
-                       QStringLiteral("C"), QVariant(),
-                       q.fieldByName(QStringLiteral("numero_documento")).value(),
-                       q.fieldByName(QStringLiteral("data_lancamento")).asDate()});
+        errors.append(
+            {QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
+             QStringLiteral("Excluir o Extrato existente para a data ") +
+                 q.fieldByName(QStringLiteral("data_lancamento")).asDate().toString(DateFormat) +
+                 QStringLiteral(" e Conta ") + q.fieldByName(QStringLiteral("conta")).asString() +
+                 QStringLiteral("."),
+             QStringLiteral("C"), QVariant(),
+             q.fieldByName(QStringLiteral("numero_documento")).value(),
+             q.fieldByName(QStringLiteral("data_lancamento")).asDate()});
     }
     gravaInconsistencias(errors);
     outcome.errorRows += int(errors.size());

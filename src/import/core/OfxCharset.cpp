@@ -56,12 +56,12 @@ OfxCharset detectOfxCharset(QByteArrayView data) {
     while (p < end) {
         if (*p < 0x80) {
             // Most of a statement is ASCII: skip it eight bytes at a time.
-            while (end - p >= 8) {
-                quint64 word;
-                std::memcpy(&word, p, 8);
-                if (word & 0x8080808080808080ULL)
+            while (end - p >= 32) {
+                quint64 words[4];
+                std::memcpy(words, p, sizeof words);
+                if ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080ULL)
                     break;
-                p += 8;
+                p += 32;
             }
             while (p < end && *p < 0x80)
                 ++p;

@@ -4,6 +4,7 @@
 #include "import/core/StatementFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace importcore {
@@ -79,6 +80,24 @@ QString tagText(int name) {
     return QStringLiteral("<%1>").arg(QLatin1String(kNames[name]));
 }
 
+// How often a byte occurs, eight bytes at a time: lines are counted over
+// the whole file.
+qsizetype countByte(QByteArrayView bytes, char byte) {
+    constexpr quint64 low7 = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 pattern = 0x0101010101010101ULL * static_cast<unsigned char>(byte);
+    qsizetype count = 0, at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        const quint64 x = word ^ pattern; // zero bytes where the byte is
+        const quint64 zero = ~(((x & low7) + low7) | x | low7);
+        count += std::popcount(zero);
+    }
+    for (; at < bytes.size(); ++at)
+        count += bytes.at(at) == byte;
+    return count;
+}
+
 bool isBlankText(QByteArrayView bytes) {
     return std::all_of(bytes.begin(), bytes.end(),
                        [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
@@ -124,6 +143,20 @@ int OfxParser::intern(const OfxToken& tag) {
     m_names.insert(QByteArray(upper, length), id);
     m_openCount.push_back(0);
     return id;
+}
+
+// Whether two tags carry the same name, letter case aside.
+bool OfxParser::sameName(const OfxToken& a, const OfxToken& b) const {
+    const qsizetype length = a.nameEnd - a.nameBegin;
+    if (b.nameEnd - b.nameBegin != length)
+        return false;
+    const char* x = m_data.constData() + a.nameBegin;
+    const char* y = m_data.constData() + b.nameBegin;
+    for (qsizetype i = 0; i < length; ++i) {
+        if ((x[i] | 0x20) != (y[i] | 0x20))
+            return false;
+    }
+    return true;
 }
 
 OfxDocument OfxParser::parse() {
@@ -206,7 +239,7 @@ OfxDocument OfxParser::parse() {
                 value.parts.append(after);
                 after = nextToken();
             }
-            const bool closing = after.kind == OfxToken::Kind::EndTag && intern(after) == name;
+            const bool closing = after.kind == OfxToken::Kind::EndTag && sameName(token, after);
             if (isElement(name) || (!blank && name >= KnownNames) || (blank && closing)) {
                 // A value, closed or not; an unknown element with text is one too.
                 value.closed = closing;
@@ -525,7 +558,7 @@ int OfxParser::lineAt(qsizetype offset) {
         m_line = 1;
     }
     m_line += int(
-        std::count(m_data.constBegin() + m_countedTo, m_data.constBegin() + offset, m_lineBreak));
+        countByte(QByteArrayView(m_data).sliced(m_countedTo, offset - m_countedTo), m_lineBreak));
     m_countedTo = offset;
     return m_line;
 }

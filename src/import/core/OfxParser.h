@@ -69,6 +69,7 @@ private:
 
     OfxToken nextToken();
     int intern(const OfxToken& tag);
+    bool sameName(const OfxToken& a, const OfxToken& b) const;
     void readHeader(qsizetype end);
     void startElement(int name, qsizetype offset);
     void endElement(int name);

@@ -1,0 +1,453 @@
+#include "StatementBuilder.h"
+#include "TestConnection.h"
+#include "TestHostDatabase.h"
+
+#include "import/core/FixedWidthImport.h"
+#include "import/core/ImportChecks.h"
+#include "import/core/ImportSql.h"
+#include "import/core/Staging.h"
+
+#include "db/Query.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace importcore;
+
+// Staging, the matched view and the import checks on the demo data, on
+// both backends.
+class tst_ImportStaging : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stagingPerReader_data();
+    void stagingPerReader();
+    void matching_data();
+    void matching();
+    void checkTexts();
+    void existingAndReconciledStatements();
+    void importOutcomes();
+    void twoClerksOnPostgres();
+};
+
+namespace {
+
+const QDate Day(2025, 3, 10);
+
+StatementLine line(qint64 bank, qint64 agency, const QString& agencyDigit, qint64 account,
+                   const QString& accountDigit, const QString& type, const QString& history,
+                   qint64 cents = 1000, const QString& document = QStringLiteral("1")) {
+    StatementLine l;
+    l.bank = bank;
+    l.agency = agency;
+    l.agencyDigit = agencyDigit;
+    l.account = account;
+    l.accountDigit = accountDigit;
+    l.date = Day;
+    l.amountCents = cents;
+    l.type = type;
+    l.history = history;
+    l.document = document;
+    return l;
+}
+
+// Lines of account 2 (bank 237, agency 0456-7, account 98765-4).
+StatementLine bradesco(const QString& type, const QString& history, qint64 cents = 1000,
+                       const QString& document = QStringLiteral("1")) {
+    return line(237, 456, QStringLiteral("7"), 98765, QStringLiteral("4"), type, history, cents,
+                document);
+}
+
+QVariant scalar(QSqlDatabase db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        return {};
+    return q.value(0);
+}
+
+QStringList column(QSqlDatabase db, const QString& sql) {
+    QStringList list;
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        return {q.lastError().text()};
+    while (q.next()) {
+        QStringList values;
+        for (int i = 0; i < q.record().count(); ++i)
+            values << (q.isNull(i) ? QStringLiteral("null") : q.value(i).toString());
+        list << values.join(QLatin1Char('|'));
+    }
+    return list;
+}
+
+// Kind letters of the error rows, sorted, as one text ("C C H").
+QString errorKinds(QSqlDatabase db) {
+    QStringList kinds = column(db, QStringLiteral("select tipo from "
+                                                  "orvex_fin.temp_erro_extrato_bancario"));
+    kinds.sort();
+    return kinds.join(QLatin1Char(' '));
+}
+
+struct Fixture {
+    TestHostDatabase host{TestHostDatabase::Content::Demo};
+    std::unique_ptr<db::Database> database;
+
+    void stage(const QList<StatementLine>& lines, const StagingSql& sql) {
+        StatementFile file;
+        file.lines = lines;
+        if (!database->inTransaction())
+            database->startTransaction();
+        Staging staging(*database);
+        staging.empty(sql.tag);
+        staging.stage(file, sql);
+    }
+};
+
+#define OPEN_FIXTURE(f)                                                                            \
+    Fixture f;                                                                                     \
+    ORVEX_CREATE_HOST_DB(f.host);                                                                  \
+    f.database = f.host.bindDataBase()
+
+} // namespace
+
+void tst_ImportStaging::stagingPerReader_data() {
+    QTest::addColumn<int>("reader"); // 0: 237, 1: 637, 2: general, 3: TXT
+    QTest::addColumn<QString>("staged");
+    QTest::addColumn<bool>("survivesRollback");
+    const QString common = QStringLiteral("237|456|%1|98765|4|-12.34|D|DEP X|%2|-0.07|0.01|12.34");
+    QTest::newRow("237") << 0 << common.arg(QStringLiteral(" "), QStringLiteral("120 ")) << false;
+    QTest::newRow("637") << 1 << common.arg(QStringLiteral(" "), QStringLiteral("120 ")) << true;
+    QTest::newRow("general") << 2 << common.arg(QStringLiteral("null"), QStringLiteral("000120"))
+                             << true;
+    QTest::newRow("TXT") << 3 << common.arg(QStringLiteral(" "), QStringLiteral("120 ")) << false;
+}
+
+void tst_ImportStaging::stagingPerReader() {
+    QFETCH(int, reader);
+    QFETCH(QString, staged);
+    QFETCH(bool, survivesRollback);
+    OPEN_FIXTURE(f);
+    const StagingSql sql = reader == 3 ? txtStagingSql() : stagingSqlFor(FebrabanProfile(reader));
+    StatementFile file;
+    file.openingBalanceCents = -7;
+    file.totalDebitCents = 1;
+    file.totalCreditCents = 1234;
+    // The amount is negative only to show that no digit is lost on the way.
+    StatementLine l = bradesco(QStringLiteral("D"), QStringLiteral("  DEP X  "), -1234,
+                               QStringLiteral("000120 "));
+    l.agencyDigit = QStringLiteral(" ");
+    file.lines = {l};
+    ORVEX_TRY({
+        f.database->startTransaction();
+        Staging staging(*f.database);
+        staging.empty(sql.tag);
+        QCOMPARE(staging.stage(file, sql), 1);
+        const QString columns = QStringLiteral(
+            "select banco, agencia, digito_agencia, conta, digito_conta, valor, tipo, historico,"
+            " numero_documento, saldo_inicial, total_debito, total_credito,"
+            " data_lancamento from orvex_fin.temp_extrato_bancario");
+        QStringList rows = column(f.host.database(), columns);
+        QCOMPARE(rows.size(), 1);
+        QStringList values = rows[0].split(QLatin1Char('|'));
+        QCOMPARE(QDate::fromString(values.takeLast().left(10), Qt::ISODate), Day);
+        // Amounts as the backend prints them: 12.3 on SQLite is 12.30.
+        for (int i : {5, 9, 10, 11})
+            values[i] = QString::number(values[i].toDouble(), 'f', 2);
+        QCOMPARE(values.join(QLatin1Char('|')), staged);
+        // A rollback of the import keeps the rows that their block
+        // committed.
+        f.database->rollback();
+        QCOMPARE(scalar(f.host.database(),
+                        QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario"))
+                     .toInt(),
+                 survivesRollback ? 1 : 0);
+    });
+}
+
+void tst_ImportStaging::matching_data() {
+    QTest::addColumn<QList<StatementLine>>("lines");
+    QTest::addColumn<QString>("view"); // history code, amount, ContaDebitoCredito per row
+    QTest::addColumn<QString>("errors");
+    const QString D = QStringLiteral("D"), C = QStringLiteral("C");
+    QTest::newRow("exact rule wins over prefix rule")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("DEPOSITO EM CHEQUE"))}
+        << QStringLiteral("106|10.00|null") << QString();
+    QTest::newRow("prefix of three letters")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("DEPOSITO"))}
+        << QStringLiteral("102|10.00|null") << QString();
+    QTest::newRow("exact rule needs the whole text")
+        << QList<StatementLine>{bradesco(D, QStringLiteral("TARIFA BANCARIA MENSAL"))}
+        << QStringLiteral("null|10.00|null") << QStringLiteral("E H");
+    QTest::newRow("rule switched off")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("DOC DESLIGADO"))}
+        << QStringLiteral("null|10.00|null") << QStringLiteral("E H");
+    // The exact rule that holds the text is off: the line is unmatched,
+    // not left out.
+    QTest::newRow("inactive exact rule holds a prefix rule's text")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("DEP INATIVO"))}
+        << QStringLiteral("null|10.00|null") << QStringLiteral("E H");
+    QTest::newRow("exact rule without a debit history")
+        << QList<StatementLine>{bradesco(D, QStringLiteral("TED RECEBIDA"))}
+        << QStringLiteral("null|10.00|Histórico Bancário Débito") << QStringLiteral("E E H");
+    // A history of the other direction: shown, and the species check says so.
+    QTest::newRow("history of the other direction")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("ESTORNO TARIFA"))}
+        << QStringLiteral("101|10.00|null") << QStringLiteral("E");
+    QTest::newRow("same day, document, type and history summed")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("DEP"), 1000),
+                                bradesco(C, QStringLiteral("DEP"), 2000),
+                                bradesco(C, QStringLiteral("dep"), 3000)}
+        << QStringLiteral("102|60.00|null") << QString();
+    QTest::newRow("account and agency unknown")
+        << QList<StatementLine>{line(237, 999, QStringLiteral("1"), 11111, QStringLiteral("1"), D,
+                                     QStringLiteral("TARIFA BANCARIA"))}
+        << QStringLiteral("101|10.00|null") << QStringLiteral("A C C");
+    QTest::newRow("blank agency digit is not an agency without digit")
+        << QList<StatementLine>{line(637, 1, QStringLiteral(" "), 98765, QStringLiteral("0"), C,
+                                     QStringLiteral("DEPOSITO"))}
+        << QStringLiteral("102|10.00|null") << QStringLiteral("A B C C");
+    QTest::newRow("another bank's file")
+        << QList<StatementLine>{line(341, 789, QStringLiteral("1"), 55555, QStringLiteral("1"), D,
+                                     QStringLiteral("TARIFA BANCARIA"))}
+        << QStringLiteral("null|10.00|null") << QStringLiteral("B C E H");
+}
+
+void tst_ImportStaging::matching() {
+    QFETCH(QList<StatementLine>, lines);
+    QFETCH(QString, view);
+    QFETCH(QString, errors);
+    OPEN_FIXTURE(f);
+    QSqlDatabase sql = f.host.database();
+    QSqlQuery rules(sql);
+    // Bank 237 also has: an exact rule under the prefix rule "DEP", an exact
+    // rule that is off, one that is off over a prefix rule's text, and one
+    // whose credit history is a debit.
+    QVERIFY_SQL(rules,
+                rules.exec(QStringLiteral(
+                    "insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                    " historico_correspondente, forma_busca_hist_bancario,"
+                    " codigo_historico_bancario, codigo_historico_bancario_deb, atualiza_extrato)"
+                    " values (237, 'DEPOSITO EM CHEQUE', 0, 106, null, 1),"
+                    " (237, 'DOC DESLIGADO', 0, 105, null, 0),"
+                    " (237, 'DEP INATIVO', 0, 102, null, 0),"
+                    " (237, 'ESTORNO TARIFA', 0, 101, null, null)")));
+    ORVEX_TRY({
+        f.stage(lines, stagingSqlFor(FebrabanProfile::Bank237));
+        db::Query q;
+        q.setSql(matchedViewSql());
+        q.open();
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next()) {
+            auto text = [&](const char* name) {
+                const db::Field& field = q.fieldByName(QLatin1String(name));
+                return field.isNull() ? QStringLiteral("null") : field.asString();
+            };
+            rows << text("codigo_historico_bancario") + QLatin1Char('|') +
+                        QString::number(q.fieldByName(QStringLiteral("valor")).asFloat(), 'f', 2) +
+                        QLatin1Char('|') + text("ContaDebitoCredito");
+        }
+        QCOMPARE(rows.join(QLatin1Char(';')), view);
+        CheckOptions options;
+        options.bankCheck = BankCheck::Bank237;
+        options.account = 2;
+        ImportChecks(*f.database).validaImportacao(options);
+        QCOMPARE(errorKinds(sql), errors);
+    });
+}
+
+void tst_ImportStaging::checkTexts() {
+    OPEN_FIXTURE(f);
+    QSqlDatabase sql = f.host.database();
+    ORVEX_TRY({
+        const QString erros =
+            QStringLiteral("select erro, solucao, tipo, historico, numero_documento from "
+                           "orvex_fin.temp_erro_extrato_bancario order by tipo, erro");
+        f.stage({bradesco(QStringLiteral("D"), QStringLiteral("TED RECEBIDA"), 1000,
+                          QStringLiteral("00042"))},
+                stagingSqlFor(FebrabanProfile::Bank237));
+        CheckOptions options;
+        options.bankCheck = BankCheck::Bank237;
+        options.account = 5; // another account of the company
+        ImportChecks(*f.database).validaImportacao(options);
+        const QStringList expected = {
+            QStringLiteral("A Conta Corrente informada na tela é diferente da que está no arquivo "
+                           "(98765-4)!|Voltar na tela principal e informar a Conta Corrente "
+                           "correta. |C|null|42"),
+            QStringLiteral("Espécie de Movimento Inválida!|A Espécie de Movimento encontrada para "
+                           "o histórico TED RECEBIDA é Débito. Esta não confere com a espécie  "
+                           "configurada no Sistema para o Histórico Correspondente . É necessário "
+                           "reconfigurar! |E|TED RECEBIDA|42"),
+            QStringLiteral("Histórico Bancário de Débito não configurado no Sistema!|Cadastrar o "
+                           "Histórico de Débito no Cadastro de Bancos na Guia Extrato Bancário "
+                           "para o campo Histórico Bancário Débito, para o histórico TED "
+                           "RECEBIDA  e Banco 237.  |E|TED RECEBIDA|42"),
+            QStringLiteral("Histórico Bancário não configurado no Sistema!|Cadastrar o Histórico "
+                           "Bancário Correspondente de Débito no Cadastro de Bancos na Guia "
+                           "Extrato Bancário, para o histórico TED RECEBIDA e Banco 237. "
+                           "|H|null|42"),
+        };
+        QCOMPARE(column(sql, erros), expected);
+
+        // Without a bank check the caller's bank text is used; the list of
+        // inconsistencies names the kinds.
+        f.stage({line(1, 1234, QStringLiteral("5"), 12345, QStringLiteral("6"), QStringLiteral("C"),
+                      QStringLiteral("SEM REGRA"))},
+                stagingSqlFor(FebrabanProfile::General));
+        options = {};
+        options.bankText = QStringLiteral("001");
+        options.account = 1;
+        ImportChecks(*f.database).validaImportacao(options);
+        db::Query list;
+        list.setSql(inconsistenciasSql());
+        list.open();
+        QCOMPARE(list.recordCount(), 2);
+        QCOMPARE(list.fieldByName(QStringLiteral("tipo")).asString(),
+                 QStringLiteral("Espécie de Movimento"));
+        list.next();
+        QCOMPARE(list.fieldByName(QStringLiteral("tipo")).asString(), QStringLiteral("Histórico"));
+        QVERIFY(list.fieldByName(QStringLiteral("solucao"))
+                    .asString()
+                    .endsWith(QStringLiteral("para o histórico SEM REGRA e Banco 001. ")));
+    });
+}
+
+void tst_ImportStaging::existingAndReconciledStatements() {
+    OPEN_FIXTURE(f);
+    QSqlDatabase sql = f.host.database();
+    const QDate today = f.host.today();
+    // Account 2 has a reconciled statement five days ago and an open one
+    // yesterday.
+    StatementLine reconciled = bradesco(QStringLiteral("D"), QStringLiteral("TARIFA BANCARIA"));
+    reconciled.date = today.addDays(-5);
+    StatementLine open = reconciled;
+    open.date = today.addDays(-1);
+    open.document = QStringLiteral("77");
+    ORVEX_TRY({
+        f.stage({reconciled, open}, stagingSqlFor(FebrabanProfile::Bank237));
+        CheckOptions options;
+        options.bankCheck = BankCheck::Bank237;
+        options.account = 2;
+        ImportChecks checks(*f.database);
+        CheckOutcome outcome = checks.validaImportacao(options);
+        QVERIFY(!outcome.cancelled);
+        const QString yesterday = open.date.toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(column(sql, QStringLiteral("select erro, solucao, numero_documento from "
+                                            "orvex_fin.temp_erro_extrato_bancario")),
+                 QStringList{QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!|"
+                                            "Excluir o Extrato existente para a data ") +
+                             yesterday + QStringLiteral(" e Conta 98765-4.|77")});
+        QString dates;
+        QVERIFY(checks.datasConciliadas(&dates));
+        QCOMPARE(dates, reconciled.date.toString(QStringLiteral("dd/MM/yyyy")));
+
+        // Asked to stop: rolled back, with the error rows kept.
+        options.stopOnReconciled = true;
+        QSqlQuery(sql).exec(QStringLiteral("delete from orvex_fin.temp_erro_extrato_bancario"));
+        f.database->commit();
+        f.database->startTransaction();
+        outcome = checks.validaImportacao(options);
+        QVERIFY(outcome.cancelled);
+        QVERIFY(!f.database->inTransaction());
+        QCOMPARE(outcome.reconciledDates, dates);
+        QVERIFY(reconciledDatesWarning(dates).contains(QStringLiteral("dia(s) ") + dates +
+                                                       QStringLiteral(" conciliado(s).")));
+        QCOMPARE(errorKinds(sql), QString());
+    });
+}
+
+void tst_ImportStaging::importOutcomes() {
+    using namespace statementbuilder;
+    OPEN_FIXTURE(f);
+    QSqlDatabase sql = f.host.database();
+    Entry e;
+    e.history = QStringLiteral("TARIFA BANCARIA");
+    e.document = QStringLiteral("1");
+    e.cents = 1290;
+    const QByteArray clean =
+        fileBytes({febrabanHeader(10000), febrabanDetail(e, FebrabanProfile::Bank237),
+                   febrabanTrailer(1290, 0)});
+    FixedWidthRequest request;
+    request.profile = FebrabanProfile::Bank237;
+    request.account = 2;
+    const QString count = QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario");
+    ORVEX_TRY({
+        FixedWidthResult result = importFixedWidth(*f.database, clean, request);
+        QCOMPARE(result.staged, 1);
+        QCOMPARE(result.checks.errorRows, 0);
+        QVERIFY(f.database->inTransaction());
+        f.database->commit();
+
+        // A refused file touches nothing.
+        try {
+            importFixedWidth(*f.database, clean + "\r\n", request);
+            QFAIL("imported");
+        } catch (const ReadError& error) {
+            QCOMPARE(error.message(), QStringLiteral("Estrutura do arquivo inválida!"));
+            QCOMPARE(error.line(), 4);
+        }
+        QVERIFY(!f.database->inTransaction());
+        QCOMPARE(scalar(sql, count).toInt(), 1);
+
+        // Nothing in the period: staging emptied.
+        request.period = Period{QDate(2030, 1, 1), QDate(2030, 1, 31)};
+        result = importFixedWidth(*f.database, clean, request);
+        QCOMPARE(result.staged, 0);
+        QCOMPARE(scalar(sql, count).toInt(), 0);
+    });
+}
+
+void tst_ImportStaging::twoClerksOnPostgres() {
+    using namespace statementbuilder;
+    OPEN_FIXTURE(f);
+    if (!f.host.isPostgres())
+        QSKIP("one clerk per SQLite file");
+    QSqlDatabase other = f.host.openSession(QStringLiteral("clerk_b"));
+    QByteArray otherName("clerk_b");
+    db::Database second(QStringLiteral("Data_Base_B"));
+    second.bindHandle(otherName.data());
+
+    Entry bradescoEntry;
+    bradescoEntry.history = QStringLiteral("SEM REGRA A");
+    bradescoEntry.document = QStringLiteral("1");
+    bradescoEntry.cents = 100;
+    Entry bbEntry = bradescoEntry;
+    bbEntry.bank = 1;
+    bbEntry.agency = 1234;
+    bbEntry.agencyDigit = QStringLiteral("5");
+    bbEntry.account = 12345;
+    bbEntry.accountDigit = QStringLiteral("6");
+    bbEntry.history = QStringLiteral("SEM REGRA B");
+    FixedWidthRequest a;
+    a.profile = FebrabanProfile::Bank237;
+    a.account = 2;
+    FixedWidthRequest b;
+    b.bankText = QStringLiteral("1");
+    b.account = 1;
+    const QString histories =
+        QStringLiteral("select distinct historico from orvex_fin.temp_erro_extrato_bancario "
+                       "where historico is not null");
+    ORVEX_TRY({
+        // Both import at once, each in its own open transaction.
+        importFixedWidth(*f.database,
+                         fileBytes({febrabanDetail(bradescoEntry, FebrabanProfile::Bank237)}), a);
+        importFixedWidth(second,
+                         fileBytes({febrabanDetail(bbEntry, FebrabanProfile::General),
+                                    febrabanDetail(bbEntry, FebrabanProfile::General)}),
+                         b);
+        QCOMPARE(column(f.host.database(), histories), QStringList{QStringLiteral("SEM REGRA A")});
+        QCOMPARE(column(other, histories), QStringList{QStringLiteral("SEM REGRA B")});
+        QCOMPARE(scalar(f.host.database(),
+                        QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario"))
+                     .toInt(),
+                 1);
+        QCOMPARE(
+            scalar(other, QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario"))
+                .toInt(),
+            2);
+        f.database->rollback();
+        second.rollback();
+    });
+}
+
+QTEST_GUILESS_MAIN(tst_ImportStaging)
+#include "tst_importstaging.moc"
