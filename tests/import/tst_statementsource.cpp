@@ -1,0 +1,76 @@
+#include "import/core/StatementSource.h"
+
+#include "import/core/StatementFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace importcore;
+
+// Files that are no statement are refused with a message before anything
+// is read from them.
+class tst_StatementSource : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refusals();
+    void readsTheBytes();
+};
+
+namespace {
+
+QString refusal(const QString& path) {
+    try {
+        readStatementFile(path);
+    } catch (const ReadError& e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+void tst_StatementSource::refusals() {
+    QTemporaryDir dir;
+    const QString empty = dir.filePath(QStringLiteral("vazio.ret"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    QCOMPARE(refusal(empty), QStringLiteral("O arquivo está vazio!"));
+    QCOMPARE(refusal(dir.path()),
+             QStringLiteral("O caminho informado é uma pasta, não um arquivo!"));
+    QCOMPARE(refusal(dir.filePath(QStringLiteral("nada.ret"))),
+             QStringLiteral("Arquivo Inexistente !"));
+
+    const QString big = dir.filePath(QStringLiteral("grande.ret"));
+    {
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MaxStatementFileBytes + 1)); // sparse: costs no disk
+    }
+    QCOMPARE(refusal(big),
+             QStringLiteral("O arquivo é grande demais para ser importado (limite de 64 MB)!"));
+
+    const QString locked = dir.filePath(QStringLiteral("bloqueado.ret"));
+    {
+        QFile file(locked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    if (QFile(locked).open(QIODevice::ReadOnly))
+        QSKIP("this user reads any file");
+    QVERIFY(refusal(locked).startsWith(QStringLiteral("Não foi possível ler o arquivo: ")));
+}
+
+void tst_StatementSource::readsTheBytes() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("extrato.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("abc\r\n");
+    file.close();
+    QCOMPARE(readStatementFile(path), QByteArray("abc\r\n"));
+}
+
+QTEST_GUILESS_MAIN(tst_StatementSource)
+#include "tst_statementsource.moc"
