@@ -62,6 +62,8 @@ private slots:
     void fileWithoutOfx();
     void statementFileForStaging();
     void strPosAndFormataString();
+    void samplesReadWhole_data();
+    void samplesReadWhole();
 };
 
 void TestOfxReader::bothFormsGiveTheSameStatement_data() {
@@ -367,6 +369,40 @@ void TestOfxReader::strPosAndFormataString() {
     QCOMPARE(TYMOFXReader::FormataString(QStringLiteral("utf-8"), garbled),
              QStringLiteral("DEPÓSITO"));
     QCOMPARE(TYMOFXReader::FormataString(QStringLiteral("USASCII"), garbled), garbled);
+}
+
+void TestOfxReader::samplesReadWhole_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<qint64>("sum");
+    QTest::newRow("SGML, Banco do Brasil") << QStringLiteral("extrato_bb_001.ofx") << 1
+                                           << QStringLiteral("12345-6") << 6 << qint64(131180);
+    QTest::newRow("XML, Bradesco") << QStringLiteral("extrato_bradesco_237.ofx") << 237
+                                   << QStringLiteral("98765-4") << 4 << qint64(184500);
+}
+
+void TestOfxReader::samplesReadWhole() {
+    QFETCH(QString, file);
+    QFETCH(int, bank);
+    QFETCH(QString, account);
+    QFETCH(int, count);
+    QFETCH(qint64, sum);
+    TYMOFXReader reader;
+    reader.setOFXFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") + QStringLiteral("/samples/ofx/") +
+                      file);
+    QVERIFY(reader.Process(QString(), 0));
+    QCOMPARE(reader.Statements().size(), 1);
+    QCOMPARE(reader.BankID(), bank);
+    QCOMPARE(reader.AccountID(), account);
+    QCOMPARE(reader.Count(), count);
+    qint64 total = 0;
+    for (int i = 0; i < reader.Count(); ++i) {
+        total += reader.Get(i).Value;
+        QCOMPARE(reader.Get(i).MovDate.month(), 3);
+    }
+    QCOMPARE(total, sum);
 }
 
 QTEST_GUILESS_MAIN(TestOfxReader)

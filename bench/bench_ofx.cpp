@@ -1,0 +1,173 @@
+// Reading a 100,000-transaction OFX file in each form: time to parse, and
+// peak memory against the file's size. The files are generated here.
+
+#include "import/core/OfxReader.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <malloc.h>
+#include <string>
+
+namespace {
+
+constexpr int kTransactions = 100000;
+
+// One statement of a bank account; SGML with unclosed elements, one per
+// line and CR LF (Windows-1252 memos), or indented XML (UTF-8 memos).
+QByteArray generate(bool xml) {
+    const char* eol = xml ? "\n" : "\r\n";
+    QByteArray out;
+    out.reserve(kTransactions * (xml ? 330 : 190));
+    const auto element = [&](const char* tag, const QByteArray& value, int indent) {
+        if (xml)
+            out.append(QByteArray(indent * 2, ' '));
+        out.append('<').append(tag).append('>').append(value);
+        if (xml)
+            out.append("</").append(tag).append('>');
+        out.append(eol);
+    };
+    const auto aggregate = [&](const char* tag, int indent) {
+        if (xml)
+            out.append(QByteArray(indent * 2, ' '));
+        out.append('<').append(tag).append('>').append(eol);
+    };
+    if (xml)
+        out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<?OFX OFXHEADER=\"200\" "
+                   "VERSION=\"220\" SECURITY=\"NONE\" OLDFILEUID=\"NONE\" NEWFILEUID=\"NONE\"?>\n");
+    else
+        out.append("OFXHEADER:100\r\nDATA:OFXSGML\r\nVERSION:102\r\nSECURITY:NONE\r\n"
+                   "ENCODING:USASCII\r\nCHARSET:1252\r\nCOMPRESSION:NONE\r\n"
+                   "OLDFILEUID:NONE\r\nNEWFILEUID:NONE\r\n\r\n");
+    aggregate("OFX", 0);
+    aggregate("BANKMSGSRSV1", 1);
+    aggregate("STMTTRNRS", 2);
+    aggregate("STMTRS", 3);
+    element("CURDEF", "BRL", 4);
+    aggregate("BANKACCTFROM", 4);
+    element("BANKID", "001", 5);
+    element("ACCTID", "12345-6", 5);
+    element("ACCTTYPE", "CHECKING", 5);
+    aggregate("/BANKACCTFROM", 4);
+    aggregate("BANKTRANLIST", 4);
+    const char* types[] = {"DEBIT", "CREDIT", "OTHER", "XFER", "CHECK"};
+    const QByteArray accented = xml ? "DEP\xC3\x93SITO" : "DEP\xD3SITO";
+    const QDate first(2026, 1, 1);
+    for (int i = 0; i < kTransactions; ++i) {
+        aggregate("STMTTRN", 5);
+        element("TRNTYPE", types[i % 5], 6);
+        element("DTPOSTED",
+                first.addDays(i % 365).toString(QStringLiteral("yyyyMMdd")).toLatin1() +
+                    "120000[-03:EST]",
+                6);
+        const qint64 cents = (i * 7919LL) % 500000 + 1;
+        element("TRNAMT",
+                (i % 2 ? "" : "-") + QByteArray::number(cents / 100) + '.' +
+                    QByteArray::number(cents % 100).rightJustified(2, '0'),
+                6);
+        element("FITID", QByteArray::number(20260000000LL + i), 6);
+        if (i % 5 == 4)
+            element("CHECKNUM", QByteArray::number(850000 + i), 6);
+        if (i % 3 == 0)
+            element("REFNUM", "NF" + QByteArray::number(i), 6);
+        element("MEMO",
+                (i % 2 ? accented + " ONLINE " : QByteArray("PAGTO FORNECEDOR ")) +
+                    QByteArray::number(i % 977),
+                6);
+        aggregate("/STMTTRN", 5);
+    }
+    aggregate("/BANKTRANLIST", 4);
+    aggregate("LEDGERBAL", 4);
+    element("BALAMT", "1234.56", 5);
+    element("DTASOF", "20261231", 5);
+    aggregate("/LEDGERBAL", 4);
+    aggregate("/STMTRS", 3);
+    aggregate("/STMTTRNRS", 2);
+    aggregate("/BANKMSGSRSV1", 1);
+    aggregate("/OFX", 0);
+    return out;
+}
+
+double statusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(std::string(key).size()));
+    }
+    return 0;
+}
+
+struct GeneratedFile {
+    QTemporaryDir dir;
+    QString path;
+    qint64 size = 0;
+};
+
+GeneratedFile& generatedFile(bool xml) {
+    static GeneratedFile files[2];
+    GeneratedFile& file = files[xml];
+    if (file.path.isEmpty()) {
+        file.path =
+            file.dir.filePath(xml ? QStringLiteral("big.xml.ofx") : QStringLiteral("big.sgml.ofx"));
+        QFile out(file.path);
+        if (!out.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(file.path));
+        const QByteArray data = generate(xml);
+        out.write(data);
+        file.size = data.size();
+    }
+    return file;
+}
+
+// From the file on disk to the reader's statement: the time, and the peak
+// of resident memory over the run against the file's size.
+void BM_OfxProcess(benchmark::State& state) {
+    const bool xml = state.range(0) == 1;
+    GeneratedFile& file = generatedFile(xml);
+    // Memory is measured over the first run, before the heap has seen
+    // earlier runs come and go.
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double baseKb = statusKb("VmRSS:");
+    double peakKb = 0;
+    for (auto _ : state) {
+        importcore::TYMOFXReader reader;
+        reader.setOFXFile(file.path);
+        if (!reader.Process(QString(), 0) || reader.Count() != kTransactions)
+            state.SkipWithError("the file did not read whole");
+        benchmark::DoNotOptimize(reader.Get(kTransactions - 1).Value);
+        if (peakKb == 0)
+            peakKb = statusKb("VmHWM:");
+    }
+    state.counters["file_MB"] = double(file.size) / 1e6;
+    state.counters["peak_over_file"] = (peakKb - baseKb) * 1024 / double(file.size);
+    state.SetBytesProcessed(state.iterations() * file.size);
+}
+
+// The parse alone, on bytes already in memory.
+void BM_OfxParse(benchmark::State& state) {
+    const bool xml = state.range(0) == 1;
+    GeneratedFile& file = generatedFile(xml);
+    QFile in(file.path);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(file.path));
+    const QByteArray data = in.readAll();
+    for (auto _ : state) {
+        importcore::TYMOFXReader reader;
+        reader.ProcessData(data, QString(), 0);
+        benchmark::DoNotOptimize(reader.Count());
+    }
+    state.SetBytesProcessed(state.iterations() * data.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_OfxParse)->Arg(0)->Arg(1)->ArgName("xml")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OfxProcess)->Arg(0)->Arg(1)->ArgName("xml")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
