@@ -1,4 +1,5 @@
 #include "TestConnection.h"
+#include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "framework/lookup/C_FiltroGlobal2.h"
 #include "framework/text/SqlMarkers.h"
@@ -202,6 +203,28 @@ private Q_SLOTS:
         QCOMPARE(main.sql(), before);
         QVERIFY(main.isActive());
         QCOMPARE(main.recordCount(), 6);
+    }
+
+    // The test statement fetches no row, so a failure that only rows bring
+    // out reaches the real opening: the list goes back to what it showed.
+    void failureOnOpeningLeavesTheListAsItWas() {
+        host::FakeServices fakes;
+        db::Query main;
+        ORVEX_TRY(mainQuery(main, 10));
+        ORVEX_TRY(filter(main, {{"E", "VALOR", "MENOR", "45"}}));
+        const QStringList before = main.sql();
+        main.beforeOpen = [](db::Query& query) {
+            if (query.sqlText().contains(QLatin1String("CAST(\"NOME\"")))
+                throw db::DatabaseError(QStringLiteral("ERROR: falha ao ler as linhas"));
+        };
+        bool ok = true;
+        ORVEX_TRY(ok = filter(main, {{"E", "NOME", "CONTENDO", "a"}}));
+        QVERIFY(!ok);
+        QCOMPARE(fakes.messages.shown.size(), 1);
+        QCOMPARE(fakes.messages.shown[0].text, QStringLiteral("Erro no Critério de Seleção!"));
+        QCOMPARE(main.sql(), before);
+        QVERIFY(main.isActive());
+        QCOMPARE(ids(main), (QList<int>{1, 2, 4})); // MINIMO and the earlier filter still apply
     }
 
     void cancelChangesNothing() {

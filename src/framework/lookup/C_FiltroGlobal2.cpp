@@ -261,10 +261,24 @@ void TF_FiltroGlobal2::apply(db::Query& main) {
         host::services().messages().error(QStringLiteral("Erro no Critério de Seleção!"));
         return;
     }
+    const QStringList before = main.sql();
+    const bool wasOpen = main.isActive();
     main.close();
     main.setSql(split.head + filter.lines + split.ordering);
     bindAll(main, saved, filter.values);
-    main.open();
+    try {
+        main.open();
+    } catch (const std::exception&) {
+        // Some failures come only with rows, which the test never fetched:
+        // the list goes back to its earlier statement and rows.
+        main.close();
+        main.setSql(before);
+        bindAll(main, saved, {});
+        if (wasOpen)
+            main.open();
+        host::services().messages().error(QStringLiteral("Erro no Critério de Seleção!"));
+        return;
+    }
     OK = true;
 }
 

@@ -167,7 +167,7 @@ FilterSql buildFilter(const QList<Criterion>& criteria,
                                                                         : percent + value + percent;
             column = QLatin1String("CAST(") + name + QLatin1String(" AS VARCHAR(4000))");
             const PatternMatch match = casedLike(pattern, likeIgnoresCase);
-            predicate = match.op + QLatin1Char(' ') + b.add(match.pattern);
+            predicate = match.predicate(b.add(match.pattern));
         } else if (op == QLatin1String("ENTRE")) {
             if (b.bind(c.valor1, *kind, first) && b.bind(c.valor2, *kind, second))
                 predicate = QLatin1String("BETWEEN ") + first + QLatin1String(" AND ") + second;

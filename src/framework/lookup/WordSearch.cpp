@@ -32,9 +32,18 @@ QStringList containsFirstOperators() {
     return operators;
 }
 
+QString PatternMatch::predicate(const QString& placeholder) const {
+    if (op == QLatin1String("LIKE"))
+        return op + QLatin1Char(' ') + placeholder + QLatin1String(" ESCAPE '!'");
+    return op + QLatin1Char(' ') + placeholder;
+}
+
 PatternMatch casedLike(const QString& likePattern, bool likeIgnoresCase) {
-    if (!likeIgnoresCase)
-        return {QStringLiteral("LIKE"), likePattern};
+    if (!likeIgnoresCase) {
+        QString pattern = likePattern;
+        pattern.replace(QLatin1Char('!'), QLatin1String("!!"));
+        return {QStringLiteral("LIKE"), pattern};
+    }
     QString glob;
     for (const QChar c : likePattern) {
         if (c == QLatin1Char('%'))
@@ -94,7 +103,7 @@ SearchCondition searchCondition(const QString& field, const QString& op, SearchC
             value = percent + value;
         const PatternMatch match = casedLike(value, likeIgnoresCase);
         value = match.pattern;
-        predicate = match.op + QLatin1Char(' ') + param;
+        predicate = match.predicate(param);
     } else {
         // Only the list's own operators reach the text; anything else is
         // compared for equality.

@@ -23,10 +23,15 @@ QString quotedName(const QString& field);
 
 // A LIKE pattern matched with the case of letters kept. Where the backend's
 // LIKE ignores case (likeIgnoresCase: SQLite), it becomes the same pattern
-// for GLOB, the typed wildcards kept and GLOB's own taken literally.
+// for GLOB, the typed wildcards kept and GLOB's own taken literally. Percent
+// signs and underscores are wildcards on both backends, and a backslash is
+// an ordinary character on both: PostgreSQL's LIKE would take it as its
+// escape character, so LIKE names its own, "!", doubled in the pattern.
 struct PatternMatch {
     QString op; // "LIKE" or "GLOB"
     QString pattern;
+    // The predicate for the bound pattern: "LIKE :P ESCAPE '!'", "GLOB :P".
+    QString predicate(const QString& placeholder) const;
 };
 PatternMatch casedLike(const QString& likePattern, bool likeIgnoresCase);
 
@@ -44,8 +49,8 @@ SearchCondition searchCondition(const QString& field, const QString& op, SearchC
                                 const QString& text, bool likeIgnoresCase);
 
 // The lookup's statement: the caller's SELECT as an inline view between
-// head and tail (the view needs a name on PostgreSQL), the WHERE and ORDER BY markers, and an ordering line when
-// orderField is not empty.
+// head and tail (the view needs a name on PostgreSQL), the WHERE and ORDER BY markers, and an
+// ordering line when orderField is not empty.
 QStringList lookupSql(const QString& callerSql, const QString& orderField,
                       const QString& head = QStringLiteral("SELECT * FROM ("),
                       const QString& tail = QStringLiteral(") T"));
