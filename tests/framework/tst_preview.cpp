@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +112,47 @@ private Q_SLOTS:
             QCOMPARE(p.L_Status->text(), QStringLiteral("Página 5 de 5"));
             p.SpeedButton4->click();
             QCOMPARE(p.ppViewer1->absolutePageNo(), 4);
+        });
+    }
+
+    // Maximised by the desktop or not, the window opens at most of the
+    // screen, centred; without a window manager it keeps its normal size.
+    void opensAtMostOfTheScreen() {
+        FivePages f;
+        withPreview(f.report, [&](TF_Preview& p) {
+            QVERIFY(p.isMaximized());
+            const QRect screen = p.screen()->availableGeometry();
+            const QRect normal = p.normalGeometry();
+            const QString sizes = QStringLiteral("%1x%2 on %3x%4")
+                                      .arg(normal.width())
+                                      .arg(normal.height())
+                                      .arg(screen.width())
+                                      .arg(screen.height());
+            QVERIFY2(normal.width() >= screen.width() * 0.8, qPrintable(sizes));
+            QVERIFY2(normal.height() >= screen.height() * 0.8, qPrintable(sizes));
+            QVERIFY2(screen.contains(normal), qPrintable(sizes));
+            QVERIFY((normal.center() - screen.center()).manhattanLength() <= 2);
+        });
+    }
+
+    // At "Página Inteira" the white sheet lies on a darker desk and has a
+    // visible edge: from the viewer's left side inwards come the desk, the
+    // edge, then the sheet.
+    void wholePageStandsOutFromTheDesk() {
+        FivePages f;
+        withPreview(f.report, [&](TF_Preview& p) {
+            p.AdrockComboBox1->setCurrentText(QStringLiteral("Página Inteira"));
+            const QImage shown = p.ppViewer1->viewport()->grab().toImage();
+            const int y = shown.height() / 2;
+            const QColor desk = shown.pixelColor(0, y);
+            QVERIFY2(desk.lightness() < 220, qPrintable(desk.name()));
+            int x = 0;
+            while (x < shown.width() && shown.pixelColor(x, y) == desk)
+                ++x;
+            QVERIFY(x < shown.width() / 2);
+            const QColor edge = shown.pixelColor(x, y);
+            QVERIFY2(edge.lightness() < desk.lightness(), qPrintable(edge.name()));
+            QCOMPARE(shown.pixelColor(x + 3, y), QColor(Qt::white));
         });
     }
 

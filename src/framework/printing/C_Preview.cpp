@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +28,7 @@ namespace {
 constexpr int kToolBarHeight = 55;
 constexpr int kButtonHeight = 50;
 constexpr int kPageScrollSteps = 10;
+constexpr double kScreenShare = 0.9; // of the screen's width and height, when not maximised
 
 // The zoom list's entries in order; 0 stands for the named settings.
 struct ZoomEntry {
@@ -194,8 +196,19 @@ void TF_Preview::connectControls() {
 
 void TF_Preview::Execute(report::Report& report) {
     m_report = &report;
+    fitToScreen();
     setWindowState(windowState() | Qt::WindowMaximized);
     host::services().modal().exec(*this);
+}
+
+// The window asks to be maximised; where nothing maximises it (no window
+// manager), it opens at most of the screen instead of at its minimum size.
+void TF_Preview::fitToScreen() {
+    const QWidget* over = parentWidget() ? parentWidget()->window() : this;
+    const QRect screen = over->screen()->availableGeometry();
+    QRect frame(QPoint(), screen.size() * kScreenShare);
+    frame.moveCenter(screen.center());
+    setGeometry(frame);
 }
 
 void TF_Preview::showEvent(QShowEvent* event) {

@@ -54,6 +54,7 @@ protected:
 
 private:
     QWidget* createToolBar();
+    void fitToScreen();
     void createPopupMenu();
     void connectControls();
     // Lays the report out into the viewer, once per showing.

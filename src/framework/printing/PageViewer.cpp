@@ -20,9 +20,11 @@ constexpr int kScrollStep = 20;
 PageViewer::PageViewer(QWidget* parent) : QAbstractScrollArea(parent) {
     setObjectName(QStringLiteral("ppViewer1"));
     setFocusPolicy(Qt::NoFocus);
+    // A desk darker than the sheet, so that a whole page stands out from
+    // it whatever the desktop's colours.
     viewport()->setAutoFillBackground(true);
     QPalette desk = viewport()->palette();
-    desk.setColor(QPalette::Window, palette().color(QPalette::Window));
+    desk.setColor(viewport()->backgroundRole(), palette().color(QPalette::Dark));
     viewport()->setPalette(desk);
     verticalScrollBar()->setSingleStep(kScrollStep);
     horizontalScrollBar()->setSingleStep(kScrollStep);
@@ -115,8 +117,11 @@ void PageViewer::paintEvent(QPaintEvent*) {
     if (m_image.width() + 2 * m_deadSpace < room.width())
         x = (room.width() - m_image.width()) / 2;
     const QPoint at(x, m_deadSpace - verticalScrollBar()->value());
-    painter.fillRect(QRect(at + QPoint(3, 3), m_image.size()), Qt::darkGray); // shadow
+    const QRect sheet(at, m_image.size());
+    painter.fillRect(sheet.translated(3, 3), palette().color(QPalette::Shadow));
     painter.drawImage(at, m_image);
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.drawRect(sheet.adjusted(-1, -1, 0, 0)); // the sheet's edge, just outside it
 }
 
 void PageViewer::scrollVertically(int steps) {
