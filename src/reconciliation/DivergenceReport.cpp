@@ -137,6 +137,18 @@ void addDetail(report::Report& report) {
     }
 }
 
+// A run that matched everything leaves the log empty; the report says so
+// rather than showing bare column captions.
+void addNoDivergence(report::Report& report) {
+    Band& band = report.addBand(report::BandKind::NoData, 2 * kLineHeight);
+    auto& text =
+        band.add<report::Label>(QRectF(0, kLineHeight / 2, report.contentWidth(), kLineHeight),
+                                QStringLiteral("Nenhuma divergência encontrada."));
+    text.setName(QStringLiteral("NenhumaDivergencia"));
+    text.setFont(reportFont(8));
+    text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace
 
 QString DivergenceHeading::codeAndName(const QString& code, const QString& name) {
@@ -150,6 +162,7 @@ std::unique_ptr<report::Report> createDivergenceReport(db::Query& log,
     report->setMargins(QMarginsF(6.35, 6.35, 6.35, 19.05));
     addHeader(*report, heading);
     addDetail(*report);
+    addNoDivergence(*report);
     report::addStandardFooter(*report);
     report->adoptDataSource(std::make_unique<report::QueryRowSource>(log));
     return report;

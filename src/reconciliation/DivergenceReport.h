@@ -25,7 +25,8 @@ struct DivergenceHeading {
 
 // ppReport1: one line per row of the open log query (Q_LogConciliacao), in
 // its order, under the heading and the logo of the session's current
-// company. The query must outlive the report.
+// company; an empty log prints "Nenhuma divergência encontrada.". The query
+// must outlive the report.
 std::unique_ptr<report::Report> createDivergenceReport(db::Query& log,
                                                        const DivergenceHeading& heading);
 

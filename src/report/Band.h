@@ -15,8 +15,18 @@ namespace report {
 // Title: once, at the top of the first page, below the page header.
 // PageHeader, ColumnHeader, PageFooter: on every page. GroupHeader: before
 // the first row and whenever its field changes. Detail: once per row.
+// NoData: once, in place of the details, when the source has no rows.
 // Summary: once, after the last row.
-enum class BandKind { Title, PageHeader, ColumnHeader, GroupHeader, Detail, Summary, PageFooter };
+enum class BandKind {
+    Title,
+    PageHeader,
+    ColumnHeader,
+    GroupHeader,
+    Detail,
+    NoData,
+    Summary,
+    PageFooter
+};
 
 class Band {
 public:

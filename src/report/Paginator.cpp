@@ -55,6 +55,10 @@ void Paginator::printRows() {
         place(detail);
         return;
     }
+    if (source->eof()) {
+        place(m_report.band(BandKind::NoData));
+        return;
+    }
     std::vector<QVariant> current(groups.size());
     for (bool firstRow = true; !source->eof(); source->next(), firstRow = false) {
         bool broken = firstRow;

@@ -113,12 +113,13 @@ private Q_SLOTS:
         QVERIFY(pageNumber && pageNumber->box.top() > kFooterTop);
     }
 
-    void runWithoutDivergencesPrintsHeaderAndFooterOnly() {
+    // A clean run says that nothing diverged, under the column captions.
+    void runWithoutDivergencesSaysSo() {
         reconcile(1);
         exportReport();
         const QString pdf = pdfFile();
         QCOMPARE(pdfPages(pdf).size(), 1);
-        QCOMPARE(detailLines(pdf), QStringList());
+        QCOMPARE(detailLines(pdf), QStringList{QStringLiteral("Nenhuma divergência encontrada.")});
         const QString page = pdfPages(pdf).first();
         QVERIFY(page.contains(QStringLiteral("Valor Movimento")));
         QVERIFY(page.contains(QStringLiteral("QUINTARA SOFTWARE")));

@@ -181,10 +181,13 @@ private Q_SLOTS:
         QCOMPARE(pageTexts(document.pages[1]), (QStringList{"HEADER", "B", "y", "b1", "FOOTER"}));
     }
 
-    // No rows: one page with the frame, the column captions and the
-    // summary; no source at all: the detail prints once.
+    // No rows: one page with the frame, the column captions, the no-data
+    // band and the summary; no source at all: the detail prints once. The
+    // no-data band prints only where the source has no rows.
     void withoutRows() {
         MemoryRowSource empty({QStringLiteral("N")});
+        MemoryRowSource oneRow({QStringLiteral("N")});
+        oneRow.addRow({1});
         Report r;
         addFrame(r);
         r.addBand(BandKind::ColumnHeader, 5)
@@ -193,15 +196,21 @@ private Q_SLOTS:
         group.setGroupField(QStringLiteral("N"));
         group.add<Label>(QRectF(0, 0, 20, 5), QStringLiteral("GROUP"));
         r.addBand(BandKind::Detail, 5).add<Label>(QRectF(0, 0, 20, 5), QStringLiteral("DETAIL"));
+        r.addBand(BandKind::NoData, 5).add<Label>(QRectF(0, 0, 20, 5), QStringLiteral("NONE"));
         r.addBand(BandKind::Summary, 5).add<Label>(QRectF(0, 0, 20, 5), QStringLiteral("SUMMARY"));
 
         r.setDataSource(&empty);
         Document document = layoutDocument(r);
         QCOMPARE(document.pageCount(), 1);
         QCOMPARE(pageTexts(document.pages[0]),
-                 (QStringList{"HEADER", "COLS", "SUMMARY", "FOOTER"}));
+                 (QStringList{"HEADER", "COLS", "NONE", "SUMMARY", "FOOTER"}));
 
         r.setDataSource(nullptr);
+        document = layoutDocument(r);
+        QCOMPARE(pageTexts(document.pages[0]),
+                 (QStringList{"HEADER", "COLS", "GROUP", "DETAIL", "SUMMARY", "FOOTER"}));
+
+        r.setDataSource(&oneRow);
         document = layoutDocument(r);
         QCOMPARE(pageTexts(document.pages[0]),
                  (QStringList{"HEADER", "COLS", "GROUP", "DETAIL", "SUMMARY", "FOOTER"}));
