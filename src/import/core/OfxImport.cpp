@@ -1,0 +1,260 @@
+#include "import/core/OfxImport.h"
+
+#include "import/core/BatchInsert.h"
+#include "import/core/FixedWidthImport.h"
+#include "import/core/ImportSql.h"
+#include "import/core/OfxAccount.h"
+#include "import/core/OfxReader.h"
+#include "import/core/Staging.h"
+
+#include "db/Database.h"
+#include "db/Query.h"
+
+#include <QHash>
+
+#include <cstdlib>
+#include <optional>
+
+namespace importcore {
+
+namespace {
+
+const QStringList formatoContaSql = {
+    QStringLiteral("SELECT C.FORMATO_CONTA_ARQUIVO_OFX,"),
+    QStringLiteral("       COALESCE(C.POSICAO_FINAL_TAG_MEMO_OFX,0) POSICAO_FINAL_TAG_MEMO_OFX"),
+    QStringLiteral("  FROM ORVEX_FIN.CONTA_CORRENTE C"),
+    QStringLiteral(" WHERE C.SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE"),
+};
+
+const QStringList especieSql = {
+    QStringLiteral("SELECT TIPO FROM ORVEX_FIN.ESPECIE_MOVIMENTO WHERE CODIGO_ESPECIE_MOVIMENTO = "
+                   ":CODIGO_ESPECIE_MOVIMENTO"),
+};
+
+const QStringList stagingColumns = {
+    QStringLiteral("banco"),          QStringLiteral("agencia"),
+    QStringLiteral("digito_agencia"), QStringLiteral("conta"),
+    QStringLiteral("digito_conta"),   QStringLiteral("data_lancamento"),
+    QStringLiteral("valor"),          QStringLiteral("tipo"),
+    QStringLiteral("historico"),      QStringLiteral("numero_documento"),
+    QStringLiteral("saldo_inicial"),  QStringLiteral("total_debito"),
+    QStringLiteral("total_credito"),
+};
+
+// A blank digit is stored as null; the document is the reference, or the
+// FITID without one. The amount and the debit total come as magnitudes.
+const QStringList stagingExpressions = {
+    QStringLiteral(":banco"),
+    QStringLiteral(":agencia"),
+    QStringLiteral("nullif(trim(:digito_agencia), '')"),
+    QStringLiteral(":conta"),
+    QStringLiteral("nullif(trim(:digito_conta), '')"),
+    QStringLiteral(":data_lancamento"),
+    QStringLiteral(":valor"),
+    QStringLiteral(":tipo"),
+    QStringLiteral("nullif(:historico, '')"),
+    QStringLiteral("coalesce(nullif(trim(:numero_documento), ''), nullif(trim(:id), ''))"),
+    QStringLiteral("0"),
+    QStringLiteral(":total_debito"),
+    QStringLiteral(":total_credito"),
+};
+
+const QStringList stagingParameters = {
+    QStringLiteral("banco"),
+    QStringLiteral("agencia"),
+    QStringLiteral("digito_agencia"),
+    QStringLiteral("conta"),
+    QStringLiteral("digito_conta"),
+    QStringLiteral("data_lancamento"),
+    QStringLiteral("valor"),
+    QStringLiteral("tipo"),
+    QStringLiteral("historico"),
+    QStringLiteral("numero_documento"),
+    QStringLiteral("id"),
+    QStringLiteral("total_debito"),
+    QStringLiteral("total_credito"),
+};
+
+struct Species {
+    QString code;
+    qint64 amount = 0;
+};
+
+// The movement species of a transaction: the first three letters of its
+// type, and for "OTH" and "XFE" debit or credit by the sign.
+Species speciesOf(const TOFXItem& item) {
+    Species s{item.MovType.left(3), item.Value};
+    if (s.code == QLatin1String("OTH") || s.code == QLatin1String("XFE")) {
+        s.code = s.amount <= 0 ? QStringLiteral("DEB") : QStringLiteral("CRE");
+        s.amount = std::abs(s.amount);
+    }
+    return s;
+}
+
+class SpeciesTypes {
+public:
+    explicit SpeciesTypes(db::Database& database) {
+        m_query.setDatabaseName(database.databaseName());
+        m_query.setSql(especieSql);
+    }
+    // "C", "D", or nothing when the species is not registered.
+    std::optional<QString> type(const QString& code) {
+        const auto found = m_types.constFind(code);
+        if (found != m_types.cend())
+            return found.value();
+        m_query.close();
+        m_query.setParam(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), code);
+        m_query.open();
+        std::optional<QString> type;
+        if (!m_query.eof())
+            type = m_query.fieldByName(QStringLiteral("TIPO")).asString();
+        m_types.insert(code, type);
+        return type;
+    }
+
+private:
+    db::Query m_query;
+    QHash<QString, std::optional<QString>> m_types;
+};
+
+OfxImportResult stopped(OfxImportResult::Stop stop, const QString& message) {
+    OfxImportResult result;
+    result.stop = stop;
+    result.message = message;
+    return result;
+}
+
+} // namespace
+
+OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
+                           const OfxImportRequest& request) {
+    database.rollback();
+    database.startTransaction();
+
+    db::Query formato;
+    formato.setDatabaseName(database.databaseName());
+    formato.setSql(formatoContaSql);
+    formato.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), request.account);
+    formato.open();
+    const QString mask =
+        formato.fieldByName(QStringLiteral("FORMATO_CONTA_ARQUIVO_OFX")).asString();
+    const int memoEnd =
+        int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
+
+    TYMOFXReader reader;
+    bool started = false;
+    try {
+        started = reader.ProcessData(bytes, mask, memoEnd);
+    } catch (...) {
+        database.rollback();
+        throw;
+    }
+
+    // Several statements (an account and a card, say): the one of the
+    // chosen account. A file of one statement goes on as it is, and the
+    // checks name an account that differs.
+    OfxAccountResolution accounts(database);
+    if (reader.Statements().size() > 1) {
+        int chosen = -1;
+        for (int i = 0; i < reader.Statements().size() && chosen < 0; ++i) {
+            const OfxStatement& s = reader.Statements().at(i);
+            const auto key = accounts.key(s.BankID, s.AccountID, request.bankText);
+            if (key && accounts.resolve(*key, request.agency).key == request.account)
+                chosen = i;
+        }
+        if (chosen < 0) {
+            database.rollback();
+            return stopped(OfxImportResult::Stop::NoStatement,
+                           QStringLiteral("O arquivo não contém extrato da conta corrente "
+                                          "selecionada!"));
+        }
+        reader.Select(chosen);
+    }
+
+    QList<TOFXItem> items;
+    if (started) {
+        for (int i = 0; i < reader.Count(); ++i) {
+            if (request.period.contains(reader.Get(i).MovDate))
+                items.append(reader.Get(i));
+        }
+    }
+
+    // First pass: every species registered, and the file's totals.
+    SpeciesTypes species(database);
+    qint64 totalDebit = 0, totalCredit = 0;
+    for (const TOFXItem& item : items) {
+        const Species s = speciesOf(item);
+        const auto type = species.type(s.code);
+        if (!type) {
+            database.rollback();
+            return stopped(OfxImportResult::Stop::UnknownSpecies,
+                           QStringLiteral("A Espécie de Movimento ") + s.code +
+                               QStringLiteral(" não foi Cadastrada. Por favor, verifique!"));
+        }
+        if (*type == QLatin1String("C"))
+            totalCredit += s.amount;
+        else if (*type == QLatin1String("D"))
+            totalDebit += s.amount;
+    }
+
+    Staging staging(database);
+    staging.empty();
+
+    OfxImportResult result;
+    if (!items.isEmpty()) {
+        const auto key = accounts.key(reader.BankID(), reader.AccountID(), request.bankText);
+        if (!key) {
+            database.rollback();
+            return stopped(OfxImportResult::Stop::InvalidAccount,
+                           QStringLiteral("A conta \"%1\" do arquivo não é um número de conta "
+                                          "válido!")
+                               .arg(reader.AccountID()));
+        }
+        const OfxStagedAccount account = accounts.resolve(*key, request.agency);
+        BatchInsert insert(database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
+                           stagingColumns, stagingExpressions, stagingParameters);
+        for (const TOFXItem& item : items) {
+            Species s = speciesOf(item);
+            if (s.code == QLatin1String("CHE") && s.amount > 0)
+                s.code = QStringLiteral("CH");
+            const auto type = species.type(s.code);
+            insert.add({key->bank, account.agencia, account.digitoAgencia, account.conta,
+                        account.digitoConta, item.MovDate, decimalText(std::abs(s.amount)),
+                        type ? QVariant(*type) : QVariant(), item.Desc.trimmed().toUpper(),
+                        item.Document.left(80), item.ID, decimalText(std::abs(totalDebit)),
+                        decimalText(totalCredit)});
+        }
+        insert.finish();
+        result.staged = insert.written();
+        // Each staged row ends with its own commit.
+        commitAndContinue(database);
+    }
+
+    db::Query view;
+    view.setDatabaseName(database.databaseName());
+    view.setSql(matchedViewSql());
+    view.open();
+    if (view.eof()) {
+        if (items.isEmpty()) {
+            result.stop = OfxImportResult::Stop::NoData;
+            result.message = NoDataMessage;
+        } else {
+            result.stop = OfxImportResult::Stop::InvalidStructure;
+            result.message = QStringLiteral("Estrutura do Arquivo inválida! ");
+        }
+        return result;
+    }
+
+    CheckOptions options;
+    options.bankText = request.bankText;
+    options.account = request.account;
+    options.stopOnReconciled = true;
+    result.checks = ImportChecks(database).validaImportacao(options);
+    if (result.checks.cancelled) {
+        result.stop = OfxImportResult::Stop::Reconciled;
+        result.message = reconciledDatesWarning(result.checks.reconciledDates);
+    }
+    return result;
+}
+
+} // namespace importcore
