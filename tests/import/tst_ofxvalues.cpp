@@ -83,8 +83,8 @@ void TestOfxValues::dates_data() {
     QTest::newRow("month 13") << QStringLiteral("20261301") << QDate();
     QTest::newRow("dashes") << QStringLiteral("2026-12-01") << QDate();
     QTest::newRow("short") << QStringLiteral("2026120") << QDate();
-    QTest::newRow("odd time") << QStringLiteral("202612011") << QDate();
-    QTest::newRow("trailing junk") << QStringLiteral("20261201X") << QDate();
+    QTest::newRow("odd time") << QStringLiteral("2026120112") << day;
+    QTest::newRow("offset without brackets") << QStringLiteral("20261201120000-0300") << day;
     QTest::newRow("empty") << QString() << QDate();
 }
 

@@ -4,7 +4,6 @@
 #include "import/core/StatementFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace importcore {
@@ -89,9 +88,10 @@ qsizetype countByte(QByteArrayView bytes, char byte) {
     for (; at + 8 <= bytes.size(); at += 8) {
         quint64 word;
         std::memcpy(&word, bytes.data() + at, 8);
-        const quint64 x = word ^ pattern; // zero bytes where the byte is
-        const quint64 zero = ~(((x & low7) + low7) | x | low7);
-        count += std::popcount(zero);
+        const quint64 x = word ^ pattern;                       // zero bytes where the byte is
+        const quint64 zero = ~(((x & low7) + low7) | x | low7); // 0x80 per match
+        // Sum the marks in the top byte: no popcount instruction is assumed.
+        count += qsizetype(((zero >> 7) * 0x0101010101010101ULL) >> 56);
     }
     for (; at < bytes.size(); ++at)
         count += bytes.at(at) == byte;

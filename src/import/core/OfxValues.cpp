@@ -155,27 +155,11 @@ std::optional<qint64> ofxPlainAmountCents(QByteArrayView bytes) {
 }
 
 std::optional<QDate> ofxDate(QByteArrayView text) {
+    // Only the day counts; what follows it (time, milliseconds, time zone,
+    // in whatever form a bank writes them) is passed over.
     const QByteArrayView s = text.trimmed();
     const auto year = digitsAt(s, 0, 4), month = digitsAt(s, 4, 2), day = digitsAt(s, 6, 2);
     if (!year || !month || !day)
-        return std::nullopt;
-    // What may follow the day: the time (4 or 6 digits, milliseconds) and
-    // a time zone in brackets. Anything else means the text is not a date.
-    qsizetype at = 8;
-    while (at < s.size() && isDigit(s.at(at)))
-        ++at;
-    const qsizetype timeDigits = at - 8;
-    if (timeDigits != 0 && timeDigits != 4 && timeDigits != 6)
-        return std::nullopt;
-    if (timeDigits == 6 && at < s.size() && s.at(at) == '.') {
-        ++at;
-        const qsizetype start = at;
-        while (at < s.size() && isDigit(s.at(at)))
-            ++at;
-        if (at == start)
-            return std::nullopt;
-    }
-    if (at < s.size() && (s.at(at) != '[' || !s.endsWith(']')))
         return std::nullopt;
     const QDate date(*year, *month, *day);
     if (!date.isValid())

@@ -21,10 +21,9 @@ std::optional<qint64> ofxAmountCents(const QString& text);
 // straight from the bytes; nothing for any other form.
 std::optional<qint64> ofxPlainAmountCents(QByteArrayView bytes);
 
-// The day of an OFX date-time: YYYYMMDD, optionally followed by the time
-// (HHMM, HHMMSS, with milliseconds) and a time-zone suffix such as
-// "[-03:EST]". The day is taken as written, without moving it to another
-// time zone.
+// The day of an OFX date-time: YYYYMMDD, whatever follows (the time, with
+// milliseconds and a time-zone suffix such as "[-03:EST]"). The day is
+// taken as written, without moving it to another time zone.
 std::optional<QDate> ofxDate(QByteArrayView text);
 std::optional<QDate> ofxDate(const QString& text);
 
