@@ -51,6 +51,7 @@ private slots:
     void elementsInAnyOrderMixedForms();
     void characterSetIsTakenFromTheBytes_data();
     void characterSetIsTakenFromTheBytes();
+    void utf16File();
     void severalStatementsInOneFile();
     void transferAccountDoesNotReplaceTheStatementAccount();
     void transactionsWithoutEndTags();
@@ -169,6 +170,16 @@ void TestOfxReader::characterSetIsTakenFromTheBytes() {
     QVERIFY(reader.ProcessData(data, QString(), 0));
     QCOMPARE(reader.Count(), 1);
     QCOMPARE(reader.Get(0).Desc, QStringLiteral("DEPÓSITO AÇÃO €"));
+}
+
+void TestOfxReader::utf16File() {
+    const QString text = QString::fromLatin1(fixture(QStringLiteral("xml_lines.ofx")));
+    QByteArray data("\xFF\xFE");
+    for (const QChar c : text) {
+        data.append(char(c.unicode() & 0xFF));
+        data.append(char(c.unicode() >> 8));
+    }
+    QCOMPARE(read(data), kLinesItems);
 }
 
 void TestOfxReader::severalStatementsInOneFile() {
