@@ -3,92 +3,129 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 
+#include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace importcore {
 
 namespace {
 
-// SQLite takes at most 32766 parameters in one statement; smaller batches
-// gain nothing measurable.
-constexpr int MaxParametersPerStatement = 8000;
-constexpr int MaxRowsPerStatement = 500;
+constexpr int RowsPerStatement = 5000;
+
+// The SQL that reads value `index` of a batch row `r.value`.
+QString element(db::Backend backend, int index, const QString& type) {
+    if (backend == db::Backend::SQLite) // column affinity converts the text
+        return QStringLiteral("json_extract(r.value, '$[%1]')").arg(index);
+    const QString text = QStringLiteral("(r.value ->> %1)").arg(index);
+    return type == QLatin1String("text") ? text : QStringLiteral("cast(%1 as %2)").arg(text, type);
+}
+
+// SQL types of the staging tables' columns that are not text.
+QString columnType(const QString& column) {
+    static const QHash<QString, QString> types = {
+        {QStringLiteral("banco"), QStringLiteral("integer")},
+        {QStringLiteral("data_lancamento"), QStringLiteral("date")},
+        {QStringLiteral("data_movimento"), QStringLiteral("date")},
+        {QStringLiteral("valor"), QStringLiteral("numeric")},
+        {QStringLiteral("saldo_inicial"), QStringLiteral("numeric")},
+        {QStringLiteral("total_debito"), QStringLiteral("numeric")},
+        {QStringLiteral("total_credito"), QStringLiteral("numeric")},
+    };
+    return types.value(column.toLower(), QStringLiteral("text"));
+}
+
+void appendJson(QString& out, const QVariant& value) {
+    if (value.isNull()) {
+        out += QLatin1String("null");
+        return;
+    }
+    QString text;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        text = value.toDate().toString(Qt::ISODate);
+        break;
+    case QMetaType::Double:
+        text = QString::number(value.toDouble(), 'g', 17);
+        break;
+    default:
+        text = value.toString();
+    }
+    out += QLatin1Char('"');
+    for (const QChar c : std::as_const(text)) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+            out += QLatin1Char('\\');
+            out += c;
+        } else if (c.unicode() < 0x20) {
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        } else {
+            out += c;
+        }
+    }
+    out += QLatin1Char('"');
+}
 
 } // namespace
 
 BatchInsert::BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
-                         const QStringList& expressions, const QStringList& parameters)
-    : m_database(database), m_parameterCount(int(parameters.size())) {
-    m_head = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
-             columns.join(QStringLiteral(", ")) + QStringLiteral(") values ");
-    // One row's text, split at its parameters.
-    static const QRegularExpression name(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
-    const QString row =
-        QLatin1Char('(') + expressions.join(QStringLiteral(", ")) + QLatin1Char(')');
-    qsizetype at = 0;
-    for (auto it = name.globalMatch(row); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        const int index = int(parameters.indexOf(match.captured(1)));
-        if (index < 0)
-            throw db::DatabaseError(
-                QStringLiteral("Parameter '%1' not found").arg(match.captured(1)));
-        m_template.emplace_back(row.mid(at, match.capturedStart() - at), index);
-        at = match.capturedEnd();
+                         const QStringList& expressions, const QStringList& parameters) {
+    const db::Backend backend = database.backend();
+    QStringList types(parameters.size(), QStringLiteral("text"));
+    for (qsizetype c = 0; c < columns.size() && c < expressions.size(); ++c) {
+        const qsizetype index = parameters.indexOf(expressions[c].trimmed().mid(1));
+        if (expressions[c].trimmed().startsWith(QLatin1Char(':')) && index >= 0)
+            types[index] = columnType(columns[c]);
     }
-    m_tail = row.mid(at);
-    m_batchRows =
-        std::max(1, std::min(MaxRowsPerStatement,
-                             MaxParametersPerStatement / std::max(1, int(m_template.size()))));
+    static const QRegularExpression name(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    QStringList values;
+    for (const QString& expression : expressions) {
+        QString value;
+        qsizetype at = 0;
+        for (auto it = name.globalMatch(expression); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const qsizetype index = parameters.indexOf(match.captured(1));
+            if (index < 0)
+                throw db::DatabaseError(
+                    QStringLiteral("Parameter '%1' not found").arg(match.captured(1)));
+            value += expression.mid(at, match.capturedStart() - at) +
+                     element(backend, int(index), types[index]);
+            at = match.capturedEnd();
+        }
+        values << value + expression.mid(at);
+    }
+    const QString rows = backend == db::Backend::SQLite
+                             ? QStringLiteral("json_each(:linhas) r")
+                             : QStringLiteral("json_array_elements(cast(:linhas as json)) r");
+    m_query.setDatabaseName(database.databaseName());
+    m_query.setSql(QStringLiteral("insert into ") + table + QStringLiteral(" (") +
+                   columns.join(QStringLiteral(", ")) + QStringLiteral(") select ") +
+                   values.join(QStringLiteral(", ")) + QStringLiteral(" from ") + rows);
 }
 
-BatchInsert::~BatchInsert() = default;
-
-void BatchInsert::add(QVariantList row) {
-    m_rows.push_back(std::move(row));
-    if (int(m_rows.size()) >= m_batchRows)
+void BatchInsert::add(const QVariantList& row) {
+    m_rows += m_pending == 0 ? QLatin1Char('[') : QLatin1Char(',');
+    m_rows += QLatin1Char('[');
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (i > 0)
+            m_rows += QLatin1Char(',');
+        appendJson(m_rows, row[i]);
+    }
+    m_rows += QLatin1Char(']');
+    if (++m_pending >= RowsPerStatement)
         flush();
 }
 
 void BatchInsert::finish() {
-    if (!m_rows.empty())
+    if (m_pending > 0)
         flush();
 }
 
-// Parameters are named after their value and row ("historico_12"), so the
-// query's list of parameters says where each value comes from.
-BatchInsert::Statement& BatchInsert::statementFor(int rows) {
-    std::unique_ptr<Statement>& statement = m_statements[rows];
-    if (statement)
-        return *statement;
-    statement = std::make_unique<Statement>();
-    QString text = m_head;
-    QStringList names;
-    for (int r = 0; r < rows; ++r) {
-        if (r > 0)
-            text += QStringLiteral(", ");
-        for (const auto& [before, index] : m_template)
-            text += before + QLatin1Char(':') + QStringLiteral("p%1_%2").arg(index).arg(r);
-        text += m_tail;
-    }
-    statement->query.setDatabaseName(m_database.databaseName());
-    statement->query.setSql(text);
-    for (const db::Param& param : std::as_const(statement->query.params())) {
-        const qsizetype split = param.name.indexOf(QLatin1Char('_'));
-        statement->bindings.emplace_back(param.name.mid(split + 1).toInt(),
-                                         param.name.mid(1, split - 1).toInt());
-    }
-    return *statement;
-}
-
 void BatchInsert::flush() {
-    Statement& statement = statementFor(int(m_rows.size()));
-    QList<db::Param>& params = statement.query.params();
-    for (qsizetype i = 0; i < params.size(); ++i) {
-        const auto& [row, value] = statement.bindings[size_t(i)];
-        params[i].setValue(m_rows[size_t(row)].value(value));
-    }
-    statement.query.execSQL();
-    m_written += int(m_rows.size());
+    m_rows += QLatin1Char(']');
+    m_query.setParam(QStringLiteral("linhas"), m_rows);
+    m_query.execSQL();
+    m_written += m_pending;
+    m_pending = 0;
     m_rows.clear();
 }
 

@@ -5,9 +5,6 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include <map>
-#include <memory>
-#include <utility>
 #include <vector>
 
 namespace db {
@@ -16,36 +13,29 @@ class Database;
 
 namespace importcore {
 
-// Rows written many to a statement, every value bound: one statement per
-// row would pay a server round trip per row. Each column has an SQL
+// Rows written thousands to a statement: a statement per row would pay a
+// server round trip per row, and one parameter per value makes the
+// statement itself the cost. A batch goes as one bound parameter, a JSON
+// array of rows, which the database unpacks. Each column has an SQL
 // expression over named parameters (":historico"); a row gives the values
-// of `parameters` in that order.
+// of `parameters` in that order. A parameter that is a column's whole
+// expression takes that column's type (the staging tables' columns are
+// known); any other is text.
 class BatchInsert {
 public:
     BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
                 const QStringList& expressions, const QStringList& parameters);
-    ~BatchInsert();
 
-    void add(QVariantList row); // writes when a batch is full
-    void finish();              // writes what is left
+    void add(const QVariantList& row); // writes when a batch is full
+    void finish();                     // writes what is left
     int written() const { return m_written; }
 
 private:
-    struct Statement {
-        db::Query query;
-        std::vector<std::pair<int, int>> bindings; // per parameter: row, value
-    };
-    Statement& statementFor(int rows);
     void flush();
 
-    db::Database& m_database;
-    QString m_head;                                  // insert into ... values
-    std::vector<std::pair<QString, int>> m_template; // text before each parameter
-    QString m_tail;                                  // text after the last parameter
-    int m_parameterCount;
-    int m_batchRows;
-    std::vector<QVariantList> m_rows;
-    std::map<int, std::unique_ptr<Statement>> m_statements;
+    db::Query m_query;
+    QString m_rows; // the batch as JSON, without its closing bracket
+    int m_pending = 0;
     int m_written = 0;
 };
 

@@ -39,6 +39,7 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
 
     // Balances first, so that a bad line anywhere stops the reading before
     // an entry is taken.
+    int details = 0;
     for (int i = 0; i < text.count(); ++i) {
         const FixedLine line(text.line(i), i + 1, wide);
         requireLength(line, LineLength);
@@ -48,8 +49,11 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
         } else if (type == QLatin1String("5")) {
             file.totalDebitCents = centsAt(line, 177, 194);
             file.totalCreditCents = centsAt(line, 195, 212);
+        } else if (type == QLatin1String("3")) {
+            ++details;
         }
     }
+    file.lines.reserve(details);
 
     const Columns columns = columnsOf(options.profile);
     for (int i = 0; i < text.count(); ++i) {
@@ -64,11 +68,11 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
         entry.date = date;
         entry.bank = numberAt(line, 1, 3);
         entry.agency = numberAt(line, 53, 57);
-        entry.agencyDigit = textAt(line, 58, 58);
+        entry.agencyDigit = characterAt(line, 58);
         entry.account = numberAt(line, 59, 70);
-        entry.accountDigit = textAt(line, 71, 71);
+        entry.accountDigit = characterAt(line, 71);
         entry.amountCents = centsAt(line, 151, 168);
-        entry.type = textAt(line, 169, 169);
+        entry.type = characterAt(line, 169);
         entry.history = textAt(line, columns.historyFirst, columns.historyLast).toUpper();
         entry.document = textAt(line, columns.documentFirst, columns.documentLast);
         file.lines.append(std::move(entry));

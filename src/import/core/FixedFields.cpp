@@ -2,6 +2,7 @@
 
 #include "import/core/StatementFile.h"
 
+#include <array>
 #include <limits>
 
 namespace importcore {
@@ -73,6 +74,19 @@ qint64 numberAt(const FixedLine& line, int first, int last) {
 
 qint64 centsAt(const FixedLine& line, int first, int last) {
     return numberAt(line, first, last);
+}
+
+QString characterAt(const FixedLine& line, int column) {
+    static const auto ascii = [] {
+        std::array<QString, 128> texts;
+        for (int c = 0; c < 128; ++c)
+            texts[size_t(c)] = QString(QChar(c));
+        return texts;
+    }();
+    const QStringView text = line.column(column);
+    if (text.size() == 1 && text[0].unicode() < 128)
+        return ascii[text[0].unicode()];
+    return text.toString();
 }
 
 QDate dateAt(const FixedLine& line, int first) {

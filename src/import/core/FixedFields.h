@@ -26,4 +26,7 @@ inline QString textAt(const FixedLine& line, int first, int last) {
     return line.columns(first, last).toString();
 }
 
+// One column's character as text; shared, not allocated, for ASCII.
+QString characterAt(const FixedLine& line, int column);
+
 } // namespace importcore

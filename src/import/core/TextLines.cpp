@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace importcore {
 
 namespace {
@@ -61,12 +63,11 @@ TextLines::TextLines(const QByteArray& bytes) {
     }
     if (!m_utf8)
         m_text = fromWindows1252(bytes);
-    for (const QChar c : std::as_const(m_text))
-        if (c.isHighSurrogate()) {
-            m_wide = true;
-            break;
-        }
+    // Only four-byte UTF-8 sequences give characters of two UTF-16 units.
+    m_wide = m_utf8 && std::any_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
 
+    m_lines.reserve(size_t(bytes.count('\n')) + 1);
     const qsizetype size = m_text.size();
     qsizetype start = 0;
     while (start < size) {

@@ -21,6 +21,7 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
     StatementFile file;
     file.layout = Layout::Txt;
 
+    int entries = 0;
     for (int i = 0; i < text.count(); ++i) {
         const FixedLine line(text.line(i), i + 1, wide);
         requireLength(line, LineLength);
@@ -33,8 +34,10 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
             if (__builtin_add_overflow(total, centsAt(line, 87, 104), &total))
                 throw ReadError(line.number(), 87,
                                 QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+            ++entries;
         }
     }
+    file.lines.reserve(entries);
 
     for (int i = 0; i < text.count(); ++i) {
         const FixedLine line(text.line(i), i + 1, wide);
@@ -48,9 +51,9 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
         entry.date = date;
         entry.bank = numberAt(line, 192, 194);
         entry.agency = numberAt(line, 18, 20);
-        entry.agencyDigit = textAt(line, 21, 21);
+        entry.agencyDigit = characterAt(line, 21);
         entry.account = numberAt(line, 22, 40);
-        entry.accountDigit = textAt(line, 41, 41);
+        entry.accountDigit = characterAt(line, 41);
         entry.type = isCredit(line) ? QStringLiteral("C") : QStringLiteral("D");
         entry.history = textAt(line, 50, 74);
         entry.document = textAt(line, 75, 80);
