@@ -1,18 +1,34 @@
 #include "import/core/OfxTokenizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace importcore {
 
 namespace {
 
+// Classes of the bytes that names are made of, looked up in one step.
+enum : unsigned char { NameStart = 1, NameChar = 2 };
+
+constexpr std::array<unsigned char, 256> nameClasses() {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        const bool inside = start || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+        classes[size_t(c)] = (start ? NameStart : 0) | (inside ? NameChar : 0);
+    }
+    return classes;
+}
+
+constexpr std::array<unsigned char, 256> kNameClasses = nameClasses();
+
 bool isNameStart(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return kNameClasses[static_cast<unsigned char>(c)] & NameStart;
 }
 
 bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == ':';
+    return kNameClasses[static_cast<unsigned char>(c)] & NameChar;
 }
 
 // OFX names are short; a longer run of letters is text, and scanning it as
