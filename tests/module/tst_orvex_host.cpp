@@ -1,8 +1,10 @@
 #include "ScratchDatabase.h"
 
+#include "hostdb/DemoDay.h"
 #include "hostdb/HostDatabase.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -19,6 +21,10 @@ private Q_SLOTS:
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void helpNamesTheDemoDatabase();
+    void demoIsMadeAgain_data();
+    void demoIsMadeAgain();
+    void passwordLeavesTheProcessList_data();
+    void passwordLeavesTheProcessList();
 
 private:
     struct Result {
@@ -55,14 +61,48 @@ int leftSessionRows(const QString& connectionText) {
     return rows;
 }
 
-void createDemo(const QString& connectionText) {
+void createDemo(const QString& connectionText, bool withDemoData = true,
+                const QDate& today = QDate::currentDate()) {
     const QString name = QStringLiteral("setup");
     {
         QSqlDatabase db = hostdb::open(hostdb::parse(connectionText), name, QString(),
                                        hostdb::OpenMode::AllowEmpty);
-        hostdb::create(db, true);
+        hostdb::create(db, withDemoData, today);
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+// The demo's day and the status of account 1's statement of the day before
+// it ("" when there is none).
+struct DemoState {
+    std::optional<QDate> day;
+    QString yesterday;
+};
+
+DemoState demoState(const QString& connectionText, bool reconcileYesterday = false) {
+    const QString name = QStringLiteral("state");
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    DemoState state;
+    {
+        QSqlDatabase db = hostdb::open(hostdb::parse(connectionText), name);
+        if (reconcileYesterday) {
+            QSqlQuery run(db);
+            run.prepare(QStringLiteral("select gera_conciliacao(?, ?) from dual"));
+            run.addBindValue(1);
+            run.addBindValue(yesterday);
+            run.exec();
+        }
+        state.day = hostdb::demoDay(db);
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("select situacao from orvex_fin.extrato_bancario"
+                           " where sequencial_conta_corrente = 1 and data_movimento = ?"));
+        query.addBindValue(yesterday);
+        if (query.exec() && query.next())
+            state.yesterday = query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return state;
 }
 
 bool schemaPresent(const QString& connectionText) {
@@ -81,6 +121,10 @@ bool schemaPresent(const QString& connectionText) {
 
 tst_OrvexHost::Result tst_OrvexHost::runHost(const QStringList& arguments) {
     QProcess host;
+    // As in a root shell or a container: no runtime folder.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    host.setProcessEnvironment(environment);
     host.start(QStringLiteral(ORVEX_HOST_PATH), arguments);
     Result result;
     if (!host.waitForFinished(240000)) {
@@ -112,6 +156,10 @@ void tst_OrvexHost::fullRunSavesScreenshot() {
                             QStringLiteral("--create-demo"), QStringLiteral("--screenshot"), png} +
                 options);
     QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    // Only what the user needs to read reaches the console.
+    QVERIFY2(!result.errors.contains(QStringLiteral("XDG_RUNTIME_DIR")), qPrintable(result.errors));
+    QVERIFY2(!result.errors.contains(QStringLiteral("propagateSizeHints")),
+             qPrintable(result.errors));
 
     const QImage image(png);
     QVERIFY(!image.isNull());
@@ -143,7 +191,13 @@ void tst_OrvexHost::failuresWriteNothing_data() {
         QTest::newRow("no schema") << "empty" << QStringList{} << "não contém as tabelas";
         QTest::newRow("bad module") << "demo" << badModule << "módulo";
         QTest::newRow("not a library") << "demo" << notLibrary << "módulo";
+        QTest::newRow("reset of a database without demo data")
+            << "schema" << QStringList{QStringLiteral("--reset-demo")}
+            << "não é um banco de demonstração";
     } else {
+        QTest::newRow("reset of a database without demo data")
+            << "schema" << QStringList{QStringLiteral("--reset-demo")}
+            << "não é um banco de demonstração";
         QTest::newRow("no schema") << "empty" << QStringList{} << "não contém as tabelas";
         QTest::newRow("bad module") << "demo" << badModule << "módulo";
         // Reaching no server must not show the password either.
@@ -168,6 +222,8 @@ void tst_OrvexHost::failuresWriteNothing() {
         QVERIFY(file.open(QIODevice::WriteOnly)); // an empty file is an empty database
     } else if (setup == QLatin1String("demo")) {
         createDemo(connection);
+    } else if (setup == QLatin1String("schema")) {
+        createDemo(connection, false);
     } else if (setup == QLatin1String("unreachable")) {
         connection = QStringLiteral("host=%1/no-server dbname=orvex user=orvex password=s3cr3t-pw")
                          .arg(scratch.folder());
@@ -188,6 +244,8 @@ void tst_OrvexHost::failuresWriteNothing() {
         QCOMPARE(fileDigest(scratch.sqlitePath()), before);
     } else if (setup == QLatin1String("empty")) {
         QVERIFY(!schemaPresent(connection));
+    } else if (setup == QLatin1String("schema")) {
+        QVERIFY(schemaPresent(connection));
     }
 }
 
@@ -198,6 +256,99 @@ void tst_OrvexHost::helpNamesTheDemoDatabase() {
     QCOMPARE(host.exitCode(), 0);
     const QString help = QString::fromLocal8Bit(host.readAllStandardOutput());
     QVERIFY2(help.contains(QStringLiteral("sqlite:/")), qPrintable(help));
+}
+
+// The demo stays usable on any day: data dated from an earlier day is made
+// again from today, and --reset-demo starts over after a reconciliation.
+void tst_OrvexHost::demoIsMadeAgain_data() {
+    QTest::addColumn<int>("daysOld");
+    QTest::addColumn<bool>("reconcileFirst");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("dated from an earlier day")
+        << 3 << false << QStringList{QStringLiteral("--create-demo")} << "refazendo";
+    QTest::newRow("reset after reconciling")
+        << 0 << true << QStringList{QStringLiteral("--reset-demo")} << "recomeçar";
+}
+
+void tst_OrvexHost::demoIsMadeAgain() {
+    QFETCH(int, daysOld);
+    QFETCH(bool, reconcileFirst);
+    QFETCH(QStringList, options);
+    QFETCH(QString, told);
+    ScratchDatabase scratch;
+    REQUIRE_SCRATCH(scratch);
+    const QDate today = QDate::currentDate();
+    createDemo(scratch.connectionText(), true, today.addDays(-daysOld));
+    const DemoState before = demoState(scratch.connectionText(), reconcileFirst);
+    QCOMPARE(before.day, std::optional<QDate>(today.addDays(-daysOld)));
+    QCOMPARE(before.yesterday, QString(reconcileFirst ? "C" : ""));
+
+    const QString png = scratch.folder() + QStringLiteral("/window.png");
+    const Result result = runHost(QStringList{QStringLiteral("--db"), scratch.connectionText(),
+                                              QStringLiteral("--screenshot"), png} +
+                                  options);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.errors));
+    QVERIFY2(result.errors.contains(told), qPrintable(result.errors));
+    const DemoState after = demoState(scratch.connectionText());
+    QCOMPARE(after.day, std::optional<QDate>(today));
+    QCOMPARE(after.yesterday, QStringLiteral("A"));
+
+    // A run on the same day keeps what the clerk did.
+    const Result again =
+        runHost(QStringList{QStringLiteral("--db"), scratch.connectionText(),
+                            QStringLiteral("--create-demo"), QStringLiteral("--screenshot"), png});
+    QVERIFY2(again.exitCode == 0, qPrintable(again.errors));
+    QVERIFY2(!again.errors.contains(QStringLiteral("banco de demonstração")),
+             qPrintable(again.errors));
+}
+
+// A password given in --db is overwritten in the process's arguments once
+// it is read, so that other local users cannot read it from the process list.
+void tst_OrvexHost::passwordLeavesTheProcessList_data() {
+    QTest::addColumn<bool>("uri");
+    QTest::newRow("key=value") << false;
+    QTest::newRow("postgresql://") << true;
+}
+
+void tst_OrvexHost::passwordLeavesTheProcessList() {
+    QFETCH(bool, uri);
+    ScratchDatabase scratch;
+    REQUIRE_SCRATCH(scratch);
+    if (scratch.isSQLite())
+        QSKIP("an SQLite file takes no password");
+    createDemo(scratch.connectionText());
+    // The test server trusts local connections: the password is carried, not checked.
+    const QString secret = QStringLiteral("s3cr3t-pw");
+    QString connection = scratch.connectionText() + QStringLiteral(" password=") + secret;
+    if (uri) {
+        const hostdb::ConnectionSpec spec = hostdb::parse(scratch.connectionText());
+        connection = QStringLiteral("postgresql://%1:%2@/%3?host=%4")
+                         .arg(spec.user, secret, spec.database, spec.host);
+    }
+    QProcess host;
+    host.start(QStringLiteral(ORVEX_HOST_PATH), {QStringLiteral("--db"), connection});
+    QVERIFY(host.waitForStarted());
+    const QString cmdline = QStringLiteral("/proc/%1/cmdline").arg(host.processId());
+    QByteArray arguments;
+    bool hidden = false;
+    QElapsedTimer clock;
+    clock.start();
+    while (!hidden && host.state() == QProcess::Running && clock.elapsed() < 60000) {
+        QFile file(cmdline);
+        if (file.open(QIODevice::ReadOnly))
+            arguments = file.readAll();
+        hidden = arguments.contains("--db") && !arguments.contains(secret.toUtf8());
+        if (!hidden)
+            host.waitForFinished(50);
+    }
+    const bool running = host.state() == QProcess::Running;
+    host.kill();
+    host.waitForFinished();
+    QVERIFY2(running, host.readAllStandardError().constData());
+    QVERIFY2(hidden, arguments.replace('\0', ' ').constData());
+    QVERIFY2(arguments.contains(uri ? ":xxxxxxxxx@" : "password=xxxxxxxxx"),
+             arguments.replace('\0', ' ').constData());
 }
 
 QTEST_MAIN(tst_OrvexHost)

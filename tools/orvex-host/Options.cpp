@@ -24,6 +24,25 @@ int parseChoice(const QString& text, const QString& option, int minimum, int max
     return value;
 }
 
+// A number 1 to 3, or the language's code or name in English or Portuguese.
+int parseLanguage(const QString& text) {
+    static const QStringList names[] = {
+        {QStringLiteral("pt"), QStringLiteral("pt_br"), QStringLiteral("pt-br"),
+         QStringLiteral("portuguese"), QStringLiteral("português"), QStringLiteral("portugues")},
+        {QStringLiteral("es"), QStringLiteral("spanish"), QStringLiteral("espanhol"),
+         QStringLiteral("español"), QStringLiteral("espanol")},
+        {QStringLiteral("en"), QStringLiteral("english"), QStringLiteral("inglês"),
+         QStringLiteral("ingles")}};
+    const QString key = text.trimmed().toLower();
+    for (int language = 1; language <= 3; ++language) {
+        if (key == QString::number(language) || names[language - 1].contains(key))
+            return language;
+    }
+    throw HostError(
+        QStringLiteral("--language: \"%1\" não é um idioma (1 ou pt, 2 ou es, 3 ou en).")
+            .arg(text));
+}
+
 } // namespace
 
 QString defaultDatabase() {
@@ -52,9 +71,10 @@ Options parseOptions(const QStringList& arguments) {
                        "~/.pgpass. Padrão: %1")
             .arg(defaultDatabase()),
         QStringLiteral("conexão"));
-    const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("1 português (padrão), 2 espanhol, 3 inglês."),
-                                      QStringLiteral("1|2|3"), QStringLiteral("1"));
+    const QCommandLineOption language(
+        QStringLiteral("language"),
+        QStringLiteral("1 ou pt português (padrão), 2 ou es espanhol, 3 ou en inglês."),
+        QStringLiteral("idioma"), QStringLiteral("1"));
     const QCommandLineOption company(QStringLiteral("company"),
                                      QStringLiteral("Empresa da sessão (padrão 1)."),
                                      QStringLiteral("N"), QStringLiteral("1"));
@@ -66,12 +86,17 @@ Options parseOptions(const QStringList& arguments) {
         QStringLiteral("arquivo.png"));
     const QCommandLineOption createDemo(
         QStringLiteral("create-demo"),
-        QStringLiteral("Cria o banco de demonstração quando o banco não existe ou está vazio."));
+        QStringLiteral("Cria o banco de demonstração quando o banco não existe ou está vazio, e "
+                       "o refaz com as datas de hoje quando ele é de um dia anterior."));
+    const QCommandLineOption resetDemo(
+        QStringLiteral("reset-demo"),
+        QStringLiteral("Apaga o banco de demonstração e o cria de novo (recomeçar depois de "
+                       "conciliar). Recusado num banco que não é de demonstração."));
     const QCommandLineOption module(
         QStringLiteral("module"),
         QStringLiteral("O módulo a carregar. Padrão: %1").arg(defaultModule()),
         QStringLiteral("caminho"));
-    parser.addOptions({db, language, company, modeless, screenshot, createDemo, module});
+    parser.addOptions({db, language, company, modeless, screenshot, createDemo, resetDemo, module});
 
     if (!parser.parse(arguments))
         throw HostError(parser.errorText());
@@ -84,10 +109,11 @@ Options parseOptions(const QStringList& arguments) {
 
     Options options;
     options.database = parser.isSet(db) ? parser.value(db) : defaultDatabase();
-    options.language = parseChoice(parser.value(language), QStringLiteral("language"), 1, 3);
+    options.language = parseLanguage(parser.value(language));
     options.company = parseChoice(parser.value(company), QStringLiteral("company"), 1, 999999);
     options.modeless = parser.isSet(modeless);
-    options.createDemo = parser.isSet(createDemo);
+    options.resetDemo = parser.isSet(resetDemo);
+    options.createDemo = parser.isSet(createDemo) || options.resetDemo;
     options.screenshot = parser.value(screenshot);
     options.module = parser.isSet(module) ? parser.value(module) : defaultModule();
     return options;

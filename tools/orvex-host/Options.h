@@ -11,8 +11,9 @@ struct Options {
     int company = 1;  // the session's default company
     bool modeless = false;
     bool createDemo = false;
-    QString screenshot; // PNG to save once the window has painted
-    QString module;     // path of libconciliacao.so
+    bool resetDemo = false; // make the demo database again (implies createDemo)
+    QString screenshot;     // PNG to save once the window has painted
+    QString module;         // path of libconciliacao.so
 };
 
 // The default database when --db is absent.

@@ -2,9 +2,12 @@
 // connection to the module and shows the reconciliation window, calling the
 // module's entry points in the order the module requires.
 
+#include "DemoDatabase.h"
+#include "HiddenPassword.h"
 #include "HostError.h"
 #include "Module.h"
 #include "Options.h"
+#include "QuietConsole.h"
 #include "Screenshot.h"
 #include "SessionParameters.h"
 
@@ -57,16 +60,8 @@ QSqlDatabase openDatabase(const orvexhost::Options& options) {
     const hostdb::ConnectionSpec spec = hostdb::parse(options.database);
     if (!options.createDemo)
         return hostdb::open(spec, QString::fromLatin1(connectionName));
-    if (spec.backend == hostdb::Backend::SQLite)
-        QDir().mkpath(QFileInfo(spec.path).absolutePath()); // the demo's folder, at first run
-    QSqlDatabase db = hostdb::open(spec, QString::fromLatin1(connectionName), QString(),
-                                   hostdb::OpenMode::AllowEmpty);
-    if (!hostdb::hasSchema(db)) {
-        std::fprintf(stderr, "orvex-host: criando o banco de demonstração em %s\n",
-                     qPrintable(spec.describe()));
-        hostdb::create(db, true);
-    }
-    return db;
+    return orvexhost::openDemoDatabase(spec, QString::fromLatin1(connectionName), options.resetDemo,
+                                       options.database == orvexhost::defaultDatabase());
 }
 
 // Shows the window; returns the exit code.
@@ -107,6 +102,7 @@ int run(const orvexhost::Options& options) {
 int main(int argc, char** argv) {
     if (!choosePlatform(argc, argv))
         return 2;
+    orvexhost::quietConsole();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvex-host"));
 
@@ -117,6 +113,7 @@ int main(int argc, char** argv) {
         report(error.message());
         return 2;
     }
+    orvexhost::hidePasswordArgument(argc, argv);
 
     int code = 1;
     try {

@@ -1,0 +1,53 @@
+#include "DemoDatabase.h"
+
+#include "HostError.h"
+
+#include "hostdb/DemoDay.h"
+#include "hostdb/HostDatabase.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <optional>
+
+namespace orvexhost {
+
+namespace {
+
+void tell(const QString& message) {
+    std::fprintf(stderr, "orvex-host: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+QSqlDatabase openDemoDatabase(const hostdb::ConnectionSpec& spec, const QString& connectionName,
+                              bool reset, bool knownDemo) {
+    if (spec.backend == hostdb::Backend::SQLite)
+        QDir().mkpath(QFileInfo(spec.path).absolutePath()); // the demo's folder, at first run
+    QSqlDatabase db = hostdb::open(spec, connectionName, QString(), hostdb::OpenMode::AllowEmpty);
+    const QDate today = QDate::currentDate();
+    if (hostdb::hasSchema(db)) {
+        const std::optional<QDate> day = hostdb::demoDay(db);
+        if (!day && !knownDemo) {
+            if (reset)
+                throw HostError(QStringLiteral("%1 não é um banco de demonstração: nada foi "
+                                               "apagado.")
+                                    .arg(spec.describe()));
+            return db;
+        }
+        if (!reset && day && *day >= today)
+            return db;
+        tell(reset ? QStringLiteral("apagando o banco de demonstração para recomeçar.")
+                   : QStringLiteral("o banco de demonstração era de %1; refazendo-o com as "
+                                    "datas de hoje.")
+                         .arg(day ? day->toString(QStringLiteral("dd/MM/yyyy"))
+                                  : QStringLiteral("outro dia")));
+        hostdb::dropSchema(db);
+    }
+    tell(QStringLiteral("criando o banco de demonstração em %1").arg(spec.describe()));
+    hostdb::create(db, true, today);
+    return db;
+}
+
+} // namespace orvexhost
