@@ -80,6 +80,8 @@ void tst_OfxImport::samplesImportCleanly_data() {
                           << 6;
     QTest::newRow("XML") << QStringLiteral("extrato_bradesco_237.ofx") << 2.0
                          << QStringLiteral("237") << 4;
+    QTest::newRow("account and card")
+        << QStringLiteral("extrato_bb_001_e_cartao.ofx") << 1.0 << QStringLiteral("1") << 3;
 }
 
 void tst_OfxImport::samplesImportCleanly() {

@@ -388,10 +388,13 @@ void TestOfxReader::samplesReadWhole_data() {
     QTest::addColumn<QString>("account");
     QTest::addColumn<int>("count");
     QTest::addColumn<qint64>("sum");
+    QTest::addColumn<int>("statements");
     QTest::newRow("SGML, Banco do Brasil") << QStringLiteral("extrato_bb_001.ofx") << 1
-                                           << QStringLiteral("12345-6") << 6 << qint64(131180);
+                                           << QStringLiteral("12345-6") << 6 << qint64(131180) << 1;
     QTest::newRow("XML, Bradesco") << QStringLiteral("extrato_bradesco_237.ofx") << 237
-                                   << QStringLiteral("98765-4") << 4 << qint64(184500);
+                                   << QStringLiteral("98765-4") << 4 << qint64(184500) << 1;
+    QTest::newRow("SGML, account and card") << QStringLiteral("extrato_bb_001_e_cartao.ofx") << 1
+                                            << QStringLiteral("12345-6") << 3 << qint64(-7250) << 2;
 }
 
 void TestOfxReader::samplesReadWhole() {
@@ -400,11 +403,12 @@ void TestOfxReader::samplesReadWhole() {
     QFETCH(QString, account);
     QFETCH(int, count);
     QFETCH(qint64, sum);
+    QFETCH(int, statements);
     TYMOFXReader reader;
     reader.setOFXFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") + QStringLiteral("/samples/ofx/") +
                       file);
     QVERIFY(reader.Process(QString(), 0));
-    QCOMPARE(reader.Statements().size(), 1);
+    QCOMPARE(reader.Statements().size(), statements);
     QCOMPARE(reader.BankID(), bank);
     QCOMPARE(reader.AccountID(), account);
     QCOMPARE(reader.Count(), count);
