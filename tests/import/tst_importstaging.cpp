@@ -175,6 +175,10 @@ void tst_ImportStaging::matching_data() {
     QTest::newRow("prefix of three letters")
         << QList<StatementLine>{bradesco(C, QStringLiteral("DEPOSITO"))}
         << QStringLiteral("102|10.00|null") << QString();
+    // Of two prefix rules the longer applies, and the line counts once.
+    QTest::newRow("longest prefix rule")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("DEPOSITO EM CONTA"))}
+        << QStringLiteral("105|10.00|null") << QString();
     QTest::newRow("exact rule needs the whole text")
         << QList<StatementLine>{bradesco(D, QStringLiteral("TARIFA BANCARIA MENSAL"))}
         << QStringLiteral("null|10.00|null") << QStringLiteral("E H");
@@ -220,8 +224,8 @@ void tst_ImportStaging::matching() {
     QSqlDatabase sql = f.host.database();
     QSqlQuery rules(sql);
     // Bank 237 also has: an exact rule under the prefix rule "DEP", an exact
-    // rule that is off, one that is off over a prefix rule's text, and one
-    // whose credit history is a debit.
+    // rule that is off, one that is off over a prefix rule's text, one whose
+    // credit history is a debit, and a longer prefix rule under "DEP".
     QVERIFY_SQL(rules,
                 rules.exec(QStringLiteral(
                     "insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
@@ -230,7 +234,8 @@ void tst_ImportStaging::matching() {
                     " values (237, 'DEPOSITO EM CHEQUE', 0, 106, null, 1),"
                     " (237, 'DOC DESLIGADO', 0, 105, null, 0),"
                     " (237, 'DEP INATIVO', 0, 102, null, 0),"
-                    " (237, 'ESTORNO TARIFA', 0, 101, null, null)")));
+                    " (237, 'ESTORNO TARIFA', 0, 101, null, null),"
+                    " (237, 'DEPOSITO EM', 1, 105, null, 1)")));
     ORVEX_TRY({
         f.stage(lines, stagingSqlFor(FebrabanProfile::Bank237));
         db::Query q;
