@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 namespace importcore {
 
@@ -13,10 +16,11 @@ namespace {
 
 constexpr int RowsPerStatement = 5000;
 
-// The SQL that reads value `index` of a batch row `r.value`.
+// The SQL that reads value `index` of a row: a numbered parameter on
+// SQLite, an element of the batch row `r.value` on PostgreSQL.
 QString element(db::Backend backend, int index, const QString& type) {
     if (backend == db::Backend::SQLite) // column affinity converts the text
-        return QStringLiteral("json_extract(r.value, '$[%1]')").arg(index);
+        return QStringLiteral("?%1").arg(index + 1);
     const QString text = QStringLiteral("(r.value ->> %1)").arg(index);
     return type == QLatin1String("text") ? text : QStringLiteral("cast(%1 as %2)").arg(text, type);
 }
@@ -93,16 +97,67 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
         }
         values << value + expression.mid(at);
     }
-    const QString rows = backend == db::Backend::SQLite
-                             ? QStringLiteral("json_each(:linhas) r")
-                             : QStringLiteral("json_array_elements(cast(:linhas as json)) r");
+    const QString head = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
+                         columns.join(QStringLiteral(", ")) + QStringLiteral(") ");
+    if (backend == db::Backend::SQLite) {
+        const QVariant handle = database.connection().driver()->handle();
+        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_sqlite = *static_cast<sqlite3* const*>(handle.constData());
+        m_sql = head + QStringLiteral("values (") + values.join(QStringLiteral(", ")) +
+                QLatin1Char(')');
+        if (!m_sqlite || sqlite3_prepare_v2(m_sqlite, m_sql.toUtf8().constData(), -1, &m_statement,
+                                            nullptr) != SQLITE_OK)
+            throw db::DatabaseError(m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite))
+                                             : QStringLiteral("No SQLite connection"),
+                                    m_sql);
+        return;
+    }
     m_query.setDatabaseName(database.databaseName());
-    m_query.setSql(QStringLiteral("insert into ") + table + QStringLiteral(" (") +
-                   columns.join(QStringLiteral(", ")) + QStringLiteral(") select ") +
-                   values.join(QStringLiteral(", ")) + QStringLiteral(" from ") + rows);
+    m_query.setSql(head + QStringLiteral("select ") + values.join(QStringLiteral(", ")) +
+                   QStringLiteral(" from json_array_elements(cast(:linhas as json)) r"));
+}
+
+BatchInsert::~BatchInsert() {
+    sqlite3_finalize(m_statement);
+}
+
+void BatchInsert::step(const QVariantList& row) {
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        const QVariant& value = row[i];
+        const int at = int(i) + 1;
+        if (value.isNull()) {
+            sqlite3_bind_null(m_statement, at);
+            continue;
+        }
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            sqlite3_bind_int64(m_statement, at, value.toLongLong());
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(m_statement, at, value.toDouble());
+            break;
+        default: {
+            const QByteArray text = value.typeId() == QMetaType::QDate
+                                        ? value.toDate().toString(Qt::ISODate).toUtf8()
+                                        : value.toString().toUtf8();
+            sqlite3_bind_text(m_statement, at, text.constData(), int(text.size()),
+                              SQLITE_TRANSIENT);
+        }
+        }
+    }
+    const int result = sqlite3_step(m_statement);
+    sqlite3_reset(m_statement);
+    if (result != SQLITE_DONE)
+        throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_sqlite)), m_sql);
+    ++m_written;
 }
 
 void BatchInsert::add(const QVariantList& row) {
+    if (m_statement) {
+        step(row);
+        return;
+    }
     m_rows += m_pending == 0 ? QLatin1Char('[') : QLatin1Char(',');
     m_rows += QLatin1Char('[');
     for (qsizetype i = 0; i < row.size(); ++i) {

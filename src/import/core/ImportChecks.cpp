@@ -38,11 +38,55 @@ QString bankFor(const CheckOptions& options) {
     return options.bankText;
 }
 
+// Columns of the matched view the checks read, found once per run.
+enum Column {
+    Banco,
+    Agencia,
+    Conta,
+    SequencialAgencia,
+    SequencialConta,
+    DataLancamento,
+    NumeroDocumento,
+    Tipo,
+    DescTipo,
+    Historico,
+    CodigoHistorico,
+    TipoEspecie,
+    DescTipoEspecie,
+    ContaDebitoCredito,
+    ColumnCount
+};
+
+struct ViewColumns {
+    explicit ViewColumns(db::Query& view) {
+        static const char* const names[ColumnCount] = {
+            "banco",
+            "agencia",
+            "conta",
+            "sequencial_agencia",
+            "sequencial_conta_corrente",
+            "data_lancamento",
+            "numero_documento",
+            "tipo",
+            "desc_tipo",
+            "historico",
+            "codigo_historico_bancario",
+            "tipo_especie_movimento",
+            "desc_tipo_especie_movimento",
+            "ContaDebitoCredito",
+        };
+        for (int c = 0; c < ColumnCount; ++c)
+            index[c] = view.fieldIndex(QLatin1String(names[c]));
+    }
+    int index[ColumnCount];
+};
+
 // The checks of one row of the matched view, in their order.
 class RowChecks {
 public:
-    RowChecks(db::Query& view, const CheckOptions& options, QList<Inconsistency>& out)
-        : m_view(view), m_options(options), m_out(out) {}
+    RowChecks(db::Query& view, const ViewColumns& columns, const CheckOptions& options,
+              QList<Inconsistency>& out)
+        : m_view(view), m_columns(columns), m_options(options), m_out(out) {}
 
     void run() {
         bankCode();
@@ -54,24 +98,21 @@ public:
     }
 
 private:
-    QString text(const char* name) const {
-        return m_view.fieldByName(QLatin1String(name)).asString();
-    }
-    bool isNull(const char* name) const { return m_view.fieldByName(QLatin1String(name)).isNull(); }
+    const db::Field& field(Column column) const { return m_view.field(m_columns.index[column]); }
+    QString text(Column column) const { return field(column).asString(); }
+    bool isNull(Column column) const { return field(column).isNull(); }
 
     void add(const QString& erro, const QString& solucao, const char* tipo, bool withHistory) {
-        m_out.append(
-            {erro, solucao, QLatin1String(tipo),
-             withHistory ? m_view.fieldByName(QStringLiteral("historico")).value() : QVariant(),
-             m_view.fieldByName(QStringLiteral("numero_documento")).value(),
-             m_view.fieldByName(QStringLiteral("data_lancamento")).asDate()});
+        m_out.append({erro, solucao, QLatin1String(tipo),
+                      withHistory ? field(Historico).value() : QVariant(),
+                      field(NumeroDocumento).value(), field(DataLancamento).asDate()});
     }
 
     void bankCode() {
         if (m_options.bankCheck == BankCheck::None)
             return;
         const bool is237 = m_options.bankCheck == BankCheck::Bank237;
-        if (m_view.fieldByName(QStringLiteral("banco")).asInteger() == (is237 ? 237 : 637))
+        if (field(Banco).asInteger() == (is237 ? 237 : 637))
             return;
         add(QStringLiteral("Arquivo Inválido! Código do Banco não Confere!"),
             is237 ? QStringLiteral("Verificar se o banco informado no arquivo é o 237 - Bradesco. ")
@@ -80,72 +121,70 @@ private:
     }
 
     void account() {
-        if (m_view.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat() ==
-            m_options.account)
+        if (field(SequencialConta).asFloat() == m_options.account)
             return;
         add(QStringLiteral("A Conta Corrente informada na tela é diferente da que está no "
                            "arquivo (") +
-                text("conta") + QStringLiteral(")!"),
+                text(Conta) + QStringLiteral(")!"),
             QStringLiteral("Voltar na tela principal e informar a Conta Corrente correta. "), "C",
             false);
     }
 
     void registered() {
-        if (isNull("sequencial_agencia"))
+        if (isNull(SequencialAgencia))
             add(QStringLiteral("Agência não configurada no Sistema!"),
-                QStringLiteral("Cadastrar a Agência ") + text("agencia") +
+                QStringLiteral("Cadastrar a Agência ") + text(Agencia) +
                     QStringLiteral(" no Cadastro de Agência. "),
                 "A", false);
-        if (isNull("sequencial_conta_corrente"))
+        if (isNull(SequencialConta))
             add(QStringLiteral("Conta Corrente não configurada no Sistema!"),
-                QStringLiteral("Cadastrar a Conta Corrente ") + text("conta") +
+                QStringLiteral("Cadastrar a Conta Corrente ") + text(Conta) +
                     QStringLiteral(" no Cadastro de Conta Corrente. "),
                 "C", false);
     }
 
     void history() {
-        if (!isNull("codigo_historico_bancario"))
+        if (!isNull(CodigoHistorico))
             return;
         add(QStringLiteral("Histórico Bancário não configurado no Sistema!"),
-            QStringLiteral("Cadastrar o Histórico Bancário Correspondente de ") +
-                text("desc_tipo") +
+            QStringLiteral("Cadastrar o Histórico Bancário Correspondente de ") + text(DescTipo) +
                 QStringLiteral(
                     " no Cadastro de Bancos na Guia Extrato Bancário, para o histórico ") +
-                text("historico") + QStringLiteral(" e Banco ") + bankFor(m_options) +
+                text(Historico) + QStringLiteral(" e Banco ") + bankFor(m_options) +
                 QStringLiteral(". "),
             "H", false);
     }
 
     void species() {
-        if (!isNull("tipo_especie_movimento") && text("tipo") == text("tipo_especie_movimento"))
+        if (!isNull(TipoEspecie) && text(Tipo) == text(TipoEspecie))
             return;
         add(QStringLiteral("Espécie de Movimento Inválida!"),
             QStringLiteral("A Espécie de Movimento encontrada para o histórico ") +
-                text("historico") + QStringLiteral(" é ") + text("desc_tipo") +
-                QStringLiteral(". Esta não confere com a espécie ") +
-                text("desc_tipo_especie_movimento") +
+                text(Historico) + QStringLiteral(" é ") + text(DescTipo) +
+                QStringLiteral(". Esta não confere com a espécie ") + text(DescTipoEspecie) +
                 QStringLiteral(" configurada no Sistema para o Histórico Correspondente ") +
-                text("codigo_historico_bancario") + QStringLiteral(". É necessário reconfigurar! "),
+                text(CodigoHistorico) + QStringLiteral(". É necessário reconfigurar! "),
             "E", true);
     }
 
     void direction() {
-        if (isNull("ContaDebitoCredito"))
+        if (isNull(ContaDebitoCredito))
             return;
         const QString ending =
             m_options.bankCheck == BankCheck::Bank237
                 ? QStringLiteral("  e Banco 237.  ")
                 : QStringLiteral(" e Banco ") + bankFor(m_options) + QStringLiteral(". ");
-        add(QStringLiteral("Histórico Bancário de ") + text("desc_tipo") +
+        add(QStringLiteral("Histórico Bancário de ") + text(DescTipo) +
                 QStringLiteral(" não configurado no Sistema!"),
-            QStringLiteral("Cadastrar o Histórico de ") + text("desc_tipo") +
+            QStringLiteral("Cadastrar o Histórico de ") + text(DescTipo) +
                 QStringLiteral(" no Cadastro de Bancos na Guia Extrato Bancário para o campo ") +
-                text("ContaDebitoCredito") + QStringLiteral(", para o histórico ") +
-                text("historico") + ending,
+                text(ContaDebitoCredito) + QStringLiteral(", para o histórico ") + text(Historico) +
+                ending,
             "E", true);
     }
 
     db::Query& m_view;
+    const ViewColumns& m_columns;
     const CheckOptions& m_options;
     QList<Inconsistency>& m_out;
 };
@@ -174,12 +213,13 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     const double checkAccount =
         q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
 
+    const ViewColumns columns(q);
     QList<Inconsistency> errors;
     // The answer for a day does not change during the run: ask once a day.
     QSet<QDate> daysAsked;
     for (; !q.eof(); q.next()) {
-        RowChecks(q, options, errors).run();
-        const QDate day = q.fieldByName(QStringLiteral("data_lancamento")).asDate();
+        RowChecks(q, columns, options, errors).run();
+        const QDate day = q.field(columns.index[DataLancamento]).asDate();
         if (!daysAsked.contains(day)) {
             daysAsked.insert(day);
             verificaExtratoConciliado(checkAccount, day);
