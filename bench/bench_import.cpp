@@ -1,0 +1,325 @@
+// A FEBRABAN file of 100,000 entries: reading alone, and the import up to
+// the review (read, stage, match, check) on SQLite and (when ORVEX_TEST_PG
+// names a server) PostgreSQL, each beside the database's own bulk insert
+// of the same staging rows.
+#include "StatementBuilder.h"
+#include "TestHostDatabase.h"
+
+#include "import/core/FebrabanReader.h"
+#include "import/core/FixedWidthImport.h"
+#include "import/core/ImportChecks.h"
+#include "import/core/ImportSql.h"
+#include "import/core/Staging.h"
+
+#include "db/Query.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#ifdef ORVEX_BENCH_LIBPQ
+#include <libpq-fe.h>
+#endif
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace importcore;
+
+enum BackendArg { SQLite = 0, PostgreSQL = 1 };
+const int Entries = qEnvironmentVariableIntValue("ORVEX_BENCH_ENTRIES") > 0
+                        ? qEnvironmentVariableIntValue("ORVEX_BENCH_ENTRIES")
+                        : 100000;
+
+// Account 98765-4 of the demo data (bank 237), entries over 20 days of
+// 2025 with histories that every rule of the bank matches.
+const QByteArray& statementFile() {
+    static const QByteArray bytes = [] {
+        using namespace statementbuilder;
+        const char* const histories[][2] = {
+            {"TARIFA BANCARIA", "D"},   {"DEPOSITO EM DINHEIRO", "C"}, {"CHEQUE COMPENSADO", "D"},
+            {"CHEQUE DEPOSITADO", "C"}, {"PAGAMENTO FORNECEDOR", "D"}, {"TED RECEBIDA", "C"}};
+        QStringList lines{febrabanHeader(1000000)};
+        qint64 debits = 0, credits = 0;
+        for (int i = 0; i < Entries; ++i) {
+            Entry e;
+            e.date = QDate(2025, 3, 1).addDays(i % 20);
+            const auto& h = histories[i % 6];
+            e.history = QString::fromLatin1(h[0]);
+            e.type = QString::fromLatin1(h[1]);
+            e.cents = 100 + (i * 7919) % 1000000;
+            e.document = QString::number(100000 + i);
+            (e.type == QLatin1String("D") ? debits : credits) += e.cents;
+            lines << febrabanDetail(e, FebrabanProfile::Bank237);
+        }
+        lines << febrabanTrailer(debits, credits);
+        return fileBytes(lines);
+    }();
+    return bytes;
+}
+
+FixedWidthRequest request() {
+    FixedWidthRequest r;
+    r.profile = FebrabanProfile::Bank237;
+    r.account = 2;
+    return r;
+}
+
+struct Demo {
+    std::unique_ptr<TestHostDatabase> host;
+    std::unique_ptr<db::Database> database;
+    QString unavailable;
+};
+
+std::map<BackendArg, Demo>& demos() {
+    static std::map<BackendArg, Demo> built;
+    return built;
+}
+
+Demo& demo(BackendArg backend) {
+    std::map<BackendArg, Demo>& built = demos();
+    auto found = built.find(backend);
+    if (found != built.end())
+        return found->second;
+    Demo& d = built[backend];
+    if (backend == PostgreSQL && qEnvironmentVariableIsEmpty("ORVEX_TEST_PG")) {
+        d.unavailable = QStringLiteral("ORVEX_TEST_PG is not set");
+        return d;
+    }
+    qputenv("ORVEX_TEST_BACKEND", backend == PostgreSQL ? "postgres" : "sqlite");
+    d.host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
+    if (d.host->create(&d.unavailable) == TestHostDatabase::Outcome::Ready)
+        d.database = d.host->bindDataBase(backend == PostgreSQL ? QStringLiteral("Data_Base_PG")
+                                                                : QStringLiteral("Data_Base"));
+    return d;
+}
+
+bool ready(benchmark::State& state, const Demo& d) {
+    if (d.unavailable.isEmpty())
+        return true;
+    state.SkipWithError(d.unavailable.toUtf8().constData());
+    return false;
+}
+
+void ParseFebraban(benchmark::State& state) {
+    const QByteArray& bytes = statementFile();
+    for (auto _ : state) {
+        const StatementFile file = readFebraban(bytes, {FebrabanProfile::Bank237, {}});
+        if (file.lines.size() != Entries) {
+            state.SkipWithError("entries lost");
+            return;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(ParseFebraban)->Unit(benchmark::kMillisecond);
+
+// Read, stage, match and check; rolled back afterwards. A clean file
+// records no error row, so nothing is committed.
+void ImportToReview(benchmark::State& state) {
+    Demo& d = demo(BackendArg(state.range(0)));
+    if (!ready(state, d))
+        return;
+    const QByteArray& bytes = statementFile();
+    for (auto _ : state) {
+        try {
+            const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
+            state.PauseTiming();
+            d.database->rollback();
+            state.ResumeTiming();
+            if (result.staged != Entries || result.checks.errorRows != 0) {
+                state.SkipWithError("not a clean import");
+                return;
+            }
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+}
+BENCHMARK(ImportToReview)
+    ->ArgNames({"postgres"})
+    ->Arg(SQLite)
+    ->Arg(PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Where the time of ImportToReview goes, as counters in milliseconds.
+void ImportPhases(benchmark::State& state) {
+    Demo& d = demo(BackendArg(state.range(0)));
+    if (!ready(state, d))
+        return;
+    const QByteArray& bytes = statementFile();
+    double read = 0, stage = 0, view = 0, check = 0;
+    for (auto _ : state) {
+        try {
+            QElapsedTimer timer;
+            timer.start();
+            const StatementFile file = readFebraban(bytes, {FebrabanProfile::Bank237, {}});
+            read += double(timer.restart());
+            d.database->startTransaction();
+            Staging staging(*d.database);
+            staging.empty();
+            staging.stage(file, stagingSqlFor(FebrabanProfile::Bank237));
+            stage += double(timer.restart());
+            db::Query matched;
+            matched.setDatabaseName(d.database->databaseName());
+            matched.setSql(matchedViewSql());
+            matched.open();
+            view += double(timer.restart());
+            CheckOptions options;
+            options.bankCheck = BankCheck::Bank237;
+            options.account = 2;
+            ImportChecks(*d.database).validaImportacao(options);
+            check += double(timer.restart());
+            d.database->rollback();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["read_ms"] = read / n;
+    state.counters["stage_ms"] = stage / n;
+    state.counters["view_ms"] = view / n;
+    state.counters["check_ms"] = check / n;
+}
+BENCHMARK(ImportPhases)
+    ->ArgNames({"postgres"})
+    ->Arg(SQLite)
+    ->Arg(PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The staging rows of the file as text, in the staging table's columns.
+std::vector<std::array<QByteArray, 13>> stagingRows() {
+    const StatementFile file = readFebraban(statementFile(), {FebrabanProfile::Bank237, {}});
+    std::vector<std::array<QByteArray, 13>> rows;
+    const QByteArray opening = decimalText(file.openingBalanceCents).toLatin1();
+    const QByteArray debits = decimalText(file.totalDebitCents).toLatin1();
+    const QByteArray credits = decimalText(file.totalCreditCents).toLatin1();
+    for (const StatementLine& l : file.lines) {
+        QString document = l.document;
+        while (document.startsWith(QLatin1Char('0')))
+            document.remove(0, 1);
+        rows.push_back({QByteArray::number(l.bank), QByteArray::number(l.agency),
+                        l.agencyDigit.toUtf8(), QByteArray::number(l.account),
+                        l.accountDigit.toUtf8(), l.date.toString(Qt::ISODate).toLatin1(),
+                        decimalText(l.amountCents).toLatin1(), l.type.toUtf8(),
+                        l.history.trimmed().toUtf8(), document.toUtf8(), opening, debits, credits});
+    }
+    return rows;
+}
+
+void run(QSqlDatabase db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        throw std::runtime_error(query.lastError().text().toStdString());
+}
+
+// SQLite's own way: one prepared statement stepped once per row.
+void sqliteBulk(QSqlDatabase db, const std::vector<std::array<QByteArray, 13>>& rows) {
+    sqlite3* handle = *static_cast<sqlite3* const*>(db.driver()->handle().data());
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(handle,
+                       "insert into orvex_fin.temp_extrato_bancario (banco, agencia,"
+                       " digito_agencia, conta, digito_conta, data_lancamento, valor, tipo,"
+                       " historico, numero_documento, saldo_inicial, total_debito, total_credito)"
+                       " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &insert, nullptr);
+    for (const auto& row : rows) {
+        for (int i = 0; i < 13; ++i)
+            sqlite3_bind_text(insert, i + 1, row[size_t(i)].constData(), int(row[size_t(i)].size()),
+                              SQLITE_STATIC);
+        if (sqlite3_step(insert) != SQLITE_DONE)
+            throw std::runtime_error(sqlite3_errmsg(handle));
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+}
+
+// PostgreSQL's own way: COPY into the table under the connection's view.
+void postgresBulk(QSqlDatabase db, const std::vector<std::array<QByteArray, 13>>& rows) {
+#ifdef ORVEX_BENCH_LIBPQ
+    PGconn* connection = *static_cast<PGconn* const*>(db.driver()->handle().data());
+    PGresult* result =
+        PQexec(connection, "copy orvex_fin.temp_extrato_bancario_sessao (banco, agencia,"
+                           " digito_agencia, conta, digito_conta, data_lancamento, valor, tipo,"
+                           " historico, numero_documento, saldo_inicial, total_debito,"
+                           " total_credito) from stdin");
+    PQclear(result);
+    QByteArray buffer;
+    for (const auto& row : rows) {
+        for (int i = 0; i < 13; ++i) {
+            buffer += row[size_t(i)];
+            buffer += i == 12 ? '\n' : '\t';
+        }
+        if (buffer.size() > 1 << 16) {
+            PQputCopyData(connection, buffer.constData(), int(buffer.size()));
+            buffer.clear();
+        }
+    }
+    PQputCopyData(connection, buffer.constData(), int(buffer.size()));
+    PQputCopyEnd(connection, nullptr);
+    result = PQgetResult(connection);
+    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
+    PQclear(result);
+    while ((result = PQgetResult(connection)))
+        PQclear(result);
+    if (!ok)
+        throw std::runtime_error(PQerrorMessage(connection));
+#else
+    Q_UNUSED(db);
+    Q_UNUSED(rows);
+    throw std::runtime_error("built without libpq");
+#endif
+}
+
+// The same rows by the database's own bulk path, in a transaction rolled
+// back afterwards.
+void BulkInsert(benchmark::State& state) {
+    const BackendArg backend = BackendArg(state.range(0));
+    Demo& d = demo(backend);
+    if (!ready(state, d))
+        return;
+    const auto rows = stagingRows();
+    QSqlDatabase db = d.host->database();
+    for (auto _ : state) {
+        try {
+            state.PauseTiming();
+            run(db, QStringLiteral("begin"));
+            state.ResumeTiming();
+            backend == SQLite ? sqliteBulk(db, rows) : postgresBulk(db, rows);
+            state.PauseTiming();
+            run(db, QStringLiteral("rollback"));
+            state.ResumeTiming();
+        } catch (const std::exception& e) {
+            run(db, QStringLiteral("rollback"));
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+}
+BENCHMARK(BulkInsert)
+    ->ArgNames({"postgres"})
+    ->Arg(SQLite)
+    ->Arg(PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    demos().clear(); // connections go before the application
+    return 0;
+}
