@@ -4,6 +4,7 @@
 #include "hostdb/sqlite/Statement.h"
 
 #include <cmath>
+#include <string>
 
 namespace hostdb::sqlite {
 
@@ -58,12 +59,30 @@ void soNumero(sqlite3_context* context, int, sqlite3_value** argv) {
         resultText(context, digits);
 }
 
+// upper(text) folds every letter, as the servers do: SQLite's own folds
+// ASCII only, so a history "depósito" would not meet a rule "DEPÓSITO".
+void upper(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (isNull(argv[0]))
+        return sqlite3_result_null(context);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int size = sqlite3_value_bytes(argv[0]);
+    std::string folded(text, size_t(size));
+    for (char& c : folded) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return resultText(context, QString::fromUtf8(text, size).toUpper());
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    }
+    sqlite3_result_text(context, folded.data(), size, SQLITE_TRANSIENT);
+}
+
 } // namespace
 
 void registerValueRoutines(sqlite3* db, Session* session) {
     define(db, "nextval", 1, session, nextval);
     define(db, "trunc", 1, session, trunc, true);
     define(db, "so_numero", 1, session, soNumero, true);
+    define(db, "upper", 1, session, upper, true);
 }
 
 } // namespace hostdb::sqlite

@@ -179,6 +179,10 @@ void tst_ImportStaging::matching_data() {
     QTest::newRow("longest prefix rule")
         << QList<StatementLine>{bradesco(C, QStringLiteral("DEPOSITO EM CONTA"))}
         << QStringLiteral("105|10.00|null") << QString();
+    // Letters outside ASCII are folded too, on both backends.
+    QTest::newRow("accented history")
+        << QList<StatementLine>{bradesco(C, QStringLiteral("Depósito especial"))}
+        << QStringLiteral("105|10.00|null") << QString();
     QTest::newRow("exact rule needs the whole text")
         << QList<StatementLine>{bradesco(D, QStringLiteral("TARIFA BANCARIA MENSAL"))}
         << QStringLiteral("null|10.00|null") << QStringLiteral("E H");
@@ -235,7 +239,8 @@ void tst_ImportStaging::matching() {
                     " (237, 'DOC DESLIGADO', 0, 105, null, 0),"
                     " (237, 'DEP INATIVO', 0, 102, null, 0),"
                     " (237, 'ESTORNO TARIFA', 0, 101, null, null),"
-                    " (237, 'DEPOSITO EM', 1, 105, null, 1)")));
+                    " (237, 'DEPOSITO EM', 1, 105, null, 1),"
+                    " (237, 'DEPÓSITO ESPECIAL', 0, 105, null, 1)")));
     ORVEX_TRY({
         f.stage(lines, stagingSqlFor(FebrabanProfile::Bank237));
         db::Query q;
