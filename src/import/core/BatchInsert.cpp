@@ -114,7 +114,7 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
     }
     m_query.setDatabaseName(database.databaseName());
     m_query.setSql(head + QStringLiteral("select ") + values.join(QStringLiteral(", ")) +
-                   QStringLiteral(" from json_array_elements(cast(:linhas as json)) r"));
+                   QStringLiteral(" from jsonb_array_elements(cast(:linhas as jsonb)) r"));
 }
 
 BatchInsert::~BatchInsert() {
