@@ -1,3 +1,4 @@
+#include "GuiInput.h"
 #include "ModalAnswer.h"
 #include "TestConnection.h"
 #include "db/Query.h"
@@ -303,6 +304,50 @@ private Q_SLOTS:
         QVERIFY(answer.answered() && !answer.timedOut());
         QCOMPARE(result.toString(), QStringLiteral("Banco Alfa"));
         QVERIFY(dialog.Panel1->isHidden());
+    }
+
+    // The row a person picks is the row returned, however it is picked.
+    void pickedRowIsReturned_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<int>("row");
+        for (int row : {1, 2}) {
+            const QByteArray at = " row " + QByteArray::number(row);
+            QTest::newRow(("click, OK" + at).constData()) << "ok" << row;
+            QTest::newRow(("click, Enter" + at).constData()) << "enter" << row;
+            QTest::newRow(("double click" + at).constData()) << "double" << row;
+            QTest::newRow(("arrow keys, Enter" + at).constData()) << "arrows" << row;
+        }
+    }
+    void pickedRowIsReturned() {
+        QFETCH(QString, way);
+        QFETCH(int, row);
+        host::FakeServices fakes;
+        host::services().setModal(nullptr);
+        TF_PesquisaGlobal5 dialog;
+        QString expected;
+        ModalAnswer answer([&](QDialog&) {
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QTableView& grid = *dialog.DBGrid1;
+            expected = dialog.Query->value(row, 2).toString();
+            if (way == QLatin1String("arrows")) {
+                grid.setFocus();
+                for (int i = 0; i < row; ++i)
+                    QTest::keyClick(&grid, Qt::Key_Down);
+                QTest::keyClick(&grid, Qt::Key_Return);
+            } else if (way == QLatin1String("double")) {
+                gui::doubleClickRow(grid, row);
+            } else {
+                gui::clickRow(grid, row);
+                if (way == QLatin1String("ok"))
+                    dialog.B_OK->click();
+                else
+                    QTest::keyClick(&grid, Qt::Key_Return);
+            }
+        });
+        const QVariant result = dialog.Open(ContaSql, 3, 3, 3, framework::pgSingle, " ID ");
+        QVERIFY(answer.answered() && !answer.timedOut());
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(result.toString(), expected);
     }
 };
 

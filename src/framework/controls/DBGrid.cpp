@@ -1,7 +1,7 @@
 #include "framework/controls/DBGrid.h"
 
 #include "db/DataSource.h"
-#include "host/Guard.h"
+#include "framework/controls/CurrentRowLink.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -20,8 +20,13 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
         const CellStyle style = m_grid.cellStyle(index.row(), index.column());
-        if (style.text.isValid())
+        if (style.text.isValid()) {
             option->palette.setColor(QPalette::Text, style.text);
+            // Only the focused grid draws its selected cells in the
+            // selection's own text colour.
+            if (!m_grid.hasFocus())
+                option->palette.setColor(QPalette::HighlightedText, style.text);
+        }
         if (style.background.isValid())
             option->backgroundBrush = style.background;
         if (style.bold)
@@ -48,12 +53,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsMovable(false);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            host::guarded(this, [this](const QModelIndex& current, const QModelIndex&) {
-                if (current.isValid() && dataSource() &&
-                    dataSource()->currentRow() != current.row())
-                    dataSource()->setCurrentRow(current.row());
-            }));
+    m_rowLink = new CurrentRowLink(*this);
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && column(index.column()).hyperlink)
             emit hyperlinkClicked(index.row(), column(index.column()).field);
@@ -61,13 +61,8 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
 }
 
 void DBGrid::setDataSource(db::DataSource* source) {
-    if (dataSource())
-        disconnect(dataSource(), nullptr, this, nullptr);
     m_model->setDataSource(source);
-    if (source) {
-        connect(source, &db::DataSource::currentRowChanged, this, &DBGrid::followQuery);
-        followQuery(source->currentRow());
-    }
+    m_rowLink->setSource(source);
 }
 
 void DBGrid::setColumns(const QList<GridViewColumn>& columns) {
@@ -93,18 +88,6 @@ CellStyle DBGrid::cellStyle(int row, int column) const {
     if (m_drawCell)
         m_drawCell(row, shown, style);
     return style;
-}
-
-void DBGrid::followQuery(int row) {
-    if (row < 0 || row >= m_model->rowCount()) {
-        selectionModel()->clearSelection();
-        return;
-    }
-    const QModelIndex current = currentIndex();
-    if (current.isValid() && current.row() == row)
-        return;
-    const int column = current.isValid() ? current.column() : 0;
-    setCurrentIndex(m_model->index(row, column));
 }
 
 void DBGrid::applyWidths() {

@@ -9,6 +9,8 @@
 
 namespace framework {
 
+class CurrentRowLink;
+
 // How one cell is drawn; a drawing hook changes what it needs.
 struct CellStyle {
     QColor text;       // invalid: the grid's own
@@ -47,10 +49,10 @@ Q_SIGNALS:
     void hyperlinkClicked(int row, const QString& field);
 
 private:
-    void followQuery(int row);
     void applyWidths();
 
     GridModel* m_model = nullptr;
+    CurrentRowLink* m_rowLink = nullptr;
     DrawCell m_drawCell;
 };
 

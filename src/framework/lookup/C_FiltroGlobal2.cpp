@@ -3,6 +3,7 @@
 #include "db/DataSource.h"
 #include "db/DatabaseError.h"
 #include "db/Query.h"
+#include "framework/controls/CurrentRowLink.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
@@ -112,6 +113,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     DBCtrlGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBCtrlGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBCtrlGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    (new CurrentRowLink(*DBCtrlGrid1))->setSource(DS_Criterio);
     column->addWidget(DBCtrlGrid1, 1);
 
     connect(B_OK, &QToolButton::clicked, this, &QDialog::accept);

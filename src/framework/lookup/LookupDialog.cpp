@@ -2,6 +2,7 @@
 
 #include "db/DataSource.h"
 #include "db/Query.h"
+#include "framework/controls/CurrentRowLink.h"
 #include "framework/windows/TitleOrdering.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -67,6 +68,7 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    (new CurrentRowLink(*DBGrid1))->setSource(DataSource1);
     column->addWidget(DBGrid1, 1);
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
