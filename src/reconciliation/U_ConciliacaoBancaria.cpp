@@ -10,6 +10,7 @@
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
 #include "reconciliation/ConciliacaoSql.h"
+#include "reconciliation/EntradaConta.h"
 #include "reconciliation/SaldoQuery.h"
 
 #include <QAction>
@@ -118,6 +119,10 @@ void TF_ConciliacaoBancaria::buildControls() {
     layout->addLayout(top);
     layout->addWidget(buildDivergenceGrid(), 1);
 
+    entradaConta =
+        new EntradaConta({DBLookupComboBox1, Edit_Conta, b_Conta, L_ContaCorrente, L_Banco,
+                          L_BancoDescricao, L_Agencia, L_AgenciaDescricao, Q_Conta},
+                         EntradaConta::Janela::Conciliacao, this);
     setTabOrder(DBLookupComboBox1, Edit_Conta);
     setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
 }
@@ -281,6 +286,8 @@ QWidget* TF_ConciliacaoBancaria::buildDivergenceGrid() {
 }
 
 void TF_ConciliacaoBancaria::wireEvents() {
+    connect(entradaConta, &EntradaConta::contaResolvida, this, [this] { mostraConta(); });
+    connect(entradaConta, &EntradaConta::contaLimpa, this, [this] { semConta(); });
     connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
             host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));
     connect(Edit_Conta, &QLineEdit::textChanged, this,
@@ -319,14 +326,8 @@ void TF_ConciliacaoBancaria::FormShow() {
     AdrockDateTimeEdit1->setDate(host::DataServidor().date().addDays(-1));
     Label6->clear();
     b_divergencia->setEnabled(false);
-    PesquisarConta = false;
+    entradaConta->PesquisarConta = false;
     DBLookupComboBox1->setFocus();
-}
-
-void TF_ConciliacaoBancaria::limpaRotulos() {
-    for (QLabel* label :
-         {L_ContaCorrente, L_Banco, L_BancoDescricao, L_Agencia, L_AgenciaDescricao})
-        label->setText(QStringLiteral("-"));
 }
 
 void TF_ConciliacaoBancaria::Q_SaldoAfterOpen() {

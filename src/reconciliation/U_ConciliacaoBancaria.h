@@ -1,7 +1,9 @@
 #pragma once
 
 #include "framework/windows/C_Form5.h"
+#include "reconciliation/DivergenceReport.h"
 
+#include <QDate>
 #include <QVariant>
 
 class QDateEdit;
@@ -22,6 +24,8 @@ class KeyLookupComboBox;
 
 namespace reconciliation {
 
+class EntradaConta;
+
 // The bank-reconciliation window ("Conciliação Bancária"): a company, one of
 // its current accounts and a day; the statement's status, the account's
 // balances beside the bank's, the reconciliation run and its divergences.
@@ -31,14 +35,8 @@ public:
     explicit TF_ConciliacaoBancaria(QWidget* parent = nullptr);
     ~TF_ConciliacaoBancaria() override;
 
-    // The chosen account's key; null until one is chosen.
-    QVariant Sequencial_Conta_Corrente;
-    // The account field (or the company) changed since the account was last
-    // resolved: the next exit from the field resolves it again.
-    bool PesquisarConta = false;
-    // The typed number matched several accounts: the next lookup lists only
-    // those.
-    bool v_conta_duplicada = false;
+    // The account entry: chosen key, PesquisarConta, v_conta_duplicada.
+    EntradaConta* entradaConta = nullptr;
 
     framework::KeyLookupComboBox* DBLookupComboBox1 = nullptr;
     QLineEdit* Edit_Conta = nullptr;
@@ -76,6 +74,10 @@ public:
     void b_divergenciaClick();
     void HistoricoExtratoClick();
 
+    // The divergence report's heading: what the screen shows of the chosen
+    // account.
+    DivergenceHeading cabecalhoDivergencias() const;
+
     // The status lookup and the reload of the balances.
     void PesquisaSituacao();
     void CarregaSaldos();
@@ -90,14 +92,19 @@ private:
     QWidget* buildDivergenceGrid();
     void wireEvents();
 
-    void PesquisaConta();
-    void abreConta(const QVariant& chave);
-    void limpaRotulos();
-    double contaEscolhida() const;
+    void mostraConta();
+    void semConta();
+    void limpaDivergencias();
     bool haExtratosNaoConciliados(double conta);
     void executaConciliacao(double conta);
     void Q_SaldoAfterOpen();
     void Q_LogConciliacaoAfterOpen();
+
+    // What the divergence list on screen belongs to.
+    QVariant m_divergenciasConta;
+    QDate m_divergenciasData;
+    // The company the account on screen was resolved in.
+    QVariant m_empresaDaConta;
 };
 
 } // namespace reconciliation

@@ -10,6 +10,7 @@
 #include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/DivergenceReport.h"
+#include "reconciliation/EntradaConta.h"
 #include "reconciliation/SituacaoExtrato.h"
 #include "report/Report.h"
 
@@ -21,6 +22,10 @@
 namespace reconciliation {
 
 void TF_ConciliacaoBancaria::AdrockDateTimeEdit1Exit() {
+    if (!entradaConta->contaExibida())
+        return;
+    if (AdrockDateTimeEdit1->date() != m_divergenciasData)
+        limpaDivergencias();
     PesquisaSituacao();
     CarregaSaldos();
 }
@@ -28,7 +33,7 @@ void TF_ConciliacaoBancaria::AdrockDateTimeEdit1Exit() {
 void TF_ConciliacaoBancaria::PesquisaSituacao() {
     db::Query query;
     query.setSql(situacaoSql());
-    query.setParam(QStringLiteral("conta"), contaEscolhida());
+    query.setParam(QStringLiteral("conta"), entradaConta->contaEscolhida());
     query.setParam(QStringLiteral("data"), AdrockDateTimeEdit1->date());
     query.open();
     if (query.isEmpty()) {
@@ -50,7 +55,7 @@ void TF_ConciliacaoBancaria::PesquisaSituacao() {
 
 void TF_ConciliacaoBancaria::CarregaSaldos() {
     Q_Saldo->close();
-    Q_Saldo->setParam(QStringLiteral("CONTA"), contaEscolhida());
+    Q_Saldo->setParam(QStringLiteral("CONTA"), entradaConta->contaEscolhida());
     Q_Saldo->setParam(QStringLiteral("DATA"), AdrockDateTimeEdit1->date());
     Q_Saldo->open();
 }
@@ -58,7 +63,7 @@ void TF_ConciliacaoBancaria::CarregaSaldos() {
 void TF_ConciliacaoBancaria::b_conciliarClick() {
     Q_LogConciliacao->close();
     Q_Conciliacao->close();
-    const double conta = contaEscolhida();
+    const double conta = entradaConta->contaEscolhida();
     Q_Conciliacao->setParam(QStringLiteral("sq"), conta);
     if (haExtratosNaoConciliados(conta)) {
         host::services().messages().attention(
@@ -68,6 +73,8 @@ void TF_ConciliacaoBancaria::b_conciliarClick() {
     }
     executaConciliacao(conta);
     Q_LogConciliacao->open();
+    m_divergenciasConta = entradaConta->Sequencial_Conta_Corrente;
+    m_divergenciasData = AdrockDateTimeEdit1->date();
     PesquisaSituacao();
     CarregaSaldos();
 }
@@ -103,16 +110,20 @@ void TF_ConciliacaoBancaria::executaConciliacao(double conta) {
 void TF_ConciliacaoBancaria::b_divergenciaClick() {
     if (!Q_LogConciliacao->isActive())
         Q_LogConciliacao->open();
+    const std::unique_ptr<report::Report> ppReport1 =
+        createDivergenceReport(*Q_LogConciliacao, cabecalhoDivergencias());
+    framework::previewReport(*ppReport1, this);
+}
+
+DivergenceHeading TF_ConciliacaoBancaria::cabecalhoDivergencias() const {
     DivergenceHeading heading;
     heading.data = AdrockDateTimeEdit1->text();
     heading.empresa = DBLookupComboBox1->currentText();
     heading.banco = DivergenceHeading::codeAndName(L_Banco->text(), L_BancoDescricao->text());
     heading.agencia = DivergenceHeading::codeAndName(L_Agencia->text(), L_AgenciaDescricao->text());
     heading.contaCorrente =
-        DivergenceHeading::codeAndName(Edit_Conta->text(), L_ContaCorrente->text());
-    const std::unique_ptr<report::Report> ppReport1 =
-        createDivergenceReport(*Q_LogConciliacao, heading);
-    framework::previewReport(*ppReport1, this);
+        DivergenceHeading::codeAndName(entradaConta->numeroConta(), L_ContaCorrente->text());
+    return heading;
 }
 
 void TF_ConciliacaoBancaria::HistoricoExtratoClick() {

@@ -2,6 +2,7 @@
 // of the backend of ORVEX_TEST_BACKEND (account 1 "12345" reconciles
 // yesterday cleanly, account 2 "98765" diverges, account 3 shares its
 // number, account 4 "55555" is inactive).
+#include "GuiInput.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
@@ -16,6 +17,8 @@
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
 #include "reconciliation/DivergenceDrillDown.h"
+#include "reconciliation/DivergenceReport.h"
+#include "reconciliation/EntradaConta.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
@@ -105,10 +108,38 @@ class TstConciliacaoBancaria : public QObject {
                  .arg(day.toString(Qt::ISODate), status));
     }
 
-    // The lookup's answer: the row of that account accepted.
+    // The lookup's answer: the row of that account clicked, then OK.
     int pick(int conta) {
-        return m_lookup->Query->locate(QStringLiteral("ID"), conta) ? int(QDialog::Accepted)
-                                                                    : int(QDialog::Rejected);
+        framework::TF_PesquisaGlobal5& d = *m_lookup;
+        d.show();
+        if (!QTest::qWaitForWindowExposed(&d))
+            return int(QDialog::Rejected);
+        int row = -1;
+        for (int r = 0; r < d.Query->recordCount(); ++r)
+            if (d.Query->value(r, d.Query->fieldIndex(QStringLiteral("ID"))).toInt() == conta)
+                row = r;
+        if (row >= 0)
+            gui::clickRow(*d.DBGrid1, row);
+        d.hide();
+        return row >= 0 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    }
+
+    void pressF3() {
+        m_window->activateWindow();
+        m_window->Edit_Conta->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QTest::keyClick(m_window->Edit_Conta, Qt::Key_F3);
+    }
+
+    // Nothing of an account on screen, and nothing to run or print.
+    void verifyNoAccountShown() {
+        TF_ConciliacaoBancaria& w = *m_window;
+        QCOMPARE(accountLabels(w), noAccount);
+        QCOMPARE(w.Label6->text(), QString());
+        QVERIFY(!w.Q_Saldo->isActive());
+        QVERIFY(!w.Q_LogConciliacao->isActive());
+        QVERIFY(!w.b_conciliar->isEnabled());
+        QVERIFY(!w.b_divergencia->isEnabled());
     }
 
     double saldo(const char* field) {
@@ -154,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(!w.b_conciliar->isEnabled());
         QVERIFY(!w.b_divergencia->isEnabled());
         QCOMPARE(accountLabels(w), noAccount);
-        QVERIFY(w.Sequencial_Conta_Corrente.isNull());
+        QVERIFY(w.entradaConta->Sequencial_Conta_Corrente.isNull());
         QVERIFY(messages().isEmpty());
     }
 
@@ -164,7 +195,7 @@ private Q_SLOTS:
     void demoAccountReconcilesCleanly() {
         TF_ConciliacaoBancaria& w = openWindow();
         typeAccount(QStringLiteral("12345"));
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
         QCOMPARE(accountLabels(w).mid(0, 2), (QStringList{"BB Movimento", "1"}));
         QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
         QCOMPARE(textColor(*w.Label6), QColor(Qt::blue));
@@ -203,7 +234,7 @@ private Q_SLOTS:
             return &dialog == m_lookup.get() ? pick(2) : 1;
         };
         typeAccount(QStringLiteral("98765"));
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 2);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 2);
         QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
 
         for (int round = 0; round < 2; ++round) {
@@ -311,7 +342,7 @@ private Q_SLOTS:
     void duplicateNumberOpensTheRestrictedLookup() {
         TF_ConciliacaoBancaria& w = openWindow();
         typeAccount(QStringLiteral("12345"));
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
 
         QStringList listed;
         QString statement;
@@ -326,17 +357,17 @@ private Q_SLOTS:
         QVERIFY(!statement.contains(QStringLiteral("'98765'")));
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
         QCOMPARE(accountLabels(w), noAccount);
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
         QVERIFY(messages().isEmpty());
 
         // A pick fills the field and the labels of the account picked.
         m_fakes->modal.onExec = [this](QWidget&) { return pick(3); };
         typeAccount(QStringLiteral("98765"));
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 3);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 3);
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral("98765"));
         QCOMPARE(w.L_Banco->text(), QStringLiteral("637"));
-        QVERIFY(!w.PesquisarConta);
-        QVERIFY(!w.v_conta_duplicada);
+        QVERIFY(!w.entradaConta->PesquisarConta);
+        QVERIFY(!w.entradaConta->v_conta_duplicada);
     }
 
     // An inactive account typed by hand is taken, with empty labels; the
@@ -344,7 +375,7 @@ private Q_SLOTS:
     void inactiveAccountTypedByHand() {
         TF_ConciliacaoBancaria& w = openWindow();
         typeAccount(QStringLiteral("55555"));
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 4);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 4);
         QCOMPARE(accountLabels(w), (QStringList{"", "", "", "", ""}));
 
         QStringList listed;
@@ -362,24 +393,91 @@ private Q_SLOTS:
         QVERIFY(!listed.contains(QStringLiteral("22222"))); // another company's
     }
 
-    // A new company asks for the number to be resolved again, but until the
-    // account field is left the old account goes on being used.
+    // A new company clears the account from the screen and resolves the
+    // number again on the next exit.
     void companyChangeResolvesTheNumberOnTheNextExit() {
         TF_ConciliacaoBancaria& w = openWindow();
         typeAccount(QStringLiteral("12345"));
+        QVERIFY(w.Q_Saldo->isActive());
         w.DBLookupComboBox1->setKeyValue(2);
         Q_EMIT w.DBLookupComboBox1->closedUp();
-        QVERIFY(w.PesquisarConta);
+        QVERIFY(w.entradaConta->PesquisarConta);
+        verifyNoAccountShown();
         run([&] { w.AdrockDateTimeEdit1Exit(); });
-        QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
-        QCOMPARE(w.Q_Saldo->paramByName(QStringLiteral("CONTA")).value.toInt(), 1);
+        verifyNoAccountShown();
 
         run([&] { w.Edit_ContaExit(); }); // company 2 has no account 12345
         QCOMPARE(messages(), QStringList{"Conta não encontrada! Por favor, verifique!"});
         w.Edit_Conta->setText(QStringLiteral("22222"));
         run([&] { w.Edit_ContaExit(); });
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 5);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 5);
         QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("BB Indústria"));
+        QVERIFY(w.Q_Saldo->isActive());
+    }
+
+    // F3, and the third row clicked: that account, not the first row's.
+    void f3PicksTheClickedAccount() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        m_fakes->modal.onExec = [this](QWidget&) { return pick(3); };
+        pressF3();
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 3);
+        QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("Sofisa Recebimentos"));
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral("98765"));
+    }
+
+    // A number not found after a run: the report still names the account
+    // chosen, never the typed text.
+    void reportNamesTheChosenAccountNotTheTypedText() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        run([&] { w.b_conciliarClick(); });
+        typeAccount(QStringLiteral("99999"));
+        QCOMPARE(messages(), QStringList{"Conta não encontrada! Por favor, verifique!"});
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(w.cabecalhoDivergencias().contaCorrente, QStringLiteral("12345 - BB Movimento"));
+    }
+
+    // After a run, a cancelled lookup leaves no account on screen: nothing
+    // of the hidden account stays live.
+    void cancelledLookupAfterARunLeavesNothingLive() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        m_fakes->modal.onExec = [this](QWidget& dialog) {
+            return &dialog == m_lookup.get() ? pick(2) : 1;
+        };
+        typeAccount(QStringLiteral("98765"));
+        run([&] { w.b_conciliarClick(); });
+        QCOMPARE(w.Q_LogConciliacao->recordCount(), 2);
+        m_fakes->modal.onExec = [](QWidget&) { return int(QDialog::Rejected); };
+        pressF3();
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
+        verifyNoAccountShown();
+    }
+
+    // The divergences shown belong to the account and day on screen.
+    void divergencesFollowTheAccountAndDay_data() {
+        QTest::addColumn<bool>("changeDay");
+        QTest::newRow("another account") << false;
+        QTest::newRow("another day") << true;
+    }
+    void divergencesFollowTheAccountAndDay() {
+        QFETCH(bool, changeDay);
+        TF_ConciliacaoBancaria& w = openWindow();
+        m_fakes->modal.onExec = [this](QWidget& dialog) {
+            return &dialog == m_lookup.get() ? pick(2) : 1;
+        };
+        typeAccount(QStringLiteral("98765"));
+        run([&] { w.b_conciliarClick(); });
+        QCOMPARE(w.cxGrid1DBBandedTableView1->grid().model()->rowCount(), 2);
+        if (changeDay) {
+            w.AdrockDateTimeEdit1->setDate(yesterday().addDays(-1));
+            run([&] { w.AdrockDateTimeEdit1Exit(); });
+        } else {
+            typeAccount(QStringLiteral("12345"));
+            QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
+        }
+        QVERIFY(!w.Q_LogConciliacao->isActive());
+        QCOMPARE(w.cxGrid1DBBandedTableView1->grid().model()->rowCount(), 0);
+        QVERIFY(!w.b_divergencia->isEnabled());
     }
 
     void unknownNumberKeepsTheAccountChosen() {
@@ -391,7 +489,7 @@ private Q_SLOTS:
         QCOMPARE(messages().first(), QStringLiteral("Conta não encontrada! Por favor, verifique!"));
         QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Error);
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral("22222"));
-        QCOMPARE(w.Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
         QCOMPARE(accountLabels(w), labels);
     }
 
@@ -453,12 +551,12 @@ private Q_SLOTS:
         QCOMPARE(shown->conciliar, conciliar);
     }
 
-    // Status and balances need a chosen account.
-    void noAccountChosenStopsWithAnError() {
+    // Without an account on screen, leaving the date looks nothing up.
+    void noAccountChosenLooksNothingUp() {
         TF_ConciliacaoBancaria& w = openWindow();
         run([&] { w.AdrockDateTimeEdit1Exit(); });
-        QCOMPARE(messages(), QStringList{"Informe a conta corrente!"});
-        QVERIFY(!w.Q_Saldo->isActive());
+        QCOMPARE(messages(), QStringList());
+        verifyNoAccountShown();
     }
 
     // The history link reaches the drill-down only while the status reads
