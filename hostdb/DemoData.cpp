@@ -54,6 +54,9 @@ struct Movement {
 const Statement statements[] = {
     {1, 5, "C", "M"}, {1, 1, "A", "M"}, {2, 5, "C", "A"}, {2, 1, "A", "A"},
     {3, 3, "D", "M"}, {5, 4, "C", "M"}, {5, 2, "A", "A"}, {6, 1, "A", "M"},
+    // Before reconciliation started: an imported day left divergent, so that
+    // account 1 lists every status.
+    {1, 70, "D", "A"},
 };
 
 const Movement movements[] = {
@@ -324,8 +327,10 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
             item.add({m.historico, text(m.documento), m.valorExtrato.value_or(m.valor),
                       text(m.especie), m.conta, item.day(day)});
     }
-    // The bank shows a fee on account 3 that the books do not have.
+    // The bank shows a fee on account 3 that the books do not have, and one
+    // on account 1's old divergent day.
     item.add({101, QVariant(), 8.90, text(DEB), 3, item.day(today.addDays(-3))});
+    item.add({101, QVariant(), 4.50, text(DEB), 1, item.day(today.addDays(-70))});
 
     Rows estorno(db, QStringLiteral("insert into orvex_fin.estorno_pagamento"
                                     " (id_movimento_estornado, data) values (?, ?)"));

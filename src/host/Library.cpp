@@ -19,6 +19,7 @@ namespace {
 struct Owned {
     QList<QPointer<QWidget>> windows;
     QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
+    QPointer<QWidget> extrato;     // F_ExtratoBancario
     bool loaded = false;
 };
 
@@ -80,25 +81,40 @@ void dbSync(void*, db::HostHandle handle, void*) {
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(ok ? language : 1);
 }
 
-void showConciliacao(bool modal, const WindowFactory& factory) {
+namespace {
+
+// A modeless window is adopted and shown; a modal one runs once the clocks
+// agree and is freed afterwards.
+void showWindow(bool modal, const WindowFactory& factory, QPointer<QWidget>& current) {
     QWidget* window = factory();
-    owned().conciliacao = window;
-    if (!modal)
-        adopt(window);
-    std::unique_ptr<QWidget> modalWindow(modal ? window : nullptr);
-    const QDateTime server = DataServidor();
-    const QDateTime local = services().clock().now();
+    current = window;
     if (!modal) {
+        adopt(window);
         window->show();
         return;
     }
-    if (clockDiffers(server, local))
+    std::unique_ptr<QWidget> modalWindow(window);
+    if (clockDiffers(DataServidor(), services().clock().now()))
         services().messages().warning(
             QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
     else
         services().modal().exec(*window);
     modalWindow.reset();
-    owned().conciliacao = nullptr;
+    current = nullptr;
+}
+
+} // namespace
+
+void showConciliacao(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().conciliacao);
+}
+
+void showExtrato(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().extrato);
+}
+
+QWidget* extratoWindow() {
+    return owned().extrato;
 }
 
 QWidget* conciliacaoWindow() {

@@ -46,6 +46,11 @@ void showConciliacao(bool modal, const WindowFactory& factory);
 // one has been freed.
 QWidget* conciliacaoWindow();
 
+// Ex_F_ExtratoBancario: the statement list window, shown and owned as the
+// reconciliation window is.
+void showExtrato(bool modal, const WindowFactory& factory);
+QWidget* extratoWindow();
+
 // Gives a top-level window to the library; it lives until unload().
 void adopt(QWidget* window);
 

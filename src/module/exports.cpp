@@ -1,5 +1,5 @@
 // The library's C interface for the host. Everything here forwards to
-// host::Library; only these three names leave the shared object.
+// host::Library; only these four names leave the shared object.
 
 #include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/lookup/LookupGlobals.h"
@@ -8,6 +8,7 @@
 #include "host/Library.h"
 #include "host/U_Erro.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
+#include "statements/U_ExtratoBancario.h"
 
 #include <QApplication>
 
@@ -20,6 +21,10 @@ namespace {
 
 QWidget* createConciliacao() {
     return new reconciliation::TF_ConciliacaoBancaria;
+}
+
+QWidget* createExtrato() {
+    return new statements::TF_ExtratoBancario;
 }
 
 // The shared lookup dialogs, the listing and the inconsistency list live in
@@ -69,6 +74,11 @@ ORVEX_EXPORT void DBSync(void* ignored1, void* handle, void* ignored2) {
 // modal: one byte, any nonzero value meaning true.
 ORVEX_EXPORT void Ex_F_ConciliacaoBancaria(void* /*ignored*/, unsigned char modal) {
     host::showConciliacao(modal != 0, createConciliacao);
+}
+
+// The statement list window, shaped as the reconciliation window's entry.
+ORVEX_EXPORT void Ex_F_ExtratoBancario(void* /*ignored*/, unsigned char modal) {
+    host::showExtrato(modal != 0, createExtrato);
 }
 
 ORVEX_EXPORT void LibExit() {

@@ -50,12 +50,14 @@ void tst_DemoData::yesterdayHasOpenStatements() {
             seen << open.value(0).toString() + open.value(1).toString();
         QCOMPARE(seen,
                  (QStringList{QStringLiteral("1A"), QStringLiteral("2A"), QStringLiteral("6A")}));
-        // Every earlier statement of accounts 1 and 2 is reconciled, so
-        // yesterday may be reconciled at once.
+        // Every earlier statement of accounts 1 and 2 since reconciliation
+        // started is reconciled, so yesterday may be reconciled at once.
         QCOMPARE(scalar(db(),
                         QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
                                        " where sequencial_conta_corrente in (1, 2)"
-                                       " and data_movimento < ? and situacao <> 'C'"),
+                                       " and data_movimento < ? and situacao <> 'C'"
+                                       " and data_movimento >= (select data_inicio_conciliacao"
+                                       " from orvex.config_orvex)"),
                         {day(1)})
                      .toInt(),
                  0);

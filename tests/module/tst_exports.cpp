@@ -29,7 +29,7 @@ void tst_Exports::onlyTheEntryPointsAreExported() {
     }
     const QSet<QString> expected{QStringLiteral("DBSync"),
                                  QStringLiteral("Ex_F_ConciliacaoBancaria"),
-                                 QStringLiteral("LibExit")};
+                                 QStringLiteral("Ex_F_ExtratoBancario"), QStringLiteral("LibExit")};
     QCOMPARE(symbols, expected);
 }
 
@@ -39,7 +39,8 @@ void tst_Exports::onlyTheEntryPointsAreExported() {
 void tst_Exports::loadsAndUnloadsWithoutDatabase() {
     void* library = dlopen(ORVEX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     QVERIFY2(library != nullptr, dlerror());
-    for (const char* name : {"DBSync", "Ex_F_ConciliacaoBancaria", "LibExit"})
+    for (const char* name :
+         {"DBSync", "Ex_F_ConciliacaoBancaria", "Ex_F_ExtratoBancario", "LibExit"})
         QVERIFY2(dlsym(library, name) != nullptr, name);
     auto libExit = reinterpret_cast<void (*)()>(dlsym(library, "LibExit"));
     libExit();

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void dbSyncConsumesTheHostRows();
+    void showsTheWindowModelessAndModal_data();
     void showsTheWindowModelessAndModal();
 
 private:
@@ -31,7 +32,7 @@ private:
     QSqlDatabase connection() const { return QSqlDatabase::database(m_name); }
     void exec(const QString& statement);
     QStringList sessionRows();
-    QList<QWidget*> reconciliationWindows() const;
+    QList<QWidget*> moduleWindows(const QString& title) const;
 
     const QString m_name = QStringLiteral("host-connection");
     std::unique_ptr<ScratchDatabase> m_scratch;
@@ -89,11 +90,11 @@ QStringList tst_ModuleSession::sessionRows() {
     return rows;
 }
 
-QList<QWidget*> tst_ModuleSession::reconciliationWindows() const {
+QList<QWidget*> tst_ModuleSession::moduleWindows(const QString& title) const {
     QList<QWidget*> found;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (window->isVisible() && window->windowTitle() == QStringLiteral("Conciliação Bancária"))
+        if (window->isVisible() && window->windowTitle() == title)
             found << window;
     }
     return found;
@@ -113,7 +114,21 @@ void tst_ModuleSession::dbSyncConsumesTheHostRows() {
     QCOMPARE(sessionRows(), QStringList{QStringLiteral("OUTRO HOST=x")});
 }
 
+// Both windows the host may show, through their own entry points.
+void tst_ModuleSession::showsTheWindowModelessAndModal_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("reconciliation") << "Ex_F_ConciliacaoBancaria"
+                                    << "Conciliação Bancária";
+    QTest::newRow("statements") << "Ex_F_ExtratoBancario"
+                                << "Lançamento de Extrato Bancário";
+}
+
 void tst_ModuleSession::showsTheWindowModelessAndModal() {
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    const auto show = reinterpret_cast<ShowFn>(dlsym(m_library, qPrintable(entry)));
+    QVERIFY2(show != nullptr, qPrintable(entry));
     // The host's choice of company reaches the window through the shared
     // session.
     exec(QStringLiteral("select set_empresa(2) from dual"));
@@ -127,18 +142,18 @@ void tst_ModuleSession::showsTheWindowModelessAndModal() {
     QByteArray handle = m_name.toLatin1();
     m_dbSync(nullptr, handle.data(), nullptr);
 
-    m_show(nullptr, 0);
-    m_show(nullptr, 0);
-    QCOMPARE(reconciliationWindows().size(), 2); // modeless: both stay open
+    show(nullptr, 0);
+    show(nullptr, 0);
+    QCOMPARE(moduleWindows(title).size(), 2); // modeless: both stay open
     // The window opens on the session's company.
-    auto* selector = reconciliationWindows().constFirst()->findChild<QComboBox*>(
+    auto* selector = moduleWindows(title).constFirst()->findChild<QComboBox*>(
         QStringLiteral("DBLookupComboBox1"));
     QVERIFY(selector != nullptr);
     QVERIFY2(selector->currentText().endsWith(companyName), qPrintable(selector->currentText()));
 
-    for (QWidget* window : reconciliationWindows())
+    for (QWidget* window : moduleWindows(title))
         window->close();
-    QVERIFY(reconciliationWindows().isEmpty());
+    QVERIFY(moduleWindows(title).isEmpty());
 
     // Any nonzero byte means modal: the call returns once the window closes.
     bool seen = false;
@@ -146,15 +161,15 @@ void tst_ModuleSession::showsTheWindowModelessAndModal() {
     closer.setInterval(20);
     connect(&closer, &QTimer::timeout, this, [&] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
-            seen = modal->windowTitle() == QStringLiteral("Conciliação Bancária");
+            seen = modal->windowTitle() == title;
             modal->close();
         }
     });
     closer.start();
-    m_show(nullptr, 2);
+    show(nullptr, 2);
     closer.stop();
     QVERIFY(seen);
-    QVERIFY(reconciliationWindows().isEmpty());
+    QVERIFY(moduleWindows(title).isEmpty());
 }
 
 QTEST_MAIN(tst_ModuleSession)

@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <algorithm>
+
 // orvex-host as a user runs it: a full run on a new demo database, and the
 // failures that must end with a message, a non-zero exit and nothing written.
 class tst_OrvexHost : public QObject {
@@ -140,9 +142,15 @@ tst_OrvexHost::Result tst_OrvexHost::runHost(const QStringList& arguments) {
 
 void tst_OrvexHost::fullRunSavesScreenshot_data() {
     QTest::addColumn<QStringList>("options");
-    QTest::newRow("modal") << QStringList{};
-    QTest::newRow("modeless, English") << QStringList{
-        QStringLiteral("--modeless"), QStringLiteral("--language"), QStringLiteral("3")};
+    QTest::newRow("main window") << QStringList{};
+    QTest::newRow("reconciliation, modal")
+        << QStringList{QStringLiteral("--window"), QStringLiteral("conciliacao")};
+    QTest::newRow("statements, an account typed") << QStringList{
+        QStringLiteral("--window"), QStringLiteral("extrato"),      QStringLiteral("--account"),
+        QStringLiteral("12345"),    QStringLiteral("--since-days"), QStringLiteral("80")};
+    QTest::newRow("reconciliation, modeless, English") << QStringList{
+        QStringLiteral("--window"), QStringLiteral("conciliacao"), QStringLiteral("--modeless"),
+        QStringLiteral("--language"), QStringLiteral("3")};
 }
 
 void tst_OrvexHost::fullRunSavesScreenshot() {
@@ -171,6 +179,16 @@ void tst_OrvexHost::fullRunSavesScreenshot() {
         for (int x = 0; x < image.width(); x += 2)
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 8, qPrintable(QString::number(colours.size())));
+    // The statement list shows its rows in their status colours.
+    if (options.contains(QStringLiteral("extrato"))) {
+        const auto has = [&](auto test) {
+            return std::any_of(colours.begin(), colours.end(),
+                               [&](QRgb c) { return test(qRed(c), qGreen(c), qBlue(c)); });
+        };
+        QVERIFY(has([](int r, int g, int b) { return r > 200 && g < 70 && b < 70; }));
+        QVERIFY(has([](int r, int g, int b) { return g > 100 && r < 70 && b < 70; }));
+        QVERIFY(has([](int r, int g, int b) { return b > 200 && r < 70 && g < 70; }));
+    }
     // SQLite keeps the hand-over table in the file: the module took the rows.
     if (scratch.isSQLite())
         QCOMPARE(leftSessionRows(scratch.connectionText()), 0);

@@ -41,6 +41,7 @@ Module::Module(const QString& path) {
     };
     m_dbSync = reinterpret_cast<DBSyncFn>(resolve("DBSync"));
     m_show = reinterpret_cast<ShowFn>(resolve("Ex_F_ConciliacaoBancaria"));
+    m_showExtrato = reinterpret_cast<ShowFn>(resolve("Ex_F_ExtratoBancario"));
     m_libExit = reinterpret_cast<LibExitFn>(resolve("LibExit"));
 }
 
@@ -56,6 +57,10 @@ void Module::dbSync(const QByteArray& connectionName) {
 
 void Module::showConciliacao(bool modal) {
     m_show(nullptr, modal ? 1 : 0);
+}
+
+void Module::showExtrato(bool modal) {
+    m_showExtrato(nullptr, modal ? 1 : 0);
 }
 
 void Module::libExit() {

@@ -4,7 +4,7 @@
 
 namespace orvexhost {
 
-// The loaded module and its three entry points. Loading resolves every
+// The loaded module and its four entry points. Loading resolves every
 // entry point before anything else happens; destruction calls LibExit (once)
 // and unloads the library.
 class Module {
@@ -17,6 +17,7 @@ public:
     // handle: the NUL-terminated Qt connection name the module shares.
     void dbSync(const QByteArray& connectionName);
     void showConciliacao(bool modal);
+    void showExtrato(bool modal);
     void libExit();
 
 private:
@@ -27,6 +28,7 @@ private:
     void* m_library = nullptr;
     DBSyncFn m_dbSync = nullptr;
     ShowFn m_show = nullptr;
+    ShowFn m_showExtrato = nullptr;
     LibExitFn m_libExit = nullptr;
     bool m_exited = false;
 };

@@ -96,7 +96,22 @@ Options parseOptions(const QStringList& arguments) {
         QStringLiteral("module"),
         QStringLiteral("O módulo a carregar. Padrão: %1").arg(defaultModule()),
         QStringLiteral("caminho"));
-    parser.addOptions({db, language, company, modeless, screenshot, createDemo, resetDemo, module});
+    const QCommandLineOption window(
+        QStringLiteral("window"),
+        QStringLiteral("Abre direto uma janela do módulo: extrato (Lançamento de Extrato "
+                       "Bancário) ou conciliacao (Conciliação Bancária). Sem esta opção, a "
+                       "janela principal com o menu Financeiro."),
+        QStringLiteral("janela"));
+    const QCommandLineOption account(
+        QStringLiteral("account"),
+        QStringLiteral("Digita este número de conta corrente na janela aberta."),
+        QStringLiteral("número"));
+    const QCommandLineOption sinceDays(
+        QStringLiteral("since-days"),
+        QStringLiteral("Na janela de extratos, o período começa N dias antes de hoje."),
+        QStringLiteral("N"));
+    parser.addOptions({db, language, company, modeless, screenshot, createDemo, resetDemo, module,
+                       window, account, sinceDays});
 
     if (!parser.parse(arguments))
         throw HostError(parser.errorText());
@@ -116,6 +131,15 @@ Options parseOptions(const QStringList& arguments) {
     options.createDemo = parser.isSet(createDemo) || options.resetDemo;
     options.screenshot = parser.value(screenshot);
     options.module = parser.isSet(module) ? parser.value(module) : defaultModule();
+    options.window = parser.value(window).trimmed().toLower();
+    if (!options.window.isEmpty() && options.window != QLatin1String("extrato") &&
+        options.window != QLatin1String("conciliacao"))
+        throw HostError(QStringLiteral("--window: \"%1\" não é extrato nem conciliacao.")
+                            .arg(parser.value(window)));
+    options.account = parser.value(account).trimmed();
+    if (parser.isSet(sinceDays))
+        options.sinceDays =
+            parseChoice(parser.value(sinceDays), QStringLiteral("since-days"), 0, 3650);
     return options;
 }
 

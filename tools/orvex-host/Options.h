@@ -14,6 +14,13 @@ struct Options {
     bool resetDemo = false; // make the demo database again (implies createDemo)
     QString screenshot;     // PNG to save once the window has painted
     QString module;         // path of libconciliacao.so
+    // The window shown: the main window (empty), "extrato" or "conciliacao".
+    QString window;
+    // Typed into the window's account field once it shows (a demo aid).
+    QString account;
+    // The statement list's period starts this many days back; -1 keeps the
+    // window's own.
+    int sinceDays = -1;
 };
 
 // The default database when --db is absent.

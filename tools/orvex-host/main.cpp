@@ -1,10 +1,12 @@
 // orvex-host: stands in for the ERP. Opens the host database, hands the
-// connection to the module and shows the reconciliation window, calling the
-// module's entry points in the order the module requires.
+// connection to the module and offers the module's windows through its
+// menu, calling the module's entry points in the order the module requires.
 
 #include "DemoDatabase.h"
+#include "DemoInput.h"
 #include "HiddenPassword.h"
 #include "HostError.h"
+#include "MainWindow.h"
 #include "Module.h"
 #include "Options.h"
 #include "QuietConsole.h"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -64,19 +67,32 @@ QSqlDatabase openDatabase(const orvexhost::Options& options) {
                                        options.database == orvexhost::defaultDatabase());
 }
 
-// Shows the window; returns the exit code.
+// Shows the window the options name; returns the exit code. The main
+// window runs until it is closed; a module window opened directly runs
+// modally unless --modeless.
 int showWindow(orvexhost::Module& module, const orvexhost::Options& options) {
+    const bool mainWindow = options.window.isEmpty();
+    const bool runsLoop = mainWindow || options.modeless;
     orvexhost::Screenshot screenshot(options.screenshot);
     if (!options.screenshot.isEmpty()) {
         QObject::connect(&screenshot, &orvexhost::Screenshot::finished, qApp,
-                         [&options](bool succeeded) {
-                             if (options.modeless)
+                         [runsLoop](bool succeeded) {
+                             if (runsLoop)
                                  QCoreApplication::exit(succeeded ? 0 : 1);
                          });
         screenshot.start();
     }
-    module.showConciliacao(!options.modeless);
-    if (options.modeless && !(screenshot.isDone()))
+    orvexhost::typeWhenShown(options.account, options.sinceDays);
+    std::unique_ptr<orvexhost::MainWindow> main;
+    if (mainWindow) {
+        main = std::make_unique<orvexhost::MainWindow>(module);
+        main->show();
+    } else if (options.window == QLatin1String("extrato")) {
+        module.showExtrato(!options.modeless);
+    } else {
+        module.showConciliacao(!options.modeless);
+    }
+    if (runsLoop && !(screenshot.isDone()))
         QApplication::exec();
     if (options.screenshot.isEmpty())
         return 0;

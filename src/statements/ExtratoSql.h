@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+
+namespace statements {
+
+// Statement texts of the statement list window. Every value is bound.
+
+// MainTable (:DATA_INICIAL, :DATA_FINAL, :SEQUENCIAL_CONTA_CORRENTE): one row
+// per statement of the account in the period, with its entry count and
+// debit and credit totals.
+QStringList listaSql();
+// UPD_MainTable: a statement header's insert, modify and delete.
+QStringList insereCabecalhoSql();
+QStringList alteraCabecalhoSql();
+QStringList excluiCabecalhoSql();
+// Q_Empresa: the companies the user may use that have financial parameters.
+QStringList empresaSql();
+// Q_Conta (:sequencial_conta_corrente): the account with its bank and agency.
+QStringList contaSql();
+// Q_ExtratoBancario (:id_extrato_bancario): the entries of one statement
+// that have a species, for the conference sheet.
+QStringList itensSql();
+// Undo of an import (:id_extrato_bancario); commits by itself.
+QStringList desfazImportacaoSql();
+// Undo of a reconciliation (:id_extrato_bancario).
+QStringList desfazConciliacaoSql();
+
+} // namespace statements

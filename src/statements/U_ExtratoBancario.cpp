@@ -1,0 +1,548 @@
+#include "statements/U_ExtratoBancario.h"
+
+#include "db/DataSource.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "framework/controls/DBGrid.h"
+#include "framework/controls/KeyLookupComboBox.h"
+#include "framework/windows/FocusExit.h"
+#include "framework/windows/OwnTransaction.h"
+#include "framework/windows/TitleOrdering.h"
+#include "framework/windows/ToolBarFrame.h"
+#include "host/Guard.h"
+#include "host/Services.h"
+#include "host/U_Funcoes.h"
+#include "reconciliation/EntradaConta.h"
+#include "statements/ExtratoSql.h"
+#include "statements/U_ExtratoBancarioDetalhe.h"
+#include "statements/U_ExtratoBancarioRelatorio.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace statements {
+
+namespace {
+
+const QColor navy(0x00, 0x00, 0x80);
+
+ImportDialog& importDialog() {
+    static ImportDialog dialog;
+    return dialog;
+}
+
+db::Query* newQuery(QObject* owner, const QString& name, const QStringList& sql) {
+    auto* query = new db::Query(owner);
+    query->setObjectName(name);
+    query->setSql(sql);
+    return query;
+}
+
+db::DataSource* newSource(QObject* owner, const QString& name, db::Query* query) {
+    auto* source = new db::DataSource(owner);
+    source->setObjectName(name);
+    source->setDataSet(query);
+    return source;
+}
+
+QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text,
+                  const QColor& color = QColor()) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    if (color.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QDateEdit* dateEdit(QWidget* parent, const QString& name) {
+    auto* edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    edit->setFixedWidth(110);
+    return edit;
+}
+
+void enable(QToolButton* button, QAction* item, bool on) {
+    button->setEnabled(on);
+    if (item)
+        item->setEnabled(on);
+}
+
+// A bank label holds a bank code when it is neither empty nor "-".
+bool hasBankCode(const QLabel* label) {
+    const QString text = label->text().trimmed();
+    return !text.isEmpty() && text != QLatin1String("-");
+}
+
+} // namespace
+
+void setImportDialog(ImportDialog dialog) {
+    importDialog() = std::move(dialog);
+}
+
+TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) {
+    setObjectName(QStringLiteral("F_ExtratoBancario"));
+    setWindowTitle(QStringLiteral("Lançamento de Extrato Bancário"));
+    MainTable->setSql(listaSql());
+    UPD_MainTable->setInsertSQL(insereCabecalhoSql());
+    UPD_MainTable->setModifySQL(alteraCabecalhoSql());
+    UPD_MainTable->setDeleteSQL(excluiCabecalhoSql());
+    // Until an account is chosen the list opens on nulls and shows nothing.
+    for (const char* param : {"DATA_INICIAL", "DATA_FINAL", "SEQUENCIAL_CONTA_CORRENTE"})
+        MainTable->setParam(QLatin1String(param), QVariant());
+    MainTable->afterInsert = [this](db::Query&) { MainTableAfterInsert(); };
+    MainTable->afterScroll = [this](db::Query&) { MainTableAfterScroll(); };
+    Q_Empresa = newQuery(this, QStringLiteral("Q_Empresa"), empresaSql());
+    Q_Conta = newQuery(this, QStringLiteral("Q_Conta"), contaSql());
+    Q_ExtratoBancario = newQuery(this, QStringLiteral("Q_ExtratoBancario"), itensSql());
+    Q_ExtratoBancario->beforeOpen = [this](db::Query& query) {
+        query.setParam(QStringLiteral("id_extrato_bancario"),
+                       MainTable->isActive() && !MainTable->isEmpty()
+                           ? MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value()
+                           : QVariant());
+    };
+    DS_Empresa = newSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
+    DS_Conta = newSource(this, QStringLiteral("DS_Conta"), Q_Conta);
+    DS_ExtratoBancario = newSource(this, QStringLiteral("DS_ExtratoBancario"), Q_ExtratoBancario);
+    buildControls();
+    wireEvents();
+    F_ExtratoBancarioDetalhe = new TF_ExtratoBancarioDetalhe(*this);
+    resize(1120, 600);
+}
+
+TF_ExtratoBancario::~TF_ExtratoBancario() {
+    MainTable->afterInsert = nullptr;
+    MainTable->afterScroll = nullptr;
+    Q_ExtratoBancario->beforeOpen = nullptr;
+    delete F_ExtratoBancarioDetalhe;
+}
+
+void TF_ExtratoBancario::buildControls() {
+    ToolButton1 = Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
+    B_Importar =
+        Panel_ToolBar->addButton(QStringLiteral("B_Importar"), QString::fromUtf8(importarCaption),
+                                 QStringLiteral("Importar Extrato Bancário"));
+    B_DesfazerConciliacao =
+        Panel_ToolBar->addButton(QStringLiteral("B_DesfazerConciliacao"),
+                                 QStringLiteral("&Desfazer Conciliação"), QString());
+    B_DesfazerConciliacao->setFixedWidth(
+        std::max(129, B_DesfazerConciliacao->fontMetrics().horizontalAdvance(
+                          QStringLiteral("Desfazer Conciliação")) +
+                          12));
+    for (QToolButton* button : {B_Importar, B_DesfazerConciliacao}) {
+        QFont font = button->font();
+        font.setBold(true);
+        button->setFont(font);
+        QPalette palette = button->palette();
+        palette.setColor(QPalette::Active, QPalette::ButtonText, navy);
+        palette.setColor(QPalette::Inactive, QPalette::ButtonText, navy);
+        button->setPalette(palette);
+    }
+    B_Pesquisa_Principal->setEnabled(false);
+
+    auto* layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(10, 10, 10, 10);
+    layout->setSpacing(10);
+    layout->addWidget(buildAccountPanel());
+    buildGrid();
+    layout->addWidget(DBGrid1, 1);
+    entradaConta = new reconciliation::EntradaConta(
+        {DBLookupComboBox1, Edit_Conta, b_Conta, L_ContaCorrente, L_Banco, L_BancoDescricao,
+         L_Agencia, L_AgenciaDescricao, Q_Conta},
+        reconciliation::EntradaConta::Janela::Extrato, this);
+    setTabOrder(DBLookupComboBox1, Edit_Conta);
+    setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
+    setTabOrder(AdrockDateTimeEdit1, AdrockDateTimeEdit2);
+    setTabOrder(AdrockDateTimeEdit2, DBGrid1);
+    HabilitaImportar(false);
+}
+
+QWidget* TF_ExtratoBancario::buildAccountPanel() {
+    auto* panel = new QWidget(clientArea());
+    panel->setObjectName(QStringLiteral("Panel_Conta"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    DBLookupComboBox1 = new framework::KeyLookupComboBox(panel);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setListQuery(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"),
+                                    QStringLiteral("RAZAO_SOCIAL"));
+    DBLookupComboBox1->setMinimumWidth(300);
+    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Empresa")), 0, 0);
+    grid->addWidget(DBLookupComboBox1, 0, 1, 1, 3);
+
+    Edit_Conta = new QLineEdit(panel);
+    Edit_Conta->setObjectName(QStringLiteral("Edit_Conta"));
+    Edit_Conta->setFixedWidth(110);
+    b_Conta = new QToolButton(panel);
+    b_Conta->setObjectName(QStringLiteral("b_Conta"));
+    b_Conta->setText(QStringLiteral("..."));
+    b_Conta->setToolTip(QStringLiteral("Pesquisar conta corrente (F3)"));
+    b_Conta->setFocusPolicy(Qt::NoFocus);
+    auto* account = new QHBoxLayout;
+    account->setSpacing(2);
+    account->addWidget(Edit_Conta);
+    account->addWidget(b_Conta);
+    L_ContaCorrente =
+        boldLabel(panel, QStringLiteral("L_ContaCorrente"), QStringLiteral("-"), navy);
+    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Conta Corrente")), 1, 0);
+    grid->addLayout(account, 1, 1);
+    grid->addWidget(L_ContaCorrente, 1, 2, 1, 2);
+
+    L_Banco = boldLabel(panel, QStringLiteral("L_Banco"), QStringLiteral("-"), navy);
+    L_BancoDescricao =
+        boldLabel(panel, QStringLiteral("L_BancoDescricao"), QStringLiteral("-"), navy);
+    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Banco")), 2, 0);
+    grid->addWidget(L_Banco, 2, 1);
+    grid->addWidget(L_BancoDescricao, 2, 2, 1, 2);
+    L_Agencia = boldLabel(panel, QStringLiteral("L_Agencia"), QStringLiteral("-"), navy);
+    L_AgenciaDescricao =
+        boldLabel(panel, QStringLiteral("L_AgenciaDescricao"), QStringLiteral("-"), navy);
+    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Agência")), 3, 0);
+    grid->addWidget(L_Agencia, 3, 1);
+    grid->addWidget(L_AgenciaDescricao, 3, 2, 1, 2);
+
+    AdrockDateTimeEdit1 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit1"));
+    AdrockDateTimeEdit2 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit2"));
+    auto* period = new QHBoxLayout;
+    period->addWidget(AdrockDateTimeEdit1);
+    period->addWidget(new QLabel(QStringLiteral("a"), panel));
+    period->addWidget(AdrockDateTimeEdit2);
+    period->addStretch();
+    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Período")), 4, 0);
+    grid->addLayout(period, 4, 1, 1, 3);
+    grid->setColumnStretch(3, 1);
+    return panel;
+}
+
+void TF_ExtratoBancario::buildGrid() {
+    DBGrid1 = new framework::DBGrid(clientArea());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    struct Column {
+        const char* caption;
+        const char* field;
+        int width;
+    };
+    const Column columns[] = {
+        {"Origem", "DESC_ORIGEM", 60},
+        {"Data", "DATA_MOVIMENTO", 70},
+        {"Lançamentos", "LANCAMENTO", 71},
+        {"Total Débito", "VALOR_DEBITO", 86},
+        {"Total Crédito", "VALOR_CREDITO", 90},
+        {"Situação", "DESCRICAO_SITUACAO", 80},
+        {"Data Criação", "DATA_CRIACAO", 114},
+        {"Usuário Criação", "USUARIO_CRIACAO", 89},
+        {"Dt Conciliação", "DATA_CONCILIACAO", 81},
+        {"Usuário Conciliação", "USUARIO_CONCILIACAO", 103},
+    };
+    // The widths were designed for an 8-point font with characters 5 pixels
+    // wide on average; ours is wider, and a date or a title must not be cut.
+    const double scale = std::max(1.0, DBGrid1->fontMetrics().averageCharWidth() / 5.0);
+    QList<framework::GridViewColumn> shown;
+    for (const Column& c : columns) {
+        const QString field = QLatin1String(c.field);
+        framework::GridViewColumn column =
+            framework::viewColumn(QStringLiteral("DBGrid1") + field, field,
+                                  QString::fromUtf8(c.caption), qRound(c.width * scale));
+        column.readOnly = true;
+        column.headerAlignment = Qt::AlignCenter;
+        shown.append(column);
+    }
+    DBGrid1->setColumns(shown);
+    DBGrid1->setReadOnly(true);
+    DBGrid1->setDataSource(DS_MainTable);
+    Grid = DBGrid1;
+    // Every cell in the colour of its row's status; a selected cell of the
+    // focused grid keeps the white text of the selection.
+    DBGrid1->setDrawCell(
+        [this](int row, const framework::GridViewColumn&, framework::CellStyle& style) {
+            const int field = MainTable->fieldIndex(QStringLiteral("SITUACAO"));
+            if (field < 0 || row < 0 || row >= MainTable->recordCount())
+                return;
+            const QString situacao = MainTable->value(row, field).toString();
+            if (situacao == QLatin1String("A"))
+                style.text = QColor(Qt::blue);
+            else if (situacao == QLatin1String("D"))
+                style.text = QColor(Qt::red);
+            else if (situacao == QLatin1String("C"))
+                style.text = QColor(0x00, 0x80, 0x00);
+        });
+}
+
+void TF_ExtratoBancario::wireEvents() {
+    connect(entradaConta, &reconciliation::EntradaConta::contaResolvida, this,
+            [this] { contaResolvida(); });
+    connect(entradaConta, &reconciliation::EntradaConta::contaLimpa, this, [this] { semConta(); });
+    connect(entradaConta, &reconciliation::EntradaConta::contaNaoEncontrada, this,
+            [this] { enable(B_Novo, Novo1, false); });
+    connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
+            host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));
+    connect(Edit_Conta, &QLineEdit::textChanged, this,
+            host::guarded(this, [this](const QString&) { Edit_ContaChange(); }));
+    framework::setOnExit(*Edit_Conta, [this] { Edit_ContaExit(); });
+    framework::setOnExit(*AdrockDateTimeEdit2, [this] { AdrockDateTimeEdit2Exit(); });
+    connect(b_Conta, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { b_ContaClick(); }));
+    auto* f3 = new QAction(Edit_Conta);
+    f3->setObjectName(QStringLiteral("Edit_ContaF3"));
+    f3->setShortcut(Qt::Key_F3);
+    f3->setShortcutContext(Qt::WidgetShortcut);
+    Edit_Conta->addAction(f3);
+    connect(f3, &QAction::triggered, this, host::guarded(this, [this](bool) { b_ContaClick(); }));
+    connect(B_Importar, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { B_ImportarClick(); }));
+    connect(B_DesfazerConciliacao, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { B_DesfazerConciliacaoClick(); }));
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
+            host::guarded(this, [this](const QModelIndex&) { DBGrid1DblClick(); }));
+    framework::bindTitleClick(*DBGrid1, [this](int column) { CliqueTitulo(*DBGrid1, column); });
+}
+
+void TF_ExtratoBancario::FormShow() {
+    Q_Empresa->close();
+    Q_Empresa->open();
+    DBLookupComboBox1->setKeyValue(host::EmpresaAtual());
+    TF_EntryGrid5::FormShow();
+    enable(B_Novo, Novo1, false);
+    B_DesfazerConciliacao->setEnabled(false);
+    const QDate today = host::DataServidor().date();
+    AdrockDateTimeEdit1->setDate(today.addDays(-1));
+    AdrockDateTimeEdit2->setDate(today);
+    HabilitaImportar(false);
+    entradaConta->PesquisarConta = false;
+    DBLookupComboBox1->setFocus();
+}
+
+void TF_ExtratoBancario::HabilitaImportar(bool enabled) {
+    B_Importar->setEnabled(enabled);
+    B_Importar->setFixedWidth(larguraImportar());
+}
+
+// 110 for "Desfazer I&mportar", 57 for "I&mportar", or what the caption
+// needs in a wider font.
+int TF_ExtratoBancario::larguraImportar() const {
+    const int design = B_Importar->text() == QString::fromUtf8(desfazerImportarCaption) ? 110 : 57;
+    return std::max(design, B_Importar->fontMetrics().horizontalAdvance(
+                                B_Importar->text().remove(QLatin1Char('&'))) +
+                                12);
+}
+
+void TF_ExtratoBancario::DBLookupComboBox1CloseUp() {
+    entradaConta->empresaEscolhida();
+}
+
+void TF_ExtratoBancario::Edit_ContaChange() {
+    entradaConta->textoAlterado();
+}
+
+void TF_ExtratoBancario::b_ContaClick() {
+    entradaConta->pesquisa();
+}
+
+void TF_ExtratoBancario::escolheConta(double sequencial) {
+    entradaConta->escolhe(sequencial);
+}
+
+void TF_ExtratoBancario::Edit_ContaExit() {
+    if (entradaConta->sai() && !entradaConta->Sequencial_Conta_Corrente.isNull())
+        B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::AdrockDateTimeEdit2Exit() {
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::contaResolvida() {
+    enable(B_Novo, Novo1, !NO_Insert);
+}
+
+void TF_ExtratoBancario::semConta() {
+    enable(B_Novo, Novo1, false);
+    HabilitaImportar(false);
+}
+
+void TF_ExtratoBancario::B_LocalizaClick() {
+    TF_EntryGrid5::B_LocalizaClick();
+    if (entradaConta->Sequencial_Conta_Corrente.isNull())
+        return;
+    MainTable->close();
+    MainTable->setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                        entradaConta->Sequencial_Conta_Corrente.toDouble());
+    MainTable->setParam(QStringLiteral("DATA_INICIAL"), AdrockDateTimeEdit1->date());
+    MainTable->setParam(QStringLiteral("DATA_FINAL"), AdrockDateTimeEdit2->date());
+    MainTable->open();
+    if (MainTable->isEmpty() && hasBankCode(L_Banco)) {
+        B_Importar->setText(QString::fromUtf8(importarCaption));
+        HabilitaImportar(true);
+    } else {
+        HabilitaImportar(false);
+    }
+}
+
+void TF_ExtratoBancario::MainTableAfterOpen() {
+    TF_EntryGrid5::MainTableAfterOpen();
+    for (const char* field : {"VALOR_DEBITO", "VALOR_CREDITO"})
+        if (db::Field* shown = MainTable->findField(QLatin1String(field)))
+            shown->setDisplayFormat(QStringLiteral("###,###,##0.00"));
+    if (!MainTable->isEmpty())
+        MainTableAfterScroll();
+    else
+        B_DesfazerConciliacao->setEnabled(false);
+}
+
+void TF_ExtratoBancario::MainTableAfterDelete() {
+    TF_EntryGrid5::MainTableAfterDelete();
+    if (!MainTable->isEmpty())
+        MainTableAfterScroll();
+}
+
+QString TF_ExtratoBancario::situacaoAtual() const {
+    return MainTable->fieldByName(QStringLiteral("SITUACAO")).asString();
+}
+
+void TF_ExtratoBancario::MainTableAfterScroll() {
+    if (!MainTable->isActive() || MainTable->isEmpty())
+        return;
+    const QString situacao = situacaoAtual();
+    const bool conciliado = situacao == QLatin1String("C");
+    enable(B_Exclui, Exclui1, !conciliado && !NO_Delete);
+    const QString altera = conciliado ? tr("Det&alhes") : tr("&Altera");
+    B_Altera->setText(altera);
+    Altera1->setText(altera);
+    B_DesfazerConciliacao->setEnabled(conciliado || situacao == QLatin1String("D"));
+    const QString origem = MainTable->fieldByName(QStringLiteral("ORIGEM")).asString();
+    if (conciliado) {
+        HabilitaImportar(false);
+    } else if (hasBankCode(L_Banco)) {
+        B_Importar->setText(QString::fromUtf8(origem == QLatin1String("A") ? desfazerImportarCaption
+                                                                           : importarCaption));
+        HabilitaImportar(true);
+    } else {
+        HabilitaImportar(false);
+    }
+}
+
+void TF_ExtratoBancario::MainTableAfterInsert() {
+    const auto set = [this](const char* field, const QVariant& value) {
+        MainTable->setFieldValue(QLatin1String(field), value);
+    };
+    set("ID_EXTRATO_BANCARIO",
+        host::ProximoSequencial(QStringLiteral("ORVEX_FIN.SQ_EXTRATO_BANCARIO")));
+    set("SEQUENCIAL_CONTA_CORRENTE", entradaConta->Sequencial_Conta_Corrente);
+    set("NUMERO_CONTA", Edit_Conta->text());
+    set("NOME_CONTA", L_ContaCorrente->text());
+    set("CODIGO_BANCO", L_Banco->text());
+    set("NOME_BANCO", L_BancoDescricao->text());
+    set("CODIGO_AGENCIA", L_Agencia->text());
+    set("NOME_AGENCIA", L_AgenciaDescricao->text());
+    set("SITUACAO", QStringLiteral("A"));
+    set("ORIGEM", QStringLiteral("M"));
+    set("DATA_MOVIMENTO", host::DataServidor().date().addDays(-1));
+}
+
+void TF_ExtratoBancario::B_NovoClick() {
+    if (!Edit_Conta->text().isEmpty()) {
+        entradaConta->PesquisarConta = true;
+        Edit_ContaExit();
+    }
+    if (!Edit_Conta->text().isEmpty())
+        F_ExtratoBancarioDetalhe->NovoRegistro(*MainTable);
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::B_AlteraClick() {
+    if (!MainTable->isActive() || MainTable->isEmpty())
+        return;
+    if (B_Altera->text() == tr("Det&alhes"))
+        F_ExtratoBancarioDetalhe->ConsultaRegistro(*MainTable);
+    else
+        F_ExtratoBancarioDetalhe->AlteraRegistro(*MainTable);
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::DBGrid1DblClick() {
+    if (MainTable->isActive() && !MainTable->isEmpty())
+        B_AlteraClick();
+}
+
+void TF_ExtratoBancario::B_ExcluiClick() {
+    F_ExtratoBancarioDetalhe->ExcluiRegistro(*MainTable, true);
+}
+
+void TF_ExtratoBancario::B_ImportarClick() {
+    if (B_Importar->text() == QString::fromUtf8(importarCaption)) {
+        if (const ImportDialog& dialog = importDialog())
+            dialog(*this);
+        else
+            host::services().messages().information(
+                QStringLiteral("A importação de arquivos de extrato não está disponível."));
+        return;
+    }
+    if (!MainTable->isActive() || MainTable->isEmpty())
+        return;
+    const QString dia = MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
+    if (host::services().messages().confirm(
+            QStringLiteral(
+                "Deseja desfazer a importação do arquivo de extrato bancário do dia : ") +
+            dia + QStringLiteral(" ?")) != host::Button::Yes)
+        return;
+    db::Query query;
+    query.setSql(desfazImportacaoSql());
+    query.setParam(QStringLiteral("id_extrato_bancario"),
+                   MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
+    query.execSQLAndCommit();
+    host::services().messages().information(
+        QStringLiteral("Exclusão do extrato bancário concluído! "));
+    B_LocalizaClick();
+}
+
+void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
+    if (!MainTable->isActive() || MainTable->isEmpty())
+        return;
+    if (host::services().messages().confirm(QStringLiteral("Deseja desfazer a conciliação?")) !=
+        host::Button::Yes)
+        return;
+    db::Query query;
+    query.setSql(desfazConciliacaoSql());
+    query.setParam(QStringLiteral("id_extrato_bancario"),
+                   MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
+    framework::runInTransaction(query.database(), [&] { query.execSQL(); });
+    B_LocalizaClick();
+}
+
+QImage TF_ExtratoBancario::logotipoConferencia() {
+    if (!m_logotipoLido) {
+        m_logotipoLido = true;
+        try {
+            m_logotipo = host::LogotipoEmpresa();
+        } catch (const std::exception&) {
+            m_logotipo = QImage();
+        }
+    }
+    return m_logotipo;
+}
+
+void TF_ExtratoBancario::B_PrintClick() {
+    TF_ExtratoBancarioRelatorio dialog(*this);
+    dialog.SequencialContaCorrente = entradaConta->Sequencial_Conta_Corrente;
+    host::services().modal().exec(dialog);
+}
+
+} // namespace statements

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "framework/windows/C_EntryGrid5.h"
+
+#include <QImage>
+
+#include <functional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+
+namespace framework {
+class DBGrid;
+class KeyLookupComboBox;
+} // namespace framework
+
+namespace reconciliation {
+class EntradaConta;
+}
+
+namespace statements {
+
+class TF_ExtratoBancarioDetalhe;
+
+// The statement list window ("Lançamento de Extrato Bancário"): the
+// statements of one current account in a period, with their entries'
+// totals and status, and what a clerk does with them: new, change or look,
+// delete, import or undo an import, undo a reconciliation, print.
+class TF_ExtratoBancario : public framework::TF_EntryGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_ExtratoBancario(QWidget* parent = nullptr);
+    ~TF_ExtratoBancario() override;
+
+    // The account entry: chosen key (Sequencial_Conta_Corrente),
+    // PesquisarConta, v_conta_duplicada.
+    reconciliation::EntradaConta* entradaConta = nullptr;
+    // Set by the reconciliation window's drill-down; the editor reads it.
+    bool tela_conciliacao = false;
+
+    framework::KeyLookupComboBox* DBLookupComboBox1 = nullptr;
+    QLineEdit* Edit_Conta = nullptr;
+    QToolButton* b_Conta = nullptr;
+    QLabel* L_ContaCorrente = nullptr;
+    QLabel* L_Banco = nullptr;
+    QLabel* L_BancoDescricao = nullptr;
+    QLabel* L_Agencia = nullptr;
+    QLabel* L_AgenciaDescricao = nullptr;
+    QDateEdit* AdrockDateTimeEdit1 = nullptr;
+    QDateEdit* AdrockDateTimeEdit2 = nullptr;
+    QFrame* ToolButton1 = nullptr;
+    QToolButton* B_Importar = nullptr;
+    QToolButton* B_DesfazerConciliacao = nullptr;
+    framework::DBGrid* DBGrid1 = nullptr;
+
+    db::Query* Q_Empresa = nullptr;
+    db::Query* Q_Conta = nullptr;
+    db::Query* Q_ExtratoBancario = nullptr;
+    db::DataSource* DS_Empresa = nullptr;
+    db::DataSource* DS_Conta = nullptr;
+    db::DataSource* DS_ExtratoBancario = nullptr;
+
+    TF_ExtratoBancarioDetalhe* F_ExtratoBancarioDetalhe = nullptr;
+
+    static constexpr const char* importarCaption = "I&mportar";
+    static constexpr const char* desfazerImportarCaption = "Desfazer I&mportar";
+
+    void HabilitaImportar(bool enabled);
+    // The import button's width for its caption.
+    int larguraImportar() const;
+    // The company logo of the conference sheet, read once for the window's
+    // life; a failure leaves it empty.
+    QImage logotipoConferencia();
+
+    // Handlers, public so that the drill-down and tests run them as the
+    // controls do.
+    void Edit_ContaChange();
+    void Edit_ContaExit();
+    void b_ContaClick();
+    void DBLookupComboBox1CloseUp();
+    void AdrockDateTimeEdit2Exit();
+    void B_ImportarClick();
+    void B_DesfazerConciliacaoClick();
+    void DBGrid1DblClick();
+    void Pesquisa() { B_LocalizaClick(); }
+    // Chooses an account by its key, as a pick in the lookup does.
+    void escolheConta(double sequencial);
+
+protected:
+    void FormShow() override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void B_LocalizaClick() override;
+    void B_PrintClick() override;
+    void MainTableAfterOpen() override;
+    void MainTableAfterDelete() override;
+
+private:
+    void buildControls();
+    QWidget* buildAccountPanel();
+    void buildGrid();
+    void wireEvents();
+    void MainTableAfterInsert();
+    void MainTableAfterScroll();
+    void semConta();
+    void contaResolvida();
+    QString situacaoAtual() const;
+
+    QImage m_logotipo;
+    bool m_logotipoLido = false;
+};
+
+// The import dialog of an account, shown modally from "I&mportar"; set by
+// the library's start-up.
+using ImportDialog = std::function<void(TF_ExtratoBancario& window)>;
+void setImportDialog(ImportDialog dialog);
+
+} // namespace statements

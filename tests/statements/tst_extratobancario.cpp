@@ -1,0 +1,401 @@
+#include "StatementWindowFixture.h"
+
+#include "db/Database.h"
+#include "framework/controls/KeyLookupComboBox.h"
+#include "reconciliation/U_ConciliacaoBancaria.h"
+#include "statements/U_ExtratoBancarioDetalhe.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+using statements::TF_ExtratoBancario;
+
+namespace {
+
+const QColor blue(Qt::blue), red(Qt::red), green(0x00, 0x80, 0x00);
+
+} // namespace
+
+class TstExtratoBancario : public QObject {
+    Q_OBJECT
+
+    StatementWindowFixture f;
+
+    // The movements' reconciliation marks and the day's balances of account
+    // 1, to compare before and after.
+    QStringList movementState() {
+        QStringList state;
+        QSqlQuery q(f.host->database());
+        q.exec(QStringLiteral("select sequencial_movimento_bancario, situacao, data_conciliacao"
+                              " from orvex_fin.movimento_bancario"
+                              " where sequencial_conta_corrente = 1"
+                              " order by sequencial_movimento_bancario"));
+        while (q.next())
+            state << q.value(0).toString() + QLatin1Char('/') + q.value(1).toString() +
+                         QLatin1Char('/') + q.value(2).toString();
+        return state;
+    }
+
+    QVariant cell(int row, const char* field) {
+        db::Query& t = *f.window->MainTable;
+        return t.value(row, t.fieldIndex(QLatin1String(field)));
+    }
+
+private Q_SLOTS:
+    void init() { ORVEX_OPEN_STATEMENT_DB(f); }
+    void cleanup() { f.tearDown(); }
+
+    void freshWindowListsNothing() {
+        TF_ExtratoBancario& w = f.open();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Lançamento de Extrato Bancário"));
+        QCOMPARE(w.AdrockDateTimeEdit1->date(), f.today().addDays(-1));
+        QCOMPARE(w.AdrockDateTimeEdit2->date(), f.today());
+        QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+        QVERIFY(!w.B_Novo->isEnabled());
+        QVERIFY(!w.Novo1->isEnabled());
+        QVERIFY(!w.B_Importar->isEnabled());
+        QVERIFY(!w.B_DesfazerConciliacao->isEnabled());
+        QCOMPARE(w.DBLookupComboBox1->keyValue().toInt(), 1);
+        QVERIFY(f.messages().isEmpty());
+    }
+
+    // Every status in its colour, with counts and totals; the import button
+    // waits for a row change.
+    void listsTheAccountsStatementsInTheirColours() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(w.MainTable->recordCount(), 3);
+        QVERIFY(w.B_Novo->isEnabled());
+        QVERIFY(!w.B_Importar->isEnabled());
+        const struct {
+            int daysAgo;
+            QColor colour;
+            const char* situacao;
+            const char* origem;
+            int lancamentos;
+        } expected[] = {
+            {70, red, "Divergente", "Automático", 1},
+            {5, green, "Conciliado", "Manual", 2},
+            {1, blue, "Aberto", "Manual", 4},
+        };
+        for (const auto& e : expected) {
+            const int row = f.rowOf(e.daysAgo);
+            QVERIFY2(row >= 0, qPrintable(QString::number(e.daysAgo)));
+            QCOMPARE(w.DBGrid1->cellStyle(row, 0).text, e.colour);
+            QCOMPARE(cell(row, "DESCRICAO_SITUACAO").toString(), QString::fromUtf8(e.situacao));
+            QCOMPARE(cell(row, "DESC_ORIGEM").toString(), QString::fromUtf8(e.origem));
+            QCOMPARE(cell(row, "LANCAMENTO").toInt(), e.lancamentos);
+        }
+        // Yesterday: 12.50 and 980.40 out, 1,500.00 in, a cheque of 350.00
+        // out.
+        // Dates as dates on both backends, also under an empty first row.
+        for (const char* field : {"DATA_MOVIMENTO", "DATA_CRIACAO", "DATA_CONCILIACAO"})
+            QVERIFY2(w.MainTable->fieldByName(QLatin1String(field)).dataType() ==
+                             db::FieldType::Date ||
+                         w.MainTable->fieldByName(QLatin1String(field)).dataType() ==
+                             db::FieldType::DateTime,
+                     field);
+        const int yesterday = f.rowOf(1);
+        QCOMPARE(qRound64(cell(yesterday, "VALOR_DEBITO").toDouble() * 100), 134290);
+        QCOMPARE(qRound64(cell(yesterday, "VALOR_CREDITO").toDouble() * 100), 150000);
+        QCOMPARE(w.DBGrid1->model()->index(yesterday, 3).data().toString(),
+                 QStringLiteral("1.342,90"));
+    }
+
+    // What a row allows follows its status and origin.
+    void rowRules_data() {
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<bool>("exclui");
+        QTest::addColumn<QString>("altera");
+        QTest::addColumn<bool>("desfazerConciliacao");
+        QTest::addColumn<QString>("importar");
+        QTest::addColumn<bool>("importarEnabled");
+        QTest::addColumn<int>("importarWidth");
+        QTest::newRow("divergent, imported")
+            << 70 << true << "&Altera" << true << "Desfazer I&mportar" << true << 110;
+        QTest::newRow("reconciled") << 5 << false << "Det&alhes" << true << "" << false << -1;
+        QTest::newRow("open, manual")
+            << 1 << true << "&Altera" << false << "I&mportar" << true << 57;
+    }
+    void rowRules() {
+        QFETCH(int, daysAgo);
+        QFETCH(bool, exclui);
+        QFETCH(QString, altera);
+        QFETCH(bool, desfazerConciliacao);
+        QFETCH(QString, importar);
+        QFETCH(bool, importarEnabled);
+        QFETCH(int, importarWidth);
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        // Away and back, so that every row is reached by a click.
+        f.clickRow(f.rowOf(daysAgo) == 0 ? 1 : 0);
+        f.clickRow(f.rowOf(daysAgo));
+        QCOMPARE(w.MainTable->recNo(), f.rowOf(daysAgo) + 1);
+        QCOMPARE(w.B_Exclui->isEnabled(), exclui);
+        QCOMPARE(w.Exclui1->isEnabled(), exclui);
+        QCOMPARE(w.B_Altera->text(), altera);
+        QCOMPARE(w.B_DesfazerConciliacao->isEnabled(), desfazerConciliacao);
+        QCOMPARE(w.B_Importar->isEnabled(), importarEnabled);
+        if (!importar.isEmpty())
+            QCOMPARE(w.B_Importar->text(), importar);
+        if (importarWidth > 0) {
+            QCOMPARE(w.B_Importar->width(), w.larguraImportar());
+            QVERIFY(w.B_Importar->width() >= importarWidth);
+        }
+    }
+
+    // A statement without entries, and an entry without a species: counted,
+    // in neither total.
+    void entriesWithoutTotals() {
+        QVERIFY(f.exec(QStringLiteral("insert into orvex_fin.extrato_bancario"
+                                      " (id_extrato_bancario, sequencial_conta_corrente,"
+                                      " data_movimento, situacao, origem) values (9001, 1, '%1',"
+                                      " 'A', 'M'), (9002, 1, '%2', 'A', null)")
+                           .arg(f.today().addDays(-10).toString(Qt::ISODate),
+                                f.today().addDays(-11).toString(Qt::ISODate))));
+        QVERIFY(f.exec(QStringLiteral("insert into orvex_fin.extrato_bancario_item"
+                                      " (id_extrato_bancario_item, id_extrato_bancario, valor,"
+                                      " codigo_especie_movimento) values (9101, 9001, 5, null)")));
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 12);
+        const int other = f.rowOf(10);
+        const int empty = f.rowOf(11);
+        QVERIFY(other >= 0 && empty >= 0);
+        QCOMPARE(cell(other, "LANCAMENTO").toInt(), 1);
+        QCOMPARE(cell(other, "VALOR_DEBITO").toDouble(), 0.0);
+        QCOMPARE(cell(other, "VALOR_CREDITO").toDouble(), 0.0);
+        QCOMPARE(cell(empty, "LANCAMENTO").toInt(), 0);
+        QCOMPARE(cell(empty, "VALOR_DEBITO").toDouble(), 0.0);
+        QCOMPARE(cell(empty, "DESC_ORIGEM").toString(), QStringLiteral("Manual")); // null origin
+        Q_UNUSED(w);
+    }
+
+    void periodEndingBeforeItStartsListsNothing() {
+        TF_ExtratoBancario& w = f.open();
+        w.AdrockDateTimeEdit1->setDate(f.today());
+        w.AdrockDateTimeEdit2->setDate(f.today().addDays(-10));
+        f.typeAccount(QStringLiteral("12345"));
+        QVERIFY(w.MainTable->isActive());
+        QCOMPARE(w.MainTable->recordCount(), 0);
+        // No statement, and the account has a bank: the import is offered.
+        QVERIFY(w.B_Importar->isEnabled());
+        QCOMPARE(w.B_Importar->text(), QStringLiteral("I&mportar"));
+    }
+
+    void rights_data() {
+        QTest::addColumn<int>("noInsert");
+        QTest::addColumn<int>("noDelete");
+        QTest::newRow("without the insert right") << 1 << 0;
+        QTest::newRow("without the delete right") << 0 << 1;
+    }
+    void rights() {
+        QFETCH(int, noInsert);
+        QFETCH(int, noDelete);
+        QVERIFY(f.exec(QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert,"
+                                      " no_update, no_delete) values (usuario(), %1, 0, %2)")
+                           .arg(noInsert)
+                           .arg(noDelete)));
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        QCOMPARE(w.B_Novo->isEnabled(), !noInsert);
+        for (int row = 0; row < w.MainTable->recordCount(); ++row) {
+            f.clickRow(row);
+            if (noDelete)
+                QVERIFY(!w.B_Exclui->isEnabled());
+            QCOMPARE(w.B_Novo->isEnabled(), !noInsert);
+        }
+    }
+
+    void numberNotFoundKeepsTheAccount() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        f.typeAccount(QStringLiteral("22222")); // company 2's
+        QCOMPARE(f.messages(),
+                 QStringList{"Conta não encontrada ou não pertence a esta empresa! Por favor, "
+                             "verifique!"});
+        QCOMPARE(f.fakes->messages.shown.first().icon, host::Icon::Error);
+        QCOMPARE(w.Edit_Conta->text(), QString());
+        QVERIFY(!w.B_Novo->isEnabled());
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
+        QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("BB Movimento"));
+    }
+
+    // Several accounts with the number: the restricted lookup; cancelled, a
+    // single blank and no account on screen; picked, that account's list.
+    void duplicateNumber() {
+        TF_ExtratoBancario& w = f.open();
+        QStringList listed;
+        f.fakes->modal.onExec = [&](QWidget&) {
+            for (int row = 0; row < f.lookup->Query->recordCount(); ++row)
+                listed.append(f.lookup->Query->value(row, 0).toString());
+            return int(QDialog::Rejected);
+        };
+        f.list(QStringLiteral("98765"), 10);
+        QCOMPARE(listed, (QStringList{"98765", "98765"}));
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
+        QCOMPARE(w.L_Banco->text(), QStringLiteral("-"));
+        QVERIFY(!w.B_Novo->isEnabled());
+
+        f.fakes->modal.onExec = [&](QWidget& dialog) {
+            f.lookup->show();
+            if (!QTest::qWaitForWindowExposed(f.lookup.get()))
+                return int(QDialog::Rejected);
+            for (int row = 0; row < f.lookup->Query->recordCount(); ++row)
+                if (f.lookup->Query->value(row, 3).toInt() == 3)
+                    gui::clickRow(*f.lookup->DBGrid1, row);
+            dialog.hide();
+            return int(QDialog::Accepted);
+        };
+        f.typeAccount(QStringLiteral("98765"));
+        QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 3);
+        QCOMPARE(w.MainTable->recordCount(), 1); // divergent 3 days ago
+        QVERIFY(w.B_Novo->isEnabled());
+    }
+
+    // A database failure while resolving is reported, not swallowed into a
+    // later misleading message; no account is left chosen.
+    void failureWhileResolvingIsReported() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 10);
+        QVERIFY(f.exec(QStringLiteral("alter table orvex_fin.conta_corrente rename to cc_fora")));
+        f.typeAccount(QStringLiteral("54321"));
+        QCOMPARE(f.messages().size(), 1);
+        QVERIFY2(!f.messages().first().contains(QStringLiteral("Informe a conta")),
+                 qPrintable(f.messages().first()));
+        QVERIFY(w.entradaConta->Sequencial_Conta_Corrente.isNull());
+        QCOMPARE(w.Edit_Conta->text(), QString());
+        QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("-"));
+        QVERIFY(!w.B_Novo->isEnabled());
+        QVERIFY(f.exec(QStringLiteral("alter table orvex_fin.cc_fora rename to conta_corrente")));
+    }
+
+    // "&Novo": the editor on a new header with its defaults; saved, the list
+    // shows it.
+    void newStatement() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 3);
+        QVERIFY(f.exec(QStringLiteral("delete from orvex_fin.extrato_bancario_item where"
+                                      " id_extrato_bancario in (select id_extrato_bancario from"
+                                      " orvex_fin.extrato_bancario where sequencial_conta_corrente"
+                                      " = 6)")));
+        QVariantMap seen;
+        f.fakes->modal.onExec = [&](QWidget& window) {
+            auto& editor = static_cast<statements::TF_ExtratoBancarioDetalhe&>(window);
+            db::Query& t = *editor.MainTable;
+            for (const char* field : {"SITUACAO", "ORIGEM", "SEQUENCIAL_CONTA_CORRENTE",
+                                      "NOME_CONTA", "CODIGO_BANCO", "DATA_MOVIMENTO"})
+                seen[QLatin1String(field)] = t.fieldByName(QLatin1String(field)).value();
+            t.setFieldValue(QStringLiteral("DATA_MOVIMENTO"), f.today().addDays(-2));
+            editor.B_Grava->click();
+            return 1;
+        };
+        w.B_Novo->click();
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(seen[QStringLiteral("SITUACAO")].toString(), QStringLiteral("A"));
+        QCOMPARE(seen[QStringLiteral("ORIGEM")].toString(), QStringLiteral("M"));
+        QCOMPARE(seen[QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")].toInt(), 1);
+        QCOMPARE(seen[QStringLiteral("NOME_CONTA")].toString(), QStringLiteral("BB Movimento"));
+        QCOMPARE(seen[QStringLiteral("CODIGO_BANCO")].toString(), QStringLiteral("1"));
+        QCOMPARE(seen[QStringLiteral("DATA_MOVIMENTO")].toDate(), f.today().addDays(-1));
+        QCOMPARE(f.situacao(1, 2), QStringLiteral("A"));
+        QVERIFY(f.rowOf(2) >= 0);
+        QVERIFY(!f.dataBase->inTransaction());
+    }
+
+    void deleteStatement() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        f.clickRow(f.rowOf(1));
+        f.fakes->messages.answers = {host::Button::No};
+        w.B_Exclui->click();
+        QCOMPARE(f.situacao(1, 1), QStringLiteral("A"));
+        w.B_Exclui->click(); // yes
+        QCOMPARE(f.situacao(1, 1), QStringLiteral("<none>"));
+        QCOMPARE(w.MainTable->recordCount(), 2);
+    }
+
+    void undoImport() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        f.clickRow(f.rowOf(1));
+        f.clickRow(f.rowOf(70));
+        f.fakes->messages.answers = {host::Button::No};
+        w.B_Importar->click();
+        QCOMPARE(f.messages().first(),
+                 QStringLiteral("Deseja desfazer a importação do arquivo de extrato bancário do "
+                                "dia : %1 ?")
+                     .arg(f.today().addDays(-70).toString(QStringLiteral("dd/MM/yyyy"))));
+        QCOMPARE(f.situacao(1, 70), QStringLiteral("D"));
+        QCOMPARE(w.MainTable->recordCount(), 3);
+
+        f.fakes->messages.shown.clear();
+        w.B_Importar->click();
+        QCOMPARE(f.messages().last(), QStringLiteral("Exclusão do extrato bancário concluído! "));
+        QCOMPARE(f.situacao(1, 70), QStringLiteral("<none>"));
+        QCOMPARE(w.MainTable->recordCount(), 2);
+        QVERIFY(!f.dataBase->inTransaction());
+    }
+
+    // Reconciled in the reconciliation window, un-reconciled here, and
+    // reconciled again: movements and balances as before, each time.
+    void undoReconciliationRoundTrip() {
+        const QStringList before = movementState();
+        reconciliation::TF_ConciliacaoBancaria conciliacao;
+        conciliacao.show();
+        conciliacao.Edit_Conta->setText(QStringLiteral("12345"));
+        host::runGuarded(&conciliacao, [&] { conciliacao.Edit_ContaExit(); });
+        const QString saldoAntes =
+            conciliacao.Q_Saldo->fieldByName(QStringLiteral("SALDO_BANCO")).displayText();
+        host::runGuarded(&conciliacao, [&] { conciliacao.b_conciliarClick(); });
+        QCOMPARE(conciliacao.Label6->text(), QStringLiteral("Conciliado"));
+        const QStringList reconciled = movementState();
+        const QString saldoConciliado =
+            conciliacao.Q_Saldo->fieldByName(QStringLiteral("SALDO_BANCO")).displayText();
+        QVERIFY(reconciled != before);
+
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 3);
+        f.clickRow(f.rowOf(1));
+        QVERIFY(w.B_DesfazerConciliacao->isEnabled());
+        f.fakes->messages.answers = {host::Button::No};
+        w.B_DesfazerConciliacao->click();
+        QCOMPARE(f.situacao(1, 1), QStringLiteral("C"));
+        w.B_DesfazerConciliacao->click();
+        QCOMPARE(f.messages(),
+                 (QStringList{"Deseja desfazer a conciliação?", "Deseja desfazer a conciliação?"}));
+        QCOMPARE(f.situacao(1, 1), QStringLiteral("A"));
+        QCOMPARE(movementState(), before);
+        QCOMPARE(cell(f.rowOf(1), "DESCRICAO_SITUACAO").toString(), QStringLiteral("Aberto"));
+        QVERIFY(!f.dataBase->inTransaction());
+
+        host::runGuarded(&conciliacao, [&] { conciliacao.AdrockDateTimeEdit1Exit(); });
+        QCOMPARE(conciliacao.Q_Saldo->fieldByName(QStringLiteral("SALDO_BANCO")).displayText(),
+                 saldoAntes);
+        host::runGuarded(&conciliacao, [&] { conciliacao.b_conciliarClick(); });
+        QCOMPARE(conciliacao.Label6->text(), QStringLiteral("Conciliado"));
+        QCOMPARE(movementState(), reconciled);
+        QCOMPARE(conciliacao.Q_Saldo->fieldByName(QStringLiteral("SALDO_BANCO")).displayText(),
+                 saldoConciliado);
+    }
+
+    // A failing undo is rolled back and reported; the list stays.
+    void failingUndoIsRolledBack() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        f.clickRow(f.rowOf(5));
+        QVERIFY(f.exec(
+            QStringLiteral("alter table orvex_fin.conciliacao_movimento rename to cm_fora")));
+        f.fakes->messages.shown.clear();
+        w.B_DesfazerConciliacao->click();
+        QCOMPARE(f.messages().size(), 2); // the question, then the database's refusal
+        QVERIFY(!f.dataBase->inTransaction());
+        QCOMPARE(cell(f.rowOf(5), "DESCRICAO_SITUACAO").toString(), QStringLiteral("Conciliado"));
+        QCOMPARE(f.situacao(1, 5), QStringLiteral("C"));
+    }
+};
+
+QTEST_MAIN(TstExtratoBancario)
+#include "tst_extratobancario.moc"

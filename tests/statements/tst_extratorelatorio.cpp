@@ -1,0 +1,127 @@
+#include "PdfText.h"
+#include "StatementWindowFixture.h"
+
+#include "framework/printing/ReportPrinting.h"
+#include "statements/U_ExtratoBancarioRelatorio.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using statements::TF_ExtratoBancario;
+using statements::TF_ExtratoBancarioRelatorio;
+
+class TstExtratoRelatorio : public QObject {
+    Q_OBJECT
+
+    StatementWindowFixture f;
+    QTemporaryDir m_dir;
+
+    // Prints the chosen report through the dialog's "&Imprime" into a PDF.
+    QString print(bool conferencia) {
+        const QString pdf = m_dir.filePath(conferencia ? QStringLiteral("conferencia.pdf")
+                                                       : QStringLiteral("listagem.pdf"));
+        QFile::remove(pdf);
+        framework::setPrinterChooser([pdf](QPrinter& printer, int, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        f.fakes->modal.onExec = [&](QWidget& window) {
+            auto* dialog = qobject_cast<TF_ExtratoBancarioRelatorio*>(&window);
+            if (!dialog)
+                return 0;
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                return 0;
+            QTest::mouseClick(conferencia ? dialog->RB_Conferencia : dialog->RB_Listagem,
+                              Qt::LeftButton);
+            dialog->B_Imprime->click();
+            window.hide();
+            return 1;
+        };
+        f.window->B_Print->click();
+        framework::setPrinterChooser({});
+        return pdf;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void init() {
+        ORVEX_OPEN_STATEMENT_DB(f);
+        f.open();
+        f.list(QStringLiteral("12345"), 80);
+        QCOMPARE(f.window->MainTable->recordCount(), 3);
+    }
+    void cleanup() { f.tearDown(); }
+
+    // Every statement of the list, the origin as its code.
+    void listingPrintsTheList() {
+        const QString pdf = print(false);
+        QCOMPARE(f.messages(), QStringList());
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.first();
+        for (const char* text :
+             {"Listagem Lançamento de Extrato Bancário", "Banco:", "Agência:", "Conta:", "12345",
+              "BB Movimento", "Origem", "Lançamento", "Total Débito", "Total Crédito", "Situação",
+              "Divergente", "Conciliado", "Aberto", "1.342,90", "1.500,00", "QUINTARA SOFTWARE",
+              "Emissão:"})
+            QVERIFY2(page.contains(QString::fromUtf8(text)), text);
+        QVERIFY(!page.contains(QStringLiteral("Automático")));
+        const std::vector<PdfWord> words = pdfWords(pdf);
+        int codes = 0;
+        for (const PdfWord& w : words)
+            codes +=
+                (w.text == QLatin1String("A") || w.text == QLatin1String("M")) && w.box.left() < 30;
+        QCOMPARE(codes, 3);
+        // Landscape: wider than high.
+        QVERIFY(std::any_of(words.begin(), words.end(),
+                            [](const PdfWord& w) { return w.box.right() > 220; }));
+
+        // A look at the page: the silver title bar is there.
+        QProcess render;
+        render.start(QStringLiteral("pdftoppm"),
+                     {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                      QStringLiteral("-singlefile"), pdf, m_dir.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished());
+        const QImage image(m_dir.filePath(QStringLiteral("page.png")));
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() > image.height());
+        int silver = 0;
+        for (int y = 0; y < image.height() / 4; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                silver += qGray(image.pixel(x, y)) > 170 && qGray(image.pixel(x, y)) < 210;
+        QVERIFY2(silver > image.width() * 2, qPrintable(QString::number(silver)));
+    }
+
+    // Only the current statement's entries; its heading from the list.
+    void conferenceSheetOfTheCurrentStatement() {
+        f.clickRow(f.rowOf(5));
+        const QString pdf = print(true);
+        QCOMPARE(f.messages(), QStringList());
+        const QString page = pdfPages(pdf).value(0);
+        for (const char* text :
+             {"Conferência Extrato Bancário", "Empresa:", "( 01) Orvex Comércio e Serviços Ltda",
+              "Conta Corrente:", "Situação:", "Conciliado", "Histórico", "Espécie", "800,00",
+              "12,50", "TED100", "Usuário:"})
+            QVERIFY2(page.contains(QString::fromUtf8(text)), text);
+        QVERIFY(!page.contains(QStringLiteral("980,40"))); // yesterday's
+        QVERIFY(page.contains(f.today().addDays(-5).toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+
+    // Read once for the window's life.
+    void logoReadOnce() {
+        statements::TF_ExtratoBancario& w = *f.window;
+        const QImage first = w.logotipoConferencia();
+        QVERIFY(!first.isNull());
+        QVERIFY(f.exec(QStringLiteral("update orvex_fis.empresa set logotipo = null")));
+        QCOMPARE(w.logotipoConferencia(), first);
+    }
+};
+
+QTEST_MAIN(TstExtratoRelatorio)
+#include "tst_extratorelatorio.moc"

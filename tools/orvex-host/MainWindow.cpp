@@ -1,0 +1,46 @@
+#include "MainWindow.h"
+
+#include "Module.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <exception>
+
+namespace orvexhost {
+
+MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("OrvexMainWindow"));
+    setWindowTitle(QStringLiteral("Orvex"));
+    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
+    QAction* sair = arquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+    sair->setObjectName(QStringLiteral("Sair1"));
+    QMenu* financeiro = menuBar()->addMenu(QStringLiteral("&Financeiro"));
+    financeiro->setObjectName(QStringLiteral("MenuFinanceiro"));
+    // An exception must not cross Qt's event loop: the module reports its
+    // own failures in its error window, anything else goes to the status bar.
+    const auto open = [this](void (Module::*show)(bool), Module& target) {
+        return [this, show, &target] {
+            try {
+                (target.*show)(false);
+            } catch (const std::exception& error) {
+                statusBar()->showMessage(QString::fromLocal8Bit(error.what()));
+            }
+        };
+    };
+    QAction* extrato = financeiro->addAction(QStringLiteral("Lançamento de Extrato Bancário"), this,
+                                             open(&Module::showExtrato, module));
+    extrato->setObjectName(QStringLiteral("LancamentoExtratoBancario1"));
+    QAction* conciliacao = financeiro->addAction(QStringLiteral("Conciliação Bancária"), this,
+                                                 open(&Module::showConciliacao, module));
+    conciliacao->setObjectName(QStringLiteral("ConciliacaoBancaria1"));
+    auto* hint = new QLabel(
+        QStringLiteral("Orvex — use o menu Financeiro para abrir as janelas do módulo."), this);
+    hint->setAlignment(Qt::AlignCenter);
+    setCentralWidget(hint);
+    resize(720, 420);
+}
+
+} // namespace orvexhost
