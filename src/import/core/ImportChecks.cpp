@@ -26,6 +26,20 @@ struct Statement {
     db::Query query;
 };
 
+// The day of a date column. SQLite hands dates over as ISO text; reading
+// them as a day asks no time zone, which a date-time would for every row.
+QDate dayOf(const db::Field& field) {
+    const QVariant value = field.value();
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate();
+    if (value.typeId() == QMetaType::QString) {
+        const QDate day = QDate::fromString(value.toString().left(10), Qt::ISODate);
+        if (day.isValid())
+            return day;
+    }
+    return field.asDate();
+}
+
 QString bankFor(const CheckOptions& options) {
     switch (options.bankCheck) {
     case BankCheck::Bank237:
@@ -105,7 +119,7 @@ private:
     void add(const QString& erro, const QString& solucao, const char* tipo, bool withHistory) {
         m_out.append({erro, solucao, QLatin1String(tipo),
                       withHistory ? field(Historico).value() : QVariant(),
-                      field(NumeroDocumento).value(), field(DataLancamento).asDate()});
+                      field(NumeroDocumento).value(), dayOf(field(DataLancamento))});
     }
 
     void bankCode() {
@@ -219,7 +233,7 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     QSet<QDate> daysAsked;
     for (; !q.eof(); q.next()) {
         RowChecks(q, columns, options, errors).run();
-        const QDate day = q.field(columns.index[DataLancamento]).asDate();
+        const QDate day = dayOf(q.field(columns.index[DataLancamento]));
         if (!daysAsked.contains(day)) {
             daysAsked.insert(day);
             verificaExtratoConciliado(checkAccount, day);
@@ -243,12 +257,12 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
         errors.append(
             {QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
              QStringLiteral("Excluir o Extrato existente para a data ") +
-                 q.fieldByName(QStringLiteral("data_lancamento")).asDate().toString(DateFormat) +
+                 dayOf(q.fieldByName(QStringLiteral("data_lancamento"))).toString(DateFormat) +
                  QStringLiteral(" e Conta ") + q.fieldByName(QStringLiteral("conta")).asString() +
                  QStringLiteral("."),
              QStringLiteral("C"), QVariant(),
              q.fieldByName(QStringLiteral("numero_documento")).value(),
-             q.fieldByName(QStringLiteral("data_lancamento")).asDate()});
+             dayOf(q.fieldByName(QStringLiteral("data_lancamento")))});
     }
     gravaInconsistencias(errors);
     outcome.errorRows += int(errors.size());
@@ -306,7 +320,7 @@ ImportChecks::StagedDays ImportChecks::ultimaDataExtrato() {
     days.count = statement.query.recordCount();
     if (days.count > 0) {
         statement.query.last();
-        days.latest = statement.query.fieldByName(QStringLiteral("DATA_LANCAMENTO")).asDate();
+        days.latest = dayOf(statement.query.fieldByName(QStringLiteral("DATA_LANCAMENTO")));
     }
     return days;
 }
