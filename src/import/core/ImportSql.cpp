@@ -11,15 +11,18 @@ namespace importcore {
 // the lowest history code; so a line is never counted twice, and a line
 // whose rules all give the other direction keeps one, for the species
 // check to report. A line without any rule stays unmatched. No staged line
-// is left out. Empty texts count as null, as on Oracle. Rules and register
-// keys are looked up once per distinct history and account of the file.
+// is left out. Empty texts count as null, as on Oracle (so they share a
+// key below). Rules and register keys are looked up once per distinct
+// history and account of the file.
 QStringList matchedViewSql() {
     return {
         QStringLiteral("with h as materialized ("),
-        QStringLiteral("  select distinct coalesce(banco, -1) k_banco, coalesce(tipo, '') k_tipo,"),
-        QStringLiteral("         coalesce(upper(historico), '') k_historico, banco, tipo,"),
-        QStringLiteral("         upper(historico) historico"),
-        QStringLiteral("    from orvex_fin.temp_extrato_bancario),"),
+        QStringLiteral("  select coalesce(banco, -1) k_banco, coalesce(tipo, '') k_tipo,"),
+        QStringLiteral("         coalesce(upper(historico), '') k_historico, min(banco) banco,"),
+        QStringLiteral("         min(tipo) tipo, min(upper(historico)) historico"),
+        QStringLiteral("    from orvex_fin.temp_extrato_bancario"),
+        QStringLiteral("   group by coalesce(banco, -1), coalesce(tipo, ''),"),
+        QStringLiteral("         coalesce(upper(historico), '')),"),
         QStringLiteral("regra as ("),
         QStringLiteral("  select h.*, hc.forma_busca_hist_bancario forma,"),
         QStringLiteral("         hc.historico_correspondente texto,"),
@@ -74,14 +77,19 @@ QStringList matchedViewSql() {
         QStringLiteral("                     and coalesce(nullif(d.digito_agencia, ''), '0') ="),
         QStringLiteral("                         coalesce(nullif(a.digito, ''), '0'))"),
         QStringLiteral("                 sequencial_agencia"),
-        QStringLiteral("            from (select distinct coalesce(banco, -1) k_banco,"),
+        QStringLiteral("            from (select coalesce(banco, -1) k_banco,"),
         QStringLiteral("                         coalesce(agencia, '') k_agencia,"),
         QStringLiteral("                         coalesce(digito_agencia, '') k_digito_agencia,"),
         QStringLiteral("                         coalesce(conta, '') k_conta,"),
         QStringLiteral("                         coalesce(digito_conta, '') k_digito_conta,"),
+        QStringLiteral("                         min(banco) banco, min(agencia) agencia,"),
+        QStringLiteral("                         min(digito_agencia) digito_agencia,"),
+        QStringLiteral("                         min(conta) conta, min(digito_conta) digito_conta"),
+        QStringLiteral("                    from orvex_fin.temp_extrato_bancario"),
+        QStringLiteral("                   group by coalesce(banco, -1), coalesce(agencia, ''),"),
         QStringLiteral(
-            "                         banco, agencia, digito_agencia, conta, digito_conta"),
-        QStringLiteral("                    from orvex_fin.temp_extrato_bancario) d) k)"),
+            "                         coalesce(digito_agencia, ''), coalesce(conta, ''),"),
+        QStringLiteral("                         coalesce(digito_conta, '')) d) k)"),
         QStringLiteral("select t.banco,"),
         QStringLiteral("       t.agencia || coalesce('-' || t.digito_agencia, '') agencia,"),
         QStringLiteral("       t.conta || coalesce('-' || t.digito_conta, '') conta,"),
