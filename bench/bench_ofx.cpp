@@ -1,9 +1,15 @@
 // Reading a 100,000-transaction OFX file in each form: time to parse, and
-// peak memory against the file's size. The files are generated here.
+// peak memory against the file's size; then the import up to the review
+// (read, stage, match, check) on the demo data, on SQLite and (when
+// ORVEX_TEST_PG names a server) PostgreSQL. The files are generated here.
 
+#include "TestHostDatabase.h"
+
+#include "import/core/OfxImport.h"
 #include "import/core/OfxReader.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,13 +18,18 @@
 
 #include <fstream>
 #include <malloc.h>
+#include <memory>
 #include <string>
 
 namespace {
 
-constexpr int kTransactions = 100000;
+// ORVEX_BENCH_TRANSACTIONS makes the files smaller for a quick look.
+const int kTransactions = qEnvironmentVariableIntValue("ORVEX_BENCH_TRANSACTIONS") > 0
+                              ? qEnvironmentVariableIntValue("ORVEX_BENCH_TRANSACTIONS")
+                              : 100000;
 
-// One statement of a bank account; SGML with unclosed elements, one per
+// One statement of the demo's Banco do Brasil account, dated 2024, with
+// memos that the bank's rules match; SGML with unclosed elements, one per
 // line and CR LF (Windows-1252 memos), or indented XML (UTF-8 memos).
 QByteArray generate(bool xml) {
     const char* eol = xml ? "\n" : "\r\n";
@@ -55,12 +66,13 @@ QByteArray generate(bool xml) {
     element("ACCTTYPE", "CHECKING", 5);
     aggregate("/BANKACCTFROM", 4);
     aggregate("BANKTRANLIST", 4);
-    const char* types[] = {"DEBIT", "CREDIT", "OTHER", "XFER", "CHECK"};
-    const QByteArray accented = xml ? "DEP\xC3\x93SITO" : "DEP\xD3SITO";
-    const QDate first(2026, 1, 1);
+    // Debits negative, credits positive, so that every rule applies.
+    const char* types[] = {"DEBIT", "CREDIT", "OTHER", "XFER"};
+    const QByteArray accented = xml ? "DEPOSITO A\xC3\x87\xC3\x83O" : "DEPOSITO A\xC7\xC3O";
+    const QDate first(2024, 1, 1);
     for (int i = 0; i < kTransactions; ++i) {
         aggregate("STMTTRN", 5);
-        element("TRNTYPE", types[i % 5], 6);
+        element("TRNTYPE", types[i % 4], 6);
         element("DTPOSTED",
                 first.addDays(i % 365).toString(QStringLiteral("yyyyMMdd")).toLatin1() +
                     "120000[-03:EST]",
@@ -165,9 +177,81 @@ void BM_OfxParse(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * data.size());
 }
 
+// The demo database of a backend, made once: 0 SQLite, 1 PostgreSQL.
+struct Demo {
+    std::unique_ptr<TestHostDatabase> host;
+    std::unique_ptr<db::Database> database;
+    QString unavailable;
+};
+
+Demo demos[2];
+
+Demo& demo(int backend) {
+    Demo& d = demos[backend];
+    if (d.host || !d.unavailable.isEmpty())
+        return d;
+    if (backend == 1 && qEnvironmentVariableIsEmpty("ORVEX_TEST_PG")) {
+        d.unavailable = QStringLiteral("ORVEX_TEST_PG is not set");
+        return d;
+    }
+    qputenv("ORVEX_TEST_BACKEND", backend == 1 ? "postgres" : "sqlite");
+    d.host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
+    if (d.host->create(&d.unavailable) == TestHostDatabase::Outcome::Ready)
+        d.database = d.host->bindDataBase();
+    return d;
+}
+
+// Read, stage, match and check into account 1; rolled back afterwards.
+void BM_OfxImport(benchmark::State& state) {
+    const bool xml = state.range(0) == 1;
+    Demo& d = demo(int(state.range(1)));
+    if (!d.database) {
+        state.SkipWithError(d.unavailable.toUtf8().constData());
+        return;
+    }
+    QFile in(generatedFile(xml).path);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(in.fileName()));
+    const QByteArray data = in.readAll();
+    importcore::OfxImportRequest request;
+    request.account = 1;
+    request.bankText = QStringLiteral("1");
+    for (auto _ : state) {
+        try {
+            const auto result = importcore::ImportaOFX(*d.database, data, request);
+            state.PauseTiming();
+            d.database->rollback();
+            state.ResumeTiming();
+            if (result.staged != kTransactions || result.checks.errorRows != 0) {
+                state.SkipWithError("not a clean import");
+                return;
+            }
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_OfxParse)->Arg(0)->Arg(1)->ArgName("xml")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OfxProcess)->Arg(0)->Arg(1)->ArgName("xml")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OfxImport)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"xml", "postgres"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The connections go before the registry of connections does.
+    for (Demo& d : demos) {
+        d.database.reset();
+        d.host.reset();
+    }
+    return 0;
+}
