@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
@@ -258,9 +259,13 @@ void TF_ExtratoBancario::buildGrid() {
     QList<framework::GridViewColumn> shown;
     for (const Column& c : columns) {
         const QString field = QLatin1String(c.field);
+        const QString caption = QString::fromUtf8(c.caption);
+        QFont titleFont = DBGrid1->horizontalHeader()->font();
+        titleFont.setBold(true);
+        const int width = std::max(int(qRound(c.width * scale)),
+                                   QFontMetrics(titleFont).horizontalAdvance(caption) + 16);
         framework::GridViewColumn column =
-            framework::viewColumn(QStringLiteral("DBGrid1") + field, field,
-                                  QString::fromUtf8(c.caption), qRound(c.width * scale));
+            framework::viewColumn(QStringLiteral("DBGrid1") + field, field, caption, width);
         column.readOnly = true;
         column.headerAlignment = Qt::AlignCenter;
         shown.append(column);

@@ -3,18 +3,50 @@
 #include "db/DataSource.h"
 #include "framework/controls/CurrentRowLink.h"
 
+#include <QAction>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 namespace framework {
 
-namespace {
-
-// Applies the grid's cell style, and the link look of hyperlink columns.
-class GridDelegate : public QStyledItemDelegate {
+// Applies the grid's cell style and the link look of hyperlink columns;
+// cells of lookup columns edit in a box with a lookup button.
+class DBGrid::Delegate : public QStyledItemDelegate {
 public:
-    explicit GridDelegate(DBGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+    explicit Delegate(DBGrid& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
+
+    QWidget* openEditor() const { return m_editor; }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        auto* box = qobject_cast<QLineEdit*>(editor);
+        if (box && m_grid.column(index.column()).lookupButton) {
+            QAction* lookup =
+                box->addAction(m_grid.style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                               QLineEdit::TrailingPosition);
+            lookup->setObjectName(QStringLiteral("lookupAction"));
+            const int column = index.column();
+            QObject::connect(lookup, &QAction::triggered, &m_grid,
+                             [grid = &m_grid, column] { grid->requestLookup(column); });
+        }
+        m_editor = editor;
+        return editor;
+    }
+
+    void closeOpenEditor() {
+        QWidget* editor = m_editor;
+        if (!editor)
+            return;
+        m_editor = nullptr;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
@@ -40,20 +72,27 @@ protected:
 
 private:
     DBGrid& m_grid;
+    mutable QPointer<QWidget> m_editor;
 };
-
-} // namespace
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
     m_model = new GridModel(this);
     setModel(m_model);
-    setItemDelegate(new GridDelegate(*this));
+    m_delegate = new Delegate(*this);
+    setItemDelegate(m_delegate);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsMovable(false);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::applyWidths);
     m_rowLink = new CurrentRowLink(*this);
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current, const QModelIndex& previous) {
+                const int from = previous.isValid() ? previous.column() : -1;
+                const int to = current.isValid() ? current.column() : -1;
+                if (from != to)
+                    emit focusedColumnChanged(from, to);
+            });
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && column(index.column()).hyperlink)
             emit hyperlinkClicked(index.row(), column(index.column()).field);
@@ -79,6 +118,44 @@ int DBGrid::columnOfField(const QString& field) const {
 
 void DBGrid::setReadOnly(bool on) {
     m_model->setReadOnly(on);
+}
+
+void DBGrid::setAlternateRowColor(const QColor& color) {
+    setAlternatingRowColors(color.isValid());
+    if (!color.isValid())
+        return;
+    QPalette shades = palette();
+    shades.setColor(QPalette::AlternateBase, color);
+    setPalette(shades);
+}
+
+int DBGrid::focusedColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.column() : -1;
+}
+
+void DBGrid::focusColumn(int column) {
+    if (column < 0 || column >= m_model->columnCount())
+        return;
+    const QModelIndex current = currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    if (row < m_model->rowCount())
+        setCurrentIndex(m_model->index(row, column));
+}
+
+void DBGrid::requestLookup(int column) {
+    m_delegate->closeOpenEditor();
+    if (column >= 0 && this->column(column).lookupButton && m_model->columnEditable(column))
+        emit lookupRequested(column);
+}
+
+void DBGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
+        requestLookup(focusedColumn());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 CellStyle DBGrid::cellStyle(int row, int column) const {
