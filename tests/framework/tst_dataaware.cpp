@@ -1,3 +1,4 @@
+#include "GuiInput.h"
 #include "TestConnection.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
@@ -11,9 +12,11 @@
 
 #include <QAbstractButton>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
+#include <QToolButton>
 
 using db::DataSetState;
 
@@ -250,6 +253,93 @@ private Q_SLOTS:
         QTest::mouseClick(view.grid().viewport(), Qt::LeftButton, {},
                           view.grid().visualRect(view.grid().gridModel().index(0, 1)).center());
         QCOMPARE(links.size(), 1);
+    }
+
+    void gridAsksLookupsOfEditableLookupColumnsAndReportsColumnMoves() {
+        host::FakeServices services;
+        Data d;
+        framework::DBGrid grid;
+        framework::GridViewColumn nome = framework::viewColumn(
+            QStringLiteral("c_nome"), QStringLiteral("NOME"), QStringLiteral("Nome"), 120);
+        nome.lookupButton = true;
+        framework::GridViewColumn sit = framework::viewColumn(
+            QStringLiteral("c_sit"), QStringLiteral("SIT"), QStringLiteral("Sit"), 60);
+        sit.lookupButton = true;
+        grid.setColumns({framework::viewColumn(QStringLiteral("c_id"), QStringLiteral("ID"),
+                                               QStringLiteral("Id"), 40),
+                         nome, sit});
+        grid.setDataSource(&d.source);
+        grid.setAlternateRowColor(QColor(0xF4, 0xF4, 0xF4));
+        ORVEX_TRY(d.query.open());
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy lookups(&grid, &framework::DBGrid::lookupRequested);
+        QSignalSpy moves(&grid, &framework::DBGrid::focusedColumnChanged);
+
+        // Every other row is shaded.
+        const QImage shot = grid.viewport()->grab().toImage();
+        const auto shade = [&](int row) {
+            const QRect cell = grid.visualRect(grid.gridModel().index(row, 0));
+            return QColor(shot.pixel(cell.left() + 2, cell.top() + 2));
+        };
+        QVERIFY(grid.alternatingRowColors());
+        QCOMPARE(shade(1), QColor(0xF4, 0xF4, 0xF4));
+        QVERIFY(shade(0) != shade(1));
+
+        // A click on another column is a column move; F3 asks the focused
+        // column's lookup, and only of a lookup column that can be typed in.
+        gui::clickRow(grid, 0, 1);
+        QCOMPARE(grid.focusedColumn(), 1);
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(moves.last().at(1).toInt(), 1);
+        QTest::keyClick(&grid, Qt::Key_F3);
+        QCOMPARE(lookups.size(), 1);
+        QCOMPARE(lookups.at(0).at(0).toInt(), 1);
+        gui::clickRow(grid, 0, 0);
+        QCOMPARE(moves.last().at(0).toInt(), 1);
+        QCOMPARE(moves.last().at(1).toInt(), 0);
+        QTest::keyClick(&grid, Qt::Key_F3);
+        QCOMPARE(lookups.size(), 1);
+        grid.setColumnReadOnly(2, true);
+        grid.focusColumn(2);
+        QTest::keyClick(&grid, Qt::Key_F3);
+        QCOMPARE(lookups.size(), 1);
+        QVERIFY(!(grid.gridModel().flags(grid.gridModel().index(0, 2)) & Qt::ItemIsEditable));
+        grid.setColumnReadOnly(2, false);
+        QTest::keyClick(&grid, Qt::Key_F3);
+        QCOMPARE(lookups.size(), 2);
+
+        // The cell editor's button and F3 inside it take what was typed
+        // into the row first.
+        grid.focusColumn(1);
+        grid.edit(grid.currentIndex());
+        auto* box = grid.viewport()->findChild<QLineEdit*>();
+        QVERIFY(box);
+        box->setText(QStringLiteral("digitado"));
+        QTest::keyClick(box, Qt::Key_F3);
+        QCOMPARE(lookups.size(), 3);
+        QCOMPARE(d.query.fieldByName(QStringLiteral("NOME")).asString(),
+                 QStringLiteral("digitado"));
+        QCOMPARE(d.query.state(), DataSetState::Edit);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!grid.viewport()->findChild<QLineEdit*>());
+        grid.edit(grid.currentIndex());
+        box = grid.viewport()->findChild<QLineEdit*>();
+        QVERIFY(box);
+        auto* button = box->findChild<QToolButton*>();
+        QVERIFY(button);
+        box->setText(QStringLiteral("outro"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(lookups.size(), 4);
+        QCOMPARE(lookups.at(3).at(0).toInt(), 1);
+        QCOMPARE(d.query.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("outro"));
+        d.query.cancel();
+
+        grid.setColumnCaption(2, QStringLiteral("Situação"));
+        QCOMPARE(grid.gridModel().headerData(2, Qt::Horizontal).toString(),
+                 QStringLiteral("Situação"));
+        QVERIFY(services.messages.shown.isEmpty());
     }
 
 private:

@@ -75,6 +75,27 @@ void GridModel::setReadOnly(bool on) {
     m_readOnly = on;
 }
 
+void GridModel::setColumnReadOnly(int column, bool on) {
+    if (column < 0 || column >= m_columns.size() || m_columns.at(column).readOnly == on)
+        return;
+    m_columns[column].readOnly = on;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, column), index(rowCount() - 1, column));
+}
+
+void GridModel::setColumnCaption(int column, const QString& caption) {
+    if (column < 0 || column >= m_columns.size() || m_columns.at(column).caption == caption)
+        return;
+    m_columns[column].caption = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+bool GridModel::columnEditable(int column) const {
+    const int field = fieldIndex(column);
+    return field >= 0 && !m_readOnly && !this->column(column).readOnly &&
+           !query()->field(field).readOnly();
+}
+
 int GridModel::fieldIndex(int column) const {
     const db::Query* q = query();
     if (!q || !q->isActive())
@@ -149,9 +170,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags result = QAbstractTableModel::flags(index);
-    const int field = index.isValid() ? fieldIndex(index.column()) : -1;
-    if (field >= 0 && !m_readOnly && !column(index.column()).readOnly &&
-        !query()->field(field).readOnly())
+    if (index.isValid() && columnEditable(index.column()))
         result |= Qt::ItemIsEditable;
     return result;
 }

@@ -25,9 +25,10 @@ struct GridViewColumn {
     int width = -1; // -1: the grid's default
     QString displayFormat;
     bool readOnly = false;
-    bool hyperlink = false; // drawn as a link; a click reports it
-    int band = -1;          // index into the banded view's bands
-    QColor background;      // of its cells; invalid: the grid's own
+    bool hyperlink = false;    // drawn as a link; a click reports it
+    bool lookupButton = false; // its cell editor has a button that asks for a lookup
+    int band = -1;             // index into the banded view's bands
+    QColor background;         // of its cells; invalid: the grid's own
     Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
@@ -55,6 +56,12 @@ public:
 
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool on);
+    // Per-column switches at run time; a column index outside the given
+    // columns is ignored.
+    void setColumnReadOnly(int column, bool on);
+    void setColumnCaption(int column, const QString& caption);
+    // Whether a cell of the column can be typed into now.
+    bool columnEditable(int column) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
