@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace reconciliation {
 
 // The reconciliation window's balance query (Q_Saldo) as both backends run
@@ -135,5 +137,18 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
                    AND A.SEQUENCIAL_AGENCIA        = C.SEQUENCIAL_AGENCIA
                    AND E.COMPENSACAO               = 1
                    AND TRUNC(M.DATA_CONCILIACAO)          = :DATA) V) X)";
+
+// SQLite finds movements by their day through indexes on substr(date, 1,
+// 10), expressions every connection computes alike; the same comparisons
+// there go through that expression, so the indexes serve them.
+inline QString saldoQueryText(bool sqlite) {
+    QString text = QString::fromLatin1(saldoQuery);
+    if (sqlite) {
+        text.replace(QLatin1String("TRUNC(M.DATA_CONCILIACAO)"),
+                     QLatin1String("substr(M.DATA_CONCILIACAO, 1, 10)"));
+        text.replace(QLatin1String("TRUNC(M.DATA)"), QLatin1String("substr(M.DATA, 1, 10)"));
+    }
+    return text;
+}
 
 } // namespace reconciliation

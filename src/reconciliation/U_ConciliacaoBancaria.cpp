@@ -75,7 +75,7 @@ TF_ConciliacaoBancaria::TF_ConciliacaoBancaria(QWidget* parent) : TF_Single_Form
 
     Q_Empresa = newQuery(this, QStringLiteral("Q_Empresa"), empresaSql());
     Q_Conta = newQuery(this, QStringLiteral("Q_Conta"), contaSql());
-    Q_Saldo = newQuery(this, QStringLiteral("Q_Saldo"), {QString::fromLatin1(saldoQuery)});
+    Q_Saldo = newQuery(this, QStringLiteral("Q_Saldo"), {});
     Q_Conciliacao = newQuery(this, QStringLiteral("Q_Conciliacao"), conciliacaoSql());
     Q_LogConciliacao = newQuery(this, QStringLiteral("Q_LogConciliacao"), logConciliacaoSql());
     DS_Empresa = newSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);

@@ -11,6 +11,7 @@
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/DivergenceReport.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
 #include "report/Report.h"
 
@@ -55,6 +56,8 @@ void TF_ConciliacaoBancaria::PesquisaSituacao() {
 
 void TF_ConciliacaoBancaria::CarregaSaldos() {
     Q_Saldo->close();
+    if (Q_Saldo->sql().isEmpty())
+        Q_Saldo->setSql({saldoQueryText(Q_Saldo->database().backend() == db::Backend::SQLite)});
     Q_Saldo->setParam(QStringLiteral("CONTA"), entradaConta->contaEscolhida());
     Q_Saldo->setParam(QStringLiteral("DATA"), AdrockDateTimeEdit1->date());
     Q_Saldo->open();

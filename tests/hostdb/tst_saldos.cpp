@@ -1,8 +1,8 @@
 // saldo_anterior and valor_nao_compensado, alone and in the reconciliation
 // window's balance query, on the backend of ORVEX_TEST_BACKEND.
 #include "ReconciliationFixture.h"
-#include "reconciliation/SaldoQuery.h"
 #include "TestHostDatabase.h"
+#include "reconciliation/SaldoQuery.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -80,7 +80,8 @@ void TestSaldos::bankBalanceOfReconciledDays() {
                         {0, 990, 200, 990, 1190}};
     for (const Day& d : days) {
         QSqlQuery saldo(db());
-        QVERIFY(saldo.prepare(QString::fromLatin1(reconciliation::saldoQuery)));
+        QVERIFY(saldo.prepare(
+            reconciliation::saldoQueryText(db().driverName() == QLatin1String("QSQLITE"))));
         saldo.bindValue(QStringLiteral(":CONTA"), 1.0);
         saldo.bindValue(QStringLiteral(":DATA"), day(d.offset));
         QVERIFY2(saldo.exec() && saldo.next(), qPrintable(saldo.lastError().text()));

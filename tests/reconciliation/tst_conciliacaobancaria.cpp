@@ -507,7 +507,8 @@ private Q_SLOTS:
         QFETCH(int, conta);
         QFETCH(bool, equal);
         db::Query saldo;
-        saldo.setSql(QString::fromLatin1(reconciliation::saldoQuery));
+        saldo.setSql(
+            {reconciliation::saldoQueryText(saldo.database().backend() == db::Backend::SQLite)});
         saldo.setParam(QStringLiteral("CONTA"), double(conta));
         saldo.setParam(QStringLiteral("DATA"), yesterday());
         ORVEX_TRY(saldo.open());
