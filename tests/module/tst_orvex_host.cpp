@@ -143,6 +143,9 @@ tst_OrvexHost::Result tst_OrvexHost::runHost(const QStringList& arguments) {
 void tst_OrvexHost::fullRunSavesScreenshot_data() {
     QTest::addColumn<QStringList>("options");
     QTest::newRow("main window") << QStringList{};
+    // Languages by name as well as by number.
+    QTest::newRow("main window, Spanish")
+        << QStringList{QStringLiteral("--language"), QStringLiteral("es")};
     QTest::newRow("reconciliation, modal")
         << QStringList{QStringLiteral("--window"), QStringLiteral("conciliacao")};
     QTest::newRow("statements, an account typed") << QStringList{
@@ -150,7 +153,10 @@ void tst_OrvexHost::fullRunSavesScreenshot_data() {
         QStringLiteral("12345"),    QStringLiteral("--since-days"), QStringLiteral("80")};
     QTest::newRow("reconciliation, modeless, English") << QStringList{
         QStringLiteral("--window"), QStringLiteral("conciliacao"), QStringLiteral("--modeless"),
-        QStringLiteral("--language"), QStringLiteral("3")};
+        QStringLiteral("--language"), QStringLiteral("en")};
+    QTest::newRow("reconciliation, English by number")
+        << QStringList{QStringLiteral("--window"), QStringLiteral("conciliacao"),
+                       QStringLiteral("--language"), QStringLiteral("3")};
 }
 
 void tst_OrvexHost::fullRunSavesScreenshot() {
