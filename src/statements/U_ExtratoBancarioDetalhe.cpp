@@ -1,48 +1,558 @@
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
+#include "db/DataSource.h"
 #include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "framework/controls/DBChoice.h"
 #include "framework/controls/DBEdit.h"
+#include "framework/controls/DBGrid.h"
+#include "framework/controls/KeyLookupComboBox.h"
+#include "framework/lookup/C_PesquisaGlobal5.h"
+#include "framework/lookup/LookupGlobals.h"
+#include "framework/windows/HabilitaControles.h"
+#include "host/Errors.h"
+#include "host/Guard.h"
+#include "host/Services.h"
+#include "host/U_Funcoes.h"
+#include "statements/ItemChecks.h"
+#include "statements/ItemLookups.h"
+#include "statements/ItemSql.h"
 #include "statements/U_ExtratoBancario.h"
 
-#include <QFormLayout>
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace statements {
+
+namespace {
+
+const QString contaContabil = QStringLiteral("Conta Contábil");
+const QString empenho = QStringLiteral("Empenho");
+
+bool editando(const db::Query& q) {
+    return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
+}
+
+} // namespace
 
 TF_ExtratoBancarioDetalhe::TF_ExtratoBancarioDetalhe(TF_ExtratoBancario& lista)
     : TF_DetailGrid5(&lista), m_lista(lista) {
     setObjectName(QStringLiteral("F_ExtratoBancarioDetalhe"));
-    setWindowTitle(QStringLiteral("Extrato Bancário"));
+    setWindowTitle(QStringLiteral("Detalhes Lançamento de Extrato Bancário"));
     setWindowFlag(Qt::Window);
-    auto* form = new QFormLayout(clientArea());
-    form->setContentsMargins(10, 10, 10, 10);
-    const auto text = [this, form](const char* name, const char* caption, const char* field) {
-        auto* shown = new framework::DBText(clientArea());
-        shown->setObjectName(QLatin1String(name));
-        shown->bind(m_lista.DS_MainTable, QLatin1String(field));
-        form->addRow(QString::fromUtf8(caption), shown);
-        return shown;
-    };
-    DBText_Banco = text("DBText_Banco", "Banco", "NOME_BANCO");
-    DBText_Agencia = text("DBText_Agencia", "Agência", "NOME_AGENCIA");
-    DBText_Conta = text("DBText_Conta", "Conta Corrente", "NUMERO_CONTA");
-    DBText_NomeConta = text("DBText_NomeConta", "Nome", "NOME_CONTA");
-    DBDateEdit_DataMovimento = new framework::DBDateEdit(clientArea());
-    DBDateEdit_DataMovimento->setObjectName(QStringLiteral("DBDateEdit_DataMovimento"));
-    DBDateEdit_DataMovimento->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    DBDateEdit_DataMovimento->bind(m_lista.DS_MainTable, QStringLiteral("DATA_MOVIMENTO"));
-    form->addRow(QStringLiteral("Data"), DBDateEdit_DataMovimento);
-    DBText_Situacao = text("DBText_Situacao", "Situação", "DESCRICAO_SITUACAO");
-    FirstTabField = DBDateEdit_DataMovimento;
-    // Nothing else is written with the header.
+    buildHeader();
+    buildGrid();
+    wireEntries();
+    FirstTabField = AdrockDBDateTimeEdit1;
+    // The entries are written one by one; nothing else goes with the header.
     OnCommit = [](bool) {};
-    resize(460, 260);
+    resize(947, 500);
 }
 
-// The movement date of a statement that exists is never rewritten.
+void TF_ExtratoBancarioDetalhe::buildHeader() {
+    Panel1 = new QFrame(clientArea());
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* grid = new QGridLayout(Panel1);
+    db::DataSource* header = m_lista.DS_MainTable;
+    const auto text = [&](const char* name, const char* field, bool right) {
+        auto* shown = new framework::DBText(Panel1);
+        shown->setObjectName(QLatin1String(name));
+        shown->bind(header, QLatin1String(field));
+        if (right)
+            shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return shown;
+    };
+    const auto row = [&](int at, const char* caption, QWidget* code, QWidget* name) {
+        grid->addWidget(new QLabel(QString::fromUtf8(caption), Panel1), at, 0);
+        grid->addWidget(code, at, 1);
+        if (name)
+            grid->addWidget(name, at, 2);
+    };
+    DBText1 = text("DBText1", "NUMERO_CONTA", true);
+    DBText2 = text("DBText2", "NOME_CONTA", false);
+    DBText3 = text("DBText3", "CODIGO_BANCO", true);
+    DBText4 = text("DBText4", "NOME_BANCO", false);
+    DBText5 = text("DBText5", "CODIGO_AGENCIA", true);
+    DBText6 = text("DBText6", "NOME_AGENCIA", false);
+    row(0, "Conta Corrente", DBText1, DBText2);
+    row(1, "Banco", DBText3, DBText4);
+    row(2, "Agência", DBText5, DBText6);
+    AdrockDBDateTimeEdit1 = new framework::DBDateEdit(Panel1);
+    AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
+    AdrockDBDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    AdrockDBDateTimeEdit1->bind(header, QStringLiteral("DATA_MOVIMENTO"));
+    row(3, "Data", AdrockDBDateTimeEdit1, nullptr);
+    AdrockDBRadioGroup1 = new framework::DBRadioGroup(Panel1);
+    AdrockDBRadioGroup1->setObjectName(QStringLiteral("AdrockDBRadioGroup1"));
+    AdrockDBRadioGroup1->setTitle(QStringLiteral("Situação"));
+    AdrockDBRadioGroup1->setItems(
+        {QStringLiteral("Aberto"), QStringLiteral("Conciliado"), QStringLiteral("Divergente")},
+        {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")});
+    AdrockDBRadioGroup1->bind(header, QStringLiteral("SITUACAO"));
+    AdrockDBRadioGroup1->setEnabled(false);
+    grid->addWidget(AdrockDBRadioGroup1, 0, 3, 4, 1);
+    grid->setColumnStretch(2, 1);
+}
+
+void TF_ExtratoBancarioDetalhe::buildGrid() {
+    Q_Item = new db::Query(this);
+    Q_Item->setObjectName(QStringLiteral("Q_Item"));
+    Q_Item->setSql(itemSelectSql());
+    Q_Item->setCachedUpdates(true);
+    Upd_Item = new db::UpdateSQL(this);
+    Upd_Item->setObjectName(QStringLiteral("Upd_Item"));
+    Upd_Item->setInsertSQL(itemInsertSql());
+    Upd_Item->setModifySQL(itemModifySql());
+    Upd_Item->setDeleteSQL(itemDeleteSql());
+    Q_Item->setUpdateObject(Upd_Item);
+    DS_Item = new db::DataSource(this);
+    DS_Item->setObjectName(QStringLiteral("DS_Item"));
+    DS_Item->setDataSet(Q_Item);
+
+    grd_Item = new framework::DBGrid(clientArea());
+    grd_Item->setObjectName(QStringLiteral("grd_Item"));
+    const auto col = [](const char* name, const char* field, const char* caption, int width,
+                        bool lookup = false) {
+        framework::GridViewColumn c = framework::viewColumn(
+            QLatin1String(name), QLatin1String(field), QString::fromUtf8(caption), width);
+        c.lookupButton = lookup;
+        return c;
+    };
+    framework::GridViewColumn valor = col("view_ItemVALOR", "VALOR", "Valor", 108);
+    valor.displayFormat = QStringLiteral(",0.00;-,0.00");
+    framework::GridViewColumn descricao = col("view_ItemDESCRICAO", "DESCRICAO", "Descrição", 242);
+    descricao.readOnly = true;
+    grd_Item->setColumns({
+        col("view_ItemDESC_ORIGEM", "DESC_ORIGEM", "Origem", 80),
+        col("view_ItemCODIGO_HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO", "Histórico", 63,
+            true),
+        descricao,
+        col("view_ItemDOCUMENTO", "DOCUMENTO", "Documento", 99),
+        col("view_ItemCODIGO_ESPECIE_MOVIMENTO", "CODIGO_ESPECIE_MOVIMENTO", "Espécie", 78, true),
+        valor,
+        col("view_ItemCODIGO_EMPENHO", "CODIGO_EMPENHO", "Conta Contábil", 93, true),
+        col("view_ItemCODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO", "Obj. Custo", 67, true),
+        col("view_ItemCODIGO_CLIENTE", "CODIGO_CLIENTE", "Cliente", -1, true),
+    });
+    grd_Item->setColumnReadOnly(ColOrigem, true);
+    grd_Item->setAlternateRowColor(QColor(0xF4, 0xF4, 0xF4));
+    grd_Item->setDataSource(DS_Item);
+    grd_Item->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grd_Item, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu2->popup(grd_Item->mapToGlobal(at)); });
+
+    Panel2 = new QFrame(clientArea());
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFixedWidth(33);
+    auto* buttons = new QVBoxLayout(Panel2);
+    buttons->setContentsMargins(2, 2, 2, 2);
+    const auto button = [&](const char* name, const char* text, const char* hint) {
+        auto* b = new QToolButton(Panel2);
+        b->setObjectName(QLatin1String(name));
+        b->setText(QLatin1String(text));
+        b->setToolTip(QString::fromUtf8(hint));
+        buttons->addWidget(b);
+        return b;
+    };
+    b_Adiciona = button("b_Adiciona", "+", "Inclui itens de Critério");
+    b_Modifica = button("b_Modifica", "*", "Altera item de Critério");
+    b_Exclui = button("b_Exclui", "-", "Exclui item de Critério");
+    buttons->addStretch();
+    Modifica1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    // The grid's items work anywhere in the window, as their shortcuts say.
+    addActions({Adiciona1, Modifica1, Exclui1});
+    for (QAction* item : {Adiciona1, Modifica1, Exclui1})
+        item->setShortcutContext(Qt::WindowShortcut);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(grd_Item, 1);
+    body->addWidget(Panel2);
+    auto* all = new QVBoxLayout(clientArea());
+    all->setContentsMargins(4, 4, 4, 4);
+    all->addWidget(Panel1);
+    all->addLayout(body, 1);
+}
+
+void TF_ExtratoBancarioDetalhe::wireEntries() {
+    const auto handler = [this](QAbstractButton* b, void (TF_ExtratoBancarioDetalhe::*run)(),
+                                QAction* item) {
+        connect(b, &QAbstractButton::clicked, this,
+                [this, run] { host::runGuarded(this, [this, run] { (this->*run)(); }); });
+        connect(item, &QAction::triggered, this, [this, b] {
+            if (b->isEnabled())
+                b->click();
+        });
+    };
+    handler(b_Adiciona, &TF_ExtratoBancarioDetalhe::b_AdicionaClick, Adiciona1);
+    handler(b_Modifica, &TF_ExtratoBancarioDetalhe::b_ModificaClick, Modifica1);
+    handler(b_Exclui, &TF_ExtratoBancarioDetalhe::b_ExcluiClick, Exclui1);
+
+    Q_Item->afterOpen = [](db::Query& q) {
+        q.fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral("###,###,##0.00"));
+    };
+    Q_Item->afterScroll = [this](db::Query&) { ConfiguraColunas(); };
+    Q_Item->beforeInsert = [this](db::Query&) {
+        if (!m_permiteInserir)
+            throw host::Abort();
+    };
+    Q_Item->onNewRecord = [this](db::Query& q) {
+        q.setFieldValue(
+            QStringLiteral("ID_EXTRATO_BANCARIO_ITEM"),
+            host::ProximoSequencial(QStringLiteral("ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM")));
+        q.setFieldValue(QStringLiteral("ID_EXTRATO_BANCARIO"),
+                        MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value());
+        q.setFieldValue(QStringLiteral("ORIGEM"), QStringLiteral("M"));
+        q.setFieldValue(QStringLiteral("DESC_ORIGEM"), QStringLiteral("Manual"));
+        m_permiteInserir = true;
+        grd_Item->setColumnReadOnly(ColValor, false);
+    };
+    Q_Item->afterInsert = [this](db::Query&) {
+        if (!grd_Item->hasFocus())
+            grd_Item->setFocus(Qt::OtherFocusReason);
+        focaColuna(ColHistorico);
+    };
+    Q_Item->beforePost = [this](db::Query&) { m_permiteInserir = true; };
+    // Every accepted entry is permanent at once, outside the header's save.
+    Q_Item->afterPost = [this](db::Query& q) {
+        q.applyUpdates();
+        q.commitUpdates();
+        AdrockDBDateTimeEdit1->setReadOnly(true);
+    };
+    connect(grd_Item, &framework::DBGrid::focusedColumnChanged, this,
+            host::guarded(this, [this](int, int atual) {
+                if (!editandoItem())
+                    return;
+                ConfiguraColunas();
+                if (atual == ColCliente)
+                    m_permiteInserir = true;
+            }));
+    connect(grd_Item, &framework::DBGrid::lookupRequested, this,
+            host::guarded(this, [this](int coluna) {
+                if (editandoItem())
+                    abrePesquisa(coluna);
+            }));
+}
+
+QString TF_ExtratoBancarioDetalhe::situacao() const {
+    return MainTable && MainTable->isActive()
+               ? MainTable->fieldByName(QStringLiteral("SITUACAO")).asString()
+               : QString();
+}
+
+QString TF_ExtratoBancarioDetalhe::origemAtual() const {
+    if (!Q_Item->isActive() || Q_Item->isEmpty())
+        return QString();
+    return Q_Item->fieldByName(QStringLiteral("ORIGEM")).asString();
+}
+
+bool TF_ExtratoBancarioDetalhe::editandoItem() const {
+    return editando(*Q_Item);
+}
+
+bool TF_ExtratoBancarioDetalhe::conciliacao() const {
+    return m_lista.tela_conciliacao;
+}
+
+void TF_ExtratoBancarioDetalhe::focaColuna(int coluna) {
+    grd_Item->focusColumn(coluna);
+}
+
+void TF_ExtratoBancarioDetalhe::colunasPorOrigem(bool automatico) {
+    grd_Item->setColumnReadOnly(ColHistorico, false);
+    for (int c : {ColDocumento, ColEspecie, ColValor, ColEmpenho, ColObjetoCusto})
+        grd_Item->setColumnReadOnly(c, automatico);
+    grd_Item->setColumnReadOnly(ColDescricao, true);
+}
+
 void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {
-    const bool novo = MainTable && MainTable->state() == db::DataSetState::Insert;
-    DBDateEdit_DataMovimento->setReadOnly(!novo);
     TF_DetailGrid5::FormShow(sender);
+    m_bloqueado = false;
+    plano_contas_unificado =
+        host::ValorConfiguracao(QStringLiteral("plano_contas_unificado")).toInt();
+    Q_Item->close();
+    Q_Item->setParam(QStringLiteral("ID_EXTRATO_BANCARIO"),
+                     MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value());
+    Q_Item->open();
+    AdrockDBDateTimeEdit1->setReadOnly(MainTable->state() != db::DataSetState::Insert ||
+                                       !Q_Item->isEmpty());
+    framework::HabilitaControles(*this, true);
+    const bool conciliado = situacao() == QLatin1String("C");
+    b_Adiciona->setEnabled(!conciliado);
+    b_Modifica->setEnabled(!conciliado);
+    b_Exclui->setEnabled(!conciliado);
+    AdrockDBRadioGroup1->setEnabled(false);
+    Grava1->setEnabled(true);
+    colunasPorOrigem(origemAtual() == QLatin1String("A"));
+    if (conciliacao()) {
+        b_Adiciona->setEnabled(false);
+        b_Exclui->setEnabled(false);
+        b_Modifica->setEnabled(!conciliado);
+    }
+    ConfiguraColunas();
+    Adiciona1->setEnabled(b_Adiciona->isEnabled());
+    Modifica1->setEnabled(b_Modifica->isEnabled());
+    Exclui1->setEnabled(b_Exclui->isEnabled());
+}
+
+void TF_ExtratoBancarioDetalhe::ConfiguraColunas() {
+    grd_Item->setColumnCaption(ColEmpenho, plano_contas_unificado != 0 ? contaContabil : empenho);
+    if (Q_Item->isActive() && !Q_Item->isEmpty() &&
+        !Q_Item->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).isNull()) {
+        const bool automatico = origemAtual() == QLatin1String("A");
+        try {
+            const ConfiguracaoHistorico h = leHistorico(
+                Q_Item->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).value());
+            const bool movimento = h.gerarMovimento == 1 || h.geraCreditoIndefinido == 1;
+            grd_Item->setColumnReadOnly(ColEspecie, !(h.existe && h.permiteAlterarEspecie == 1));
+            grd_Item->setColumnReadOnly(ColEmpenho,
+                                        !(h.existe && movimento && h.permiteAlterarEmpenho == 1));
+            grd_Item->setColumnReadOnly(
+                ColObjetoCusto, !(h.existe && movimento && h.permiteAlterarObjetoCusto == 1));
+            grd_Item->setColumnReadOnly(ColCliente, !(h.existe && h.geraCreditoIndefinido == 1));
+            grd_Item->setColumnReadOnly(ColHistorico, false);
+            for (int c : {ColDocumento, ColEspecie, ColValor})
+                grd_Item->setColumnReadOnly(c, automatico);
+        } catch (const std::exception&) {
+            // The lock is the answer; the failure is not the clerk's concern.
+            for (int c : {ColEspecie, ColEmpenho, ColObjetoCusto, ColCliente})
+                grd_Item->setColumnReadOnly(c, true);
+        }
+        if (conciliacao()) {
+            const bool conciliado = situacao() == QLatin1String("C");
+            grd_Item->setColumnReadOnly(ColHistorico, conciliado);
+            for (int c : {ColDocumento, ColEspecie, ColValor, ColEmpenho, ColObjetoCusto})
+                grd_Item->setColumnReadOnly(c, conciliado || automatico);
+        }
+    }
+    BloqueiaImportado();
+}
+
+void TF_ExtratoBancarioDetalhe::BloqueiaImportado() {
+    if (origemAtual() != QLatin1String("A"))
+        return;
+    db::Query& empresa = *m_lista.Q_Empresa;
+    if (!empresa.isActive())
+        empresa.open();
+    if (!empresa.locate(QStringLiteral("CODIGO_EMPRESA"), m_lista.DBLookupComboBox1->keyValue()))
+        return;
+    if (empresa.fieldByName(QStringLiteral("BLOQUEAR_ALTERACAO_EXTRATO_IMP")).asInteger() != 1)
+        return;
+    grd_Item->setColumnReadOnly(ColHistorico, true);
+    grd_Item->setColumnReadOnly(ColDescricao, true);
+    m_bloqueado = true;
+    b_Adiciona->setEnabled(false);
+    b_Exclui->setEnabled(false);
+    Adiciona1->setEnabled(false);
+    Exclui1->setEnabled(false);
+}
+
+void TF_ExtratoBancarioDetalhe::gravaCabecalho() {
+    Grava();
+    MainTable->edit();
+}
+
+void TF_ExtratoBancarioDetalhe::b_AdicionaClick() {
+    m_permiteInserir = true;
+    if (!b_Adiciona->isEnabled())
+        return;
+    gravaCabecalho();
+    Q_Item->append();
+}
+
+void TF_ExtratoBancarioDetalhe::b_ModificaClick() {
+    m_permiteInserir = true;
+    if (Q_Item->isEmpty())
+        return;
+    if (origemAtual() == QLatin1String("A") &&
+        EspecieDiferente(
+            Q_Item->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).value(),
+            Q_Item->fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).asString())) {
+        host::services().messages().error(QStringLiteral(
+            "Quando a Origem foi Automático, Só é pemitido alterar o Histórico para o mesmo tipo "
+            "de Espécie do Histórico anterior. Verifique!"));
+        throw host::Abort();
+    }
+    gravaCabecalho();
+    Q_Item->edit();
+    grd_Item->setFocus(Qt::OtherFocusReason);
+    focaColuna(ColHistorico);
+    m_permiteInserir = true;
+}
+
+void TF_ExtratoBancarioDetalhe::b_ExcluiClick() {
+    if (!Q_Item->isActive() || Q_Item->isEmpty()) {
+        host::Message aviso;
+        aviso.icon = host::Icon::Warning;
+        aviso.caption = QStringLiteral(".:: Advertência ::.");
+        aviso.text = QStringLiteral("Não existe nenhum registro para ser excluído!");
+        host::services().messages().show(aviso);
+        return;
+    }
+    m_permiteInserir = true;
+    gravaCabecalho();
+    Q_Item->deleteRecord();
+    Q_Item->applyUpdates();
+    Q_Item->commitUpdates();
+    m_permiteInserir = true;
+}
+
+void TF_ExtratoBancarioDetalhe::B_GravaClick() {
+    ExecutaOnExit();
+    Grava();
+    if (Q_Item->isActive() && !Q_Item->isEmpty() &&
+        Q_Item->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).isNull()) {
+        if (Q_Item->state() == db::DataSetState::Insert)
+            Q_Item->cancel();
+        else if (Q_Item->state() == db::DataSetState::Edit)
+            Q_Item->cancel();
+    } else if (editandoItem()) {
+        try {
+            Q_Item->post();
+        } catch (...) {
+            // Not written; the window closes all the same.
+            host::handleCurrentException(this);
+        }
+    }
+    close();
+}
+
+void TF_ExtratoBancarioDetalhe::B_SairClick() {
+    if (editandoItem())
+        Q_Item->cancel();
+    close();
+}
+
+bool TF_ExtratoBancarioDetalhe::FormClose() {
+    if (!TF_DetailGrid5::FormClose())
+        return false;
+    restauraAoFechar();
+    return true;
+}
+
+void TF_ExtratoBancarioDetalhe::restauraAoFechar() {
+    if (editandoItem())
+        Q_Item->cancel();
+    framework::HabilitaControles(*this, true);
+    AdrockDBRadioGroup1->setEnabled(false);
+    for (QAction* item : {Grava1, Adiciona1, Modifica1, Exclui1})
+        item->setEnabled(true);
+    for (int c : {ColHistorico, ColDocumento, ColValor})
+        grd_Item->setColumnReadOnly(c, true);
+}
+
+void TF_ExtratoBancarioDetalhe::B_NovoClick() {
+    restauraAoFechar();
+    TF_DetailGrid5::B_NovoClick();
+}
+
+void TF_ExtratoBancarioDetalhe::abrePesquisa(int coluna) {
+    if (!editandoItem() || !grd_Item->gridModel().columnEditable(coluna))
+        return;
+    if (!framework::F_PesquisaGlobal5)
+        throw host::Error(QStringLiteral("Pesquisa indisponível!"));
+    framework::TF_PesquisaGlobal5& pesquisa = *framework::F_PesquisaGlobal5;
+    db::Query& q = *Q_Item;
+    const auto abre = [&pesquisa](const QString& sql, int resultado, int padrao, int operador) {
+        return pesquisa.Open(sql, resultado, padrao, operador, framework::pgWordSearch);
+    };
+    const auto campo = [&q](const char* name) -> db::Field& {
+        return q.fieldByName(QLatin1String(name));
+    };
+    QVariant valor;
+    int proxima = -1;
+    switch (coluna) {
+    case ColHistorico: {
+        const QString s = situacao();
+        if (s != QLatin1String("A") && s != QLatin1String("D"))
+            return;
+        valor = abre(pesquisaHistoricoSql(), 1, 2, 3);
+        if (valor.isNull())
+            return;
+        q.setFieldValue(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), valor.toDouble());
+        q.setFieldValue(QStringLiteral("DESCRICAO"),
+                        host::BuscaValor(QStringLiteral("ORVEX_FIN.HISTORICO_BANCARIO"),
+                                         QStringLiteral("DESCRICAO"),
+                                         QStringLiteral("CODIGO_HISTORICO_BANCARIO"), QString(),
+                                         valor));
+        PreencheHistorico();
+        proxima = ColDocumento;
+        break;
+    }
+    case ColEspecie: {
+        const ConfiguracaoHistorico h = leHistorico(campo("CODIGO_HISTORICO_BANCARIO").value());
+        if (!h.existe || h.permiteAlterarEspecie != 1) {
+            grd_Item->setColumnReadOnly(ColEspecie, true);
+            return;
+        }
+        if (origemAtual() == QLatin1String("A"))
+            return;
+        valor = abre(pesquisaEspecieSql(), 1, 1, 1);
+        if (valor.isNull())
+            return;
+        q.setFieldValue(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), valor.toString());
+        proxima = ColValor;
+        break;
+    }
+    case ColEmpenho: {
+        const int empresa = int(m_lista.DBLookupComboBox1->keyValue().toDouble());
+        valor = abre(pesquisaEmpenhoSql(plano_contas_unificado == 1, empresa), 1, 1, 1);
+        if (valor.isNull())
+            return;
+        q.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), valor);
+        proxima = ColObjetoCusto;
+        break;
+    }
+    case ColObjetoCusto: {
+        const bool temConta = !campo("CODIGO_EMPENHO").isNull();
+        valor = abre(pesquisaObjetoCustoSql(temConta, plano_contas_unificado,
+                                            contaComoInteiro(campo("CODIGO_EMPENHO").asString())),
+                     1, 1, 1);
+        if (valor.isNull())
+            return;
+        q.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), valor);
+        proxima = ColCliente;
+        break;
+    }
+    case ColCliente:
+        valor = abre(pesquisaClienteSql(), 2, 1, 1);
+        if (valor.isNull())
+            return;
+        q.setFieldValue(QStringLiteral("CODIGO_CLIENTE"), valor);
+        m_permiteInserir = true;
+        return;
+    default:
+        return;
+    }
+    grd_Item->setFocus(Qt::OtherFocusReason);
+    focaColuna(proxima);
+}
+
+void TF_ExtratoBancarioDetalhe::PreencheHistorico() {
+    db::Query& q = *Q_Item;
+    const QVariant codigo = q.fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).value();
+    if (q.state() != db::DataSetState::Insert) {
+        const QVariant lido = q.fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).oldValue();
+        if (lido.toDouble() == codigo.toDouble() && lido.isNull() == codigo.isNull())
+            return;
+    }
+    const ConfiguracaoHistorico h = leHistorico(codigo);
+    if (!h.existe) {
+        q.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), QVariant());
+        q.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), QVariant());
+        return;
+    }
+    if (q.fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).asString().isEmpty()) {
+        q.setFieldValue(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), h.codigoEspecie.toString());
+        q.setFieldValue(QStringLiteral("DOCUMENTO"), QStringLiteral("."));
+    }
+    q.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), h.codigoEmpenho);
+    q.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), h.codigoObjetoCusto);
 }
 
 } // namespace statements

@@ -2,8 +2,19 @@
 
 #include "framework/windows/C_DetailGrid5.h"
 
+class QFrame;
+class QToolButton;
+
+namespace db {
+class DataSource;
+class Query;
+class UpdateSQL;
+} // namespace db
+
 namespace framework {
 class DBDateEdit;
+class DBGrid;
+class DBRadioGroup;
 class DBText;
 } // namespace framework
 
@@ -11,25 +22,84 @@ namespace statements {
 
 class TF_ExtratoBancario;
 
-// The statement editor over the list window's MainTable: the header of one
-// statement, written by the base's save inside a transaction.
+// The statement editor ("Detalhes Lançamento de Extrato Bancário"): the
+// header of one statement of the list window's MainTable and its entries,
+// each entry written the moment it is accepted. In reconciliation mode (the
+// list's tela_conciliacao) only existing entries are changed.
 class TF_ExtratoBancarioDetalhe : public framework::TF_DetailGrid5 {
     Q_OBJECT
 public:
     explicit TF_ExtratoBancarioDetalhe(TF_ExtratoBancario& lista);
 
-    framework::DBDateEdit* DBDateEdit_DataMovimento = nullptr;
-    framework::DBText* DBText_Conta = nullptr;
-    framework::DBText* DBText_NomeConta = nullptr;
-    framework::DBText* DBText_Banco = nullptr;
-    framework::DBText* DBText_Agencia = nullptr;
-    framework::DBText* DBText_Situacao = nullptr;
+    // Entry grid columns, left to right.
+    enum Coluna {
+        ColOrigem,
+        ColHistorico,
+        ColDescricao,
+        ColDocumento,
+        ColEspecie,
+        ColValor,
+        ColEmpenho,
+        ColObjetoCusto,
+        ColCliente,
+    };
+
+    int plano_contas_unificado = 0;
+
+    QFrame* Panel1 = nullptr;
+    framework::DBText* DBText1 = nullptr;
+    framework::DBText* DBText2 = nullptr;
+    framework::DBText* DBText3 = nullptr;
+    framework::DBText* DBText4 = nullptr;
+    framework::DBText* DBText5 = nullptr;
+    framework::DBText* DBText6 = nullptr;
+    framework::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr;
+    framework::DBRadioGroup* AdrockDBRadioGroup1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    QToolButton* b_Adiciona = nullptr;
+    QToolButton* b_Modifica = nullptr;
+    QToolButton* b_Exclui = nullptr;
+    framework::DBGrid* grd_Item = nullptr;
+    db::Query* Q_Item = nullptr;
+    db::DataSource* DS_Item = nullptr;
+    db::UpdateSQL* Upd_Item = nullptr;
+
+    // The allow-insert flag: a new entry row starts only while it is on.
+    bool permiteInserir() const { return m_permiteInserir; }
+
+    void b_AdicionaClick();
+    void b_ModificaClick();
+    void b_ExcluiClick();
+    void ConfiguraColunas();
+    void BloqueiaImportado();
+    // The lookup of a grid column, as its button or F3 opens it.
+    void abrePesquisa(int coluna);
+    // Copies the defaults of the entry's history into the entry.
+    void PreencheHistorico();
 
 protected:
     void FormShow(QObject* sender) override;
+    void B_NovoClick() override;
+    void B_GravaClick() override;
+    void B_SairClick() override;
+    bool FormClose() override;
 
 private:
+    void buildHeader();
+    void buildGrid();
+    void wireEntries();
+    QString situacao() const;
+    QString origemAtual() const;
+    bool editandoItem() const;
+    bool conciliacao() const;
+    void colunasPorOrigem(bool automatico);
+    void restauraAoFechar();
+    void focaColuna(int coluna);
+    void gravaCabecalho();
+
     TF_ExtratoBancario& m_lista;
+    bool m_permiteInserir = false;
+    bool m_bloqueado = false;
 };
 
 } // namespace statements

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "statements/ItemChecks.h"
+
+#include <QString>
+
+namespace statements {
+
+// Statements of the entry editor's lookups. Numbers put into them are
+// numbers already (a company key, an account code converted to an integer).
+QString pesquisaHistoricoSql();
+QString pesquisaEspecieSql();
+QString pesquisaClienteSql();
+QString pesquisaEmpenhoSql(bool unificado, int empresa);
+// account: the entry's account as an integer; 0 with no account.
+QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta);
+
+// The entry's account text as an integer; text that is not one gives 0.
+qint64 contaComoInteiro(const QString& text);
+
+} // namespace statements
