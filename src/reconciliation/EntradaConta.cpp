@@ -5,18 +5,32 @@
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
 #include "host/Errors.h"
+#include "host/Guard.h"
 #include "host/Services.h"
 #include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/ContaCorrente.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 
 namespace reconciliation {
 
-EntradaConta::EntradaConta(const ControlesConta& controles, Janela janela, QObject* parent)
-    : QObject(parent), m_c(controles), m_janela(janela) {}
+EntradaConta::EntradaConta(const ControlesConta& controles, Janela janela, QWidget* window)
+    : QObject(window), m_c(controles), m_janela(janela) {
+    connect(m_c.Edit_Conta, &QLineEdit::textChanged, this,
+            host::guarded(window, [this](const QString&) { textoAlterado(); }));
+    connect(m_c.b_Conta, &QToolButton::clicked, this,
+            host::guarded(window, [this](bool) { pesquisa(); }));
+    auto* f3 = new QAction(m_c.Edit_Conta);
+    f3->setObjectName(QStringLiteral("Edit_ContaF3"));
+    f3->setShortcut(Qt::Key_F3);
+    f3->setShortcutContext(Qt::WidgetShortcut);
+    m_c.Edit_Conta->addAction(f3);
+    connect(f3, &QAction::triggered, this, host::guarded(window, [this](bool) { pesquisa(); }));
+}
 
 double EntradaConta::contaEscolhida() const {
     if (Sequencial_Conta_Corrente.isNull())

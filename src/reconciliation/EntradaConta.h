@@ -4,6 +4,7 @@
 #include <QVariant>
 
 class QLabel;
+class QWidget;
 class QLineEdit;
 class QToolButton;
 
@@ -40,7 +41,10 @@ class EntradaConta : public QObject {
 public:
     enum class Janela { Conciliacao, Extrato };
 
-    EntradaConta(const ControlesConta& controles, Janela janela, QObject* parent);
+    // Typing in the field, the lookup button and F3 in the field are wired
+    // here, their handlers guarded on the window; leaving the field and the
+    // company's close-up are the window's.
+    EntradaConta(const ControlesConta& controles, Janela janela, QWidget* window);
 
     // The chosen account's key; null until one is chosen.
     QVariant Sequencial_Conta_Corrente;

@@ -290,18 +290,8 @@ void TF_ConciliacaoBancaria::wireEvents() {
     connect(entradaConta, &EntradaConta::contaLimpa, this, [this] { semConta(); });
     connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
             host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));
-    connect(Edit_Conta, &QLineEdit::textChanged, this,
-            host::guarded(this, [this](const QString&) { Edit_ContaChange(); }));
     framework::setOnExit(*Edit_Conta, [this] { Edit_ContaExit(); });
     framework::setOnExit(*AdrockDateTimeEdit1, [this] { AdrockDateTimeEdit1Exit(); });
-    connect(b_Conta, &QToolButton::clicked, this,
-            host::guarded(this, [this](bool) { b_ContaClick(); }));
-    auto* f3 = new QAction(Edit_Conta);
-    f3->setObjectName(QStringLiteral("Edit_ContaF3"));
-    f3->setShortcut(Qt::Key_F3);
-    f3->setShortcutContext(Qt::WidgetShortcut);
-    Edit_Conta->addAction(f3);
-    connect(f3, &QAction::triggered, this, host::guarded(this, [this](bool) { b_ContaClick(); }));
     connect(b_conciliar, &QToolButton::clicked, this,
             host::guarded(this, [this](bool) { b_conciliarClick(); }));
     connect(b_divergencia, &QToolButton::clicked, this,

@@ -66,9 +66,7 @@ public:
     // controls do.
     void FormShow();
     void DBLookupComboBox1CloseUp();
-    void Edit_ContaChange();
     void Edit_ContaExit();
-    void b_ContaClick();
     void AdrockDateTimeEdit1Exit();
     void b_conciliarClick();
     void b_divergenciaClick();

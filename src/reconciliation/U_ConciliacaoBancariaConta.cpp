@@ -20,14 +20,6 @@ void TF_ConciliacaoBancaria::DBLookupComboBox1CloseUp() {
         entradaConta->limpaRotulos();
 }
 
-void TF_ConciliacaoBancaria::Edit_ContaChange() {
-    entradaConta->textoAlterado();
-}
-
-void TF_ConciliacaoBancaria::b_ContaClick() {
-    entradaConta->pesquisa();
-}
-
 void TF_ConciliacaoBancaria::Edit_ContaExit() {
     entradaConta->sai();
     // Without an account on screen there is nothing to look up.

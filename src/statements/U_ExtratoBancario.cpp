@@ -299,18 +299,8 @@ void TF_ExtratoBancario::wireEvents() {
             [this] { enable(B_Novo, Novo1, false); });
     connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
             host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));
-    connect(Edit_Conta, &QLineEdit::textChanged, this,
-            host::guarded(this, [this](const QString&) { Edit_ContaChange(); }));
     framework::setOnExit(*Edit_Conta, [this] { Edit_ContaExit(); });
     framework::setOnExit(*AdrockDateTimeEdit2, [this] { AdrockDateTimeEdit2Exit(); });
-    connect(b_Conta, &QToolButton::clicked, this,
-            host::guarded(this, [this](bool) { b_ContaClick(); }));
-    auto* f3 = new QAction(Edit_Conta);
-    f3->setObjectName(QStringLiteral("Edit_ContaF3"));
-    f3->setShortcut(Qt::Key_F3);
-    f3->setShortcutContext(Qt::WidgetShortcut);
-    Edit_Conta->addAction(f3);
-    connect(f3, &QAction::triggered, this, host::guarded(this, [this](bool) { b_ContaClick(); }));
     connect(B_Importar, &QToolButton::clicked, this,
             host::guarded(this, [this](bool) { B_ImportarClick(); }));
     connect(B_DesfazerConciliacao, &QToolButton::clicked, this,
@@ -351,14 +341,6 @@ int TF_ExtratoBancario::larguraImportar() const {
 
 void TF_ExtratoBancario::DBLookupComboBox1CloseUp() {
     entradaConta->empresaEscolhida();
-}
-
-void TF_ExtratoBancario::Edit_ContaChange() {
-    entradaConta->textoAlterado();
-}
-
-void TF_ExtratoBancario::b_ContaClick() {
-    entradaConta->pesquisa();
 }
 
 void TF_ExtratoBancario::escolheConta(double sequencial) {

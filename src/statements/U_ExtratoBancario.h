@@ -75,9 +75,7 @@ public:
 
     // Handlers, public so that the drill-down and tests run them as the
     // controls do.
-    void Edit_ContaChange();
     void Edit_ContaExit();
-    void b_ContaClick();
     void DBLookupComboBox1CloseUp();
     void AdrockDateTimeEdit2Exit();
     void B_ImportarClick();
