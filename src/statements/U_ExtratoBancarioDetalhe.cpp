@@ -17,6 +17,7 @@
 #include "statements/ItemChecks.h"
 #include "statements/ItemLookups.h"
 #include "statements/ItemSql.h"
+#include "statements/ItemValidacao.h"
 #include "statements/U_ExtratoBancario.h"
 
 #include <QAction>
@@ -217,7 +218,23 @@ void TF_ExtratoBancarioDetalhe::wireEntries() {
             grd_Item->setFocus(Qt::OtherFocusReason);
         focaColuna(ColHistorico);
     };
-    Q_Item->beforePost = [this](db::Query&) { m_permiteInserir = true; };
+    Q_Item->beforePost = [this](db::Query& q) {
+        if (const Verificacao r = validaItem(q, contexto())) {
+            if (r->foco != ColunaItem::Valor)
+                recusa(*r);
+            FalhaItem semFoco = *r;
+            semFoco.foco = ColunaItem::Nenhuma;
+            try {
+                recusa(semFoco);
+            } catch (const host::Abort&) {
+                b_ModificaClick();
+                grd_Item->setFocus(Qt::OtherFocusReason);
+                focaColuna(ColValor);
+                throw;
+            }
+        }
+        m_permiteInserir = true;
+    };
     // Every accepted entry is permanent at once, outside the header's save.
     Q_Item->afterPost = [this](db::Query& q) {
         q.applyUpdates();
@@ -225,12 +242,18 @@ void TF_ExtratoBancarioDetalhe::wireEntries() {
         AdrockDBDateTimeEdit1->setReadOnly(true);
     };
     connect(grd_Item, &framework::DBGrid::focusedColumnChanged, this,
-            host::guarded(this, [this](int, int atual) {
+            host::guarded(this, [this](int anterior, int atual) {
+                const QString deixado = m_valorAoEntrar;
+                m_valorAoEntrar =
+                    atual >= 0 && Q_Item->isActive() && !Q_Item->isEmpty()
+                        ? Q_Item->fieldByName(grd_Item->column(atual).field).asString()
+                        : QString();
                 if (!editandoItem())
                     return;
                 ConfiguraColunas();
                 if (atual == ColCliente)
                     m_permiteInserir = true;
+                saidaDeColuna(anterior, deixado);
             }));
     connect(grd_Item, &framework::DBGrid::lookupRequested, this,
             host::guarded(this, [this](int coluna) {
@@ -534,25 +557,78 @@ void TF_ExtratoBancarioDetalhe::abrePesquisa(int coluna) {
 }
 
 void TF_ExtratoBancarioDetalhe::PreencheHistorico() {
-    db::Query& q = *Q_Item;
-    const QVariant codigo = q.fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).value();
-    if (q.state() != db::DataSetState::Insert) {
-        const QVariant lido = q.fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).oldValue();
-        if (lido.toDouble() == codigo.toDouble() && lido.isNull() == codigo.isNull())
-            return;
+    preencheHistorico(*Q_Item);
+}
+
+ContextoItem TF_ExtratoBancarioDetalhe::contexto() const {
+    return ContextoItem{plano_contas_unificado,
+                        int(m_lista.DBLookupComboBox1->keyValue().toDouble()), situacao()};
+}
+
+int TF_ExtratoBancarioDetalhe::colunaDe(ColunaItem c) {
+    switch (c) {
+    case ColunaItem::Historico:
+        return ColHistorico;
+    case ColunaItem::Empenho:
+        return ColEmpenho;
+    case ColunaItem::ObjetoCusto:
+        return ColObjetoCusto;
+    case ColunaItem::Cliente:
+        return ColCliente;
+    case ColunaItem::Valor:
+        return ColValor;
+    case ColunaItem::Nenhuma:
+        break;
     }
-    const ConfiguracaoHistorico h = leHistorico(codigo);
-    if (!h.existe) {
-        q.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), QVariant());
-        q.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), QVariant());
+    return -1;
+}
+
+// A failed check: its message, the focus back where it says, and the
+// action stops without further message.
+void TF_ExtratoBancarioDetalhe::recusa(const FalhaItem& falha) {
+    if (!falha.texto.isEmpty()) {
+        host::Message m;
+        m.icon = falha.icone;
+        m.text = falha.texto;
+        host::services().messages().show(m);
+    }
+    if (const int coluna = colunaDe(falha.foco); coluna >= 0) {
+        grd_Item->setFocus(Qt::OtherFocusReason);
+        focaColuna(coluna);
+    }
+    throw host::Abort();
+}
+
+void TF_ExtratoBancarioDetalhe::saidaDeColuna(int coluna, const QString& valorAoEntrar) {
+    if (coluna < 0 || !grd_Item->gridModel().columnEditable(coluna))
         return;
+    // The account and cost-object checks run only on a cell that was typed
+    // into; moving across it costs the clerk nothing.
+    const bool alterado =
+        Q_Item->fieldByName(grd_Item->column(coluna).field).asString() != valorAoEntrar;
+    Verificacao r;
+    switch (coluna) {
+    case ColHistorico:
+        r = saidaHistorico(*Q_Item, contexto());
+        break;
+    case ColEmpenho:
+        if (alterado)
+            r = saidaEmpenho(*Q_Item);
+        break;
+    case ColObjetoCusto:
+        if (alterado)
+            r = saidaObjetoCusto(*Q_Item, contexto());
+        break;
+    case ColCliente:
+        r = saidaCliente(*Q_Item);
+        if (!r)
+            m_permiteInserir = true;
+        break;
+    default:
+        break;
     }
-    if (q.fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).asString().isEmpty()) {
-        q.setFieldValue(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"), h.codigoEspecie.toString());
-        q.setFieldValue(QStringLiteral("DOCUMENTO"), QStringLiteral("."));
-    }
-    q.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), h.codigoEmpenho);
-    q.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), h.codigoObjetoCusto);
+    if (r)
+        recusa(*r);
 }
 
 } // namespace statements

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/windows/C_DetailGrid5.h"
+#include "statements/ItemValidacao.h"
 
 class QFrame;
 class QToolButton;
@@ -96,10 +97,16 @@ private:
     void restauraAoFechar();
     void focaColuna(int coluna);
     void gravaCabecalho();
+    ContextoItem contexto() const;
+    static int colunaDe(ColunaItem c);
+    [[noreturn]] void recusa(const FalhaItem& falha);
+    // The exit check of the column left while an entry is edited.
+    void saidaDeColuna(int coluna, const QString& valorAoEntrar);
 
     TF_ExtratoBancario& m_lista;
     bool m_permiteInserir = false;
     bool m_bloqueado = false;
+    QString m_valorAoEntrar; // of the focused cell when it was entered
 };
 
 } // namespace statements

@@ -104,6 +104,38 @@ private Q_SLOTS:
                  1);
     }
 
+    // The checks run in the editor: leaving a cell with a bad customer
+    // brings the focus back to it; posting without a value is refused.
+    void checksRunOnLeavingCellsAndOnPosting() {
+        const int antes = entradas(1, 1);
+        int focoDepois = -1;
+        bool postou = true;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            e.b_Adiciona->click();
+            digita(e, Col::ColHistorico, QStringLiteral("102"));
+            gui::clickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColDocumento);
+            QCOMPARE(e.Q_Item->fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                     QStringLiteral("Depósito"));
+            gui::clickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColCliente);
+            digita(e, Col::ColCliente, QStringLiteral("77"));
+            gui::clickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColDocumento);
+            focoDepois = e.grd_Item->focusedColumn();
+            digita(e, Col::ColCliente, QStringLiteral("2"));
+            try {
+                e.Q_Item->post();
+            } catch (const host::Abort&) {
+                postou = false;
+            }
+            QCOMPARE(e.grd_Item->focusedColumn(), int(Col::ColValor));
+            e.B_Sair->click();
+        });
+        QCOMPARE(focoDepois, int(Col::ColCliente));
+        QVERIFY(!postou);
+        QCOMPARE(f.messages(), (QStringList{QStringLiteral("Cliente não encontrado!"),
+                                            QStringLiteral("Valor inválido. !")}));
+        QCOMPARE(entradas(1, 1), antes);
+    }
+
     // "&Exclui" writes the deletion at once; with nothing left it warns.
     void deleteWritesAtOnceAndWarnsWhenEmpty() {
         const int antes = entradas(1, 1);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "host/Services.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace db {
+class Query;
+}
+
+namespace statements {
+
+// The entry column a failed check sends the focus back to.
+enum class ColunaItem { Nenhuma, Historico, Empenho, ObjetoCusto, Cliente, Valor };
+
+// A failed check: the message box to show and where the focus goes.
+struct FalhaItem {
+    host::Icon icone = host::Icon::Error;
+    QString texto;
+    ColunaItem foco = ColunaItem::Nenhuma;
+};
+using Verificacao = std::optional<FalhaItem>;
+
+// What the checks need besides the entry row.
+struct ContextoItem {
+    int planoContasUnificado = 0;
+    int empresa = 0;
+    QString situacao; // of the statement: "A", "D", "C"
+};
+
+// The checks over the entry being edited (the current row of the entry
+// query, in edit or insert state). Some change the row as they go: the
+// history's defaults, a history code set back, a cost object cleared.
+void preencheHistorico(db::Query& item);
+Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto);
+Verificacao saidaEmpenho(const db::Query& item);
+Verificacao saidaObjetoCusto(const db::Query& item, const ContextoItem& contexto);
+Verificacao saidaCliente(const db::Query& item);
+// Before the entry is written.
+Verificacao validaItem(db::Query& item, const ContextoItem& contexto);
+
+} // namespace statements
