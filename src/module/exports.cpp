@@ -7,7 +7,9 @@
 #include "framework/windows/FilterHook.h"
 #include "host/Library.h"
 #include "host/U_Erro.h"
+#include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
+#include "statements/CorrigeDivergencia.h"
 #include "statements/U_ExtratoBancario.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@ void load() {
     framework::setListingPrinter(framework::imprimeListagem);
     host::setInconsistencyListFactory(
         [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
+    reconciliation::setDivergenceDrillDown(statements::corrigeDivergencia);
     host::load();
 }
 
