@@ -13,8 +13,10 @@
 #include "reconciliation/EntradaConta.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "statements/CorrigeDivergencia.h"
+#include "statements/U_ExtratoBancario.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
@@ -156,6 +158,65 @@ private Q_SLOTS:
         QCOMPARE(m_window->Label6->text(), QStringLiteral("Divergente"));
         QCOMPARE(linhaDoLog(QStringLiteral("NF9001")), -1);
         QVERIFY(linhaDoLog(QStringLiteral("000777")) >= 0);
+    }
+
+    // With the value corrected and the missing deposit typed into the
+    // statement, the day reconciles; undone from the statement list, the
+    // day is open again and its movements unmarked.
+    void correctedDayReconcilesAndCanBeUndone() {
+        QSqlQuery q(m_host->database());
+        QVERIFY(q.exec(QStringLiteral("update orvex_fin.extrato_bancario_item set origem = 'M',"
+                                      " valor = 430 where documento = 'NF9001'")));
+        const QDate dia = m_window->AdrockDateTimeEdit1->date();
+        statements::TF_ExtratoBancario lista;
+        lista.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lista));
+        lista.escolheConta(2);
+        lista.AdrockDateTimeEdit1->setDate(dia);
+        lista.AdrockDateTimeEdit2->setDate(dia);
+        host::runGuarded(&lista, [&] { lista.AdrockDateTimeEdit2Exit(); });
+        QCOMPARE(lista.MainTable->recordCount(), 1);
+        m_noEditor = [&](TF_ExtratoBancarioDetalhe& e) {
+            e.b_Adiciona->click();
+            QAbstractItemModel& m = e.grd_Item->gridModel();
+            const int r = e.Q_Item->recNo() - 1;
+            QVERIFY(m.setData(m.index(r, TF_ExtratoBancarioDetalhe::ColHistorico),
+                              QStringLiteral("102")));
+            gui::clickRow(*e.grd_Item, r, TF_ExtratoBancarioDetalhe::ColDocumento);
+            QCOMPARE(e.Q_Item->fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).asString(),
+                     QStringLiteral("CRE"));
+            QVERIFY(m.setData(m.index(r, TF_ExtratoBancarioDetalhe::ColDocumento),
+                              QStringLiteral("000777")));
+            QVERIFY(m.setData(m.index(r, TF_ExtratoBancarioDetalhe::ColValor),
+                              QStringLiteral("300,00")));
+            e.B_Grava->click();
+        };
+        lista.B_Altera->click();
+        QCOMPARE(messages(), QStringList());
+
+        run([this] { m_window->b_conciliarClick(); });
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(m_window->Label6->text(), QStringLiteral("Conciliado"));
+        const auto marcados = [&] {
+            QSqlQuery c(m_host->database());
+            c.prepare(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                     " where sequencial_conta_corrente = 2 and situacao = 'C'"
+                                     " and data_conciliacao is not null"));
+            return c.exec() && c.next() ? c.value(0).toInt() : -1;
+        };
+        const int depois = marcados();
+        QVERIFY(depois > 0);
+
+        m_fakes->messages.answers = {host::Button::Yes};
+        host::runGuarded(&lista, [&] { lista.AdrockDateTimeEdit2Exit(); });
+        lista.B_DesfazerConciliacaoClick();
+        QSqlQuery s(m_host->database());
+        s.prepare(QStringLiteral("select situacao from orvex_fin.extrato_bancario"
+                                 " where sequencial_conta_corrente = 2 and data_movimento = ?"));
+        s.addBindValue(dia);
+        QVERIFY(s.exec() && s.next());
+        QCOMPARE(s.value(0).toString(), QStringLiteral("A"));
+        QVERIFY(marcados() < depois);
     }
 
     // A divergence with nothing on the statement side has no entries to
