@@ -20,6 +20,8 @@ class TstExtratoDetalhe : public QObject {
     Q_OBJECT
 
     StatementWindowFixture f;
+    // Modal windows the editor opens (lookups).
+    std::function<int(QWidget&)> m_outroModal;
 
     int entradas(int conta, int daysAgo, const QString& extra = QString()) {
         QSqlQuery q(f.host->database());
@@ -42,7 +44,10 @@ class TstExtratoDetalhe : public QObject {
         f.list(QStringLiteral("12345"), 80);
         f.clickRow(f.rowOf(daysAgo));
         f.fakes->modal.onExec = [&](QWidget& window) {
-            auto& editor = static_cast<TF_ExtratoBancarioDetalhe&>(window);
+            auto* aberto = qobject_cast<TF_ExtratoBancarioDetalhe*>(&window);
+            if (!aberto)
+                return m_outroModal ? m_outroModal(window) : 0;
+            TF_ExtratoBancarioDetalhe& editor = *aberto;
             editor.show();
             host::runGuarded(&editor, [&] { handler(editor); });
             return 1;
@@ -59,7 +64,10 @@ class TstExtratoDetalhe : public QObject {
 
 private Q_SLOTS:
     void init() { ORVEX_OPEN_STATEMENT_DB(f); }
-    void cleanup() { f.tearDown(); }
+    void cleanup() {
+        m_outroModal = nullptr;
+        f.tearDown();
+    }
 
     // A new entry starts only after "&Adiciona"; accepted, it is in the
     // database at once, even when the editor is then left with "&Sair".
@@ -134,6 +142,38 @@ private Q_SLOTS:
         QCOMPARE(f.messages(), (QStringList{QStringLiteral("Cliente não encontrado!"),
                                             QStringLiteral("Valor inválido. !")}));
         QCOMPARE(entradas(1, 1), antes);
+    }
+
+    // F3 on the history cell of a new entry opens the history lookup; the
+    // pick fills code, description and defaults and moves on to "Documento".
+    void f3OpensTheFocusedColumnsLookup() {
+        QString descricao;
+        int coluna = -1;
+        QVariant empenho;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            e.b_Adiciona->click();
+            m_outroModal = [&](QWidget&) {
+                framework::TF_PesquisaGlobal5& d = *f.lookup;
+                d.show();
+                if (!QTest::qWaitForWindowExposed(&d))
+                    return int(QDialog::Rejected);
+                for (int r = 0; r < d.Query->recordCount(); ++r)
+                    if (d.Query->value(r, 0).toInt() == 104)
+                        gui::clickRow(*d.DBGrid1, r);
+                d.hide();
+                return int(QDialog::Accepted);
+            };
+            QTest::keyClick(e.grd_Item, Qt::Key_F3);
+            descricao = e.Q_Item->fieldByName(QStringLiteral("DESCRICAO")).asString();
+            empenho = e.Q_Item->fieldByName(QStringLiteral("CODIGO_EMPENHO")).value();
+            coluna = e.grd_Item->focusedColumn();
+            e.Q_Item->cancel();
+            e.B_Sair->click();
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(descricao, QStringLiteral("Pagamento a fornecedor"));
+        QCOMPARE(empenho.toInt(), 3102);
+        QCOMPARE(coluna, int(Col::ColDocumento));
     }
 
     // "&Exclui" writes the deletion at once; with nothing left it warns.
