@@ -3,6 +3,7 @@
 
 #include "db/Query.h"
 #include "host/Errors.h"
+#include "statements/ItemLookups.h"
 #include "statements/ItemSql.h"
 #include "statements/ItemValidacao.h"
 
@@ -67,6 +68,35 @@ private Q_SLOTS:
     void cleanupTestCase() {
         m_dataBase.reset();
         m_host.reset();
+    }
+
+    // The lookups' rows: the account lookup offers the company's active,
+    // financial leaf accounts in a unified chart, every active financial
+    // commitment otherwise; cost objects follow the commitment.
+    void lookupRows_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("codigos");
+        QTest::newRow("commitments")
+            << pesquisaEmpenhoSql(false, 1) << QStringList{"3101", "3102", "3103", "3106"};
+        QTest::newRow("unified accounts")
+            << pesquisaEmpenhoSql(true, 1) << QStringList{"3101", "3102", "3103"};
+        QTest::newRow("objects of a commitment")
+            << pesquisaObjetoCustoSql(true, 0, 3102) << QStringList{"10", "20"};
+        QTest::newRow("active objects")
+            << pesquisaObjetoCustoSql(false, 0, 0) << QStringList{"10", "20"};
+    }
+
+    void lookupRows() {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, codigos);
+        db::Query q;
+        q.setSql(sql);
+        ORVEX_TRY(q.open());
+        QStringList vistos;
+        for (int r = 0; r < q.recordCount(); ++r)
+            vistos << QString::number(q.value(r, 0).toLongLong());
+        vistos.sort();
+        QCOMPARE(vistos, codigos);
     }
 
     void columnExitChecks_data() {
