@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -166,10 +167,12 @@ void TF_ExtratoBancarioDetalhe::buildGrid() {
     b_Exclui = button("b_Exclui", "-", "Exclui item de Critério");
     buttons->addStretch();
     Modifica1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    // The grid's items work anywhere in the window, as their shortcuts say.
-    addActions({Adiciona1, Modifica1, Exclui1});
-    for (QAction* item : {Adiciona1, Modifica1, Exclui1})
+    // Ctrl+M and Ctrl+Del work anywhere in the window; Insert adds an entry
+    // in the grid and is the toolbar's "&Novo" elsewhere (eventFilter).
+    addActions({Modifica1, Exclui1});
+    for (QAction* item : {Modifica1, Exclui1})
         item->setShortcutContext(Qt::WindowShortcut);
+    grd_Item->installEventFilter(this);
 
     auto* body = new QHBoxLayout;
     body->addWidget(grd_Item, 1);
@@ -260,6 +263,20 @@ void TF_ExtratoBancarioDetalhe::wireEntries() {
                 if (editandoItem())
                     abrePesquisa(coluna);
             }));
+}
+
+bool TF_ExtratoBancarioDetalhe::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grd_Item &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress)
+                Adiciona1->trigger();
+            return true;
+        }
+    }
+    return TF_DetailGrid5::eventFilter(watched, event);
 }
 
 QString TF_ExtratoBancarioDetalhe::situacao() const {

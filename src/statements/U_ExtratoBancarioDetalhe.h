@@ -84,6 +84,7 @@ protected:
     void B_GravaClick() override;
     void B_SairClick() override;
     bool FormClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader();

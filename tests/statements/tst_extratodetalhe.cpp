@@ -89,7 +89,9 @@ private Q_SLOTS:
                 refusedBefore = true;
             }
             QCOMPARE(e.Q_Item->state(), db::DataSetState::Browse);
-            e.b_Adiciona->click();
+            e.activateWindow();
+            e.grd_Item->setFocus();
+            QTest::keyClick(e.grd_Item, Qt::Key_Insert);
             QCOMPARE(e.Q_Item->state(), db::DataSetState::Insert);
             QCOMPARE(e.grd_Item->focusedColumn(), int(Col::ColHistorico));
             QCOMPARE(e.Q_Item->fieldByName(QStringLiteral("DESC_ORIGEM")).asString(),
