@@ -321,13 +321,15 @@ void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {
     Q_Item->open();
     AdrockDBDateTimeEdit1->setReadOnly(MainTable->state() != db::DataSetState::Insert ||
                                        !Q_Item->isEmpty());
-    framework::HabilitaControles(*this, true);
+    // The toolbar keeps what the base's mode set (a consultation has no
+    // "&Grava" or "&Novo"); only the window's own controls are enabled.
+    framework::HabilitaControles(*clientArea(), true);
     const bool conciliado = situacao() == QLatin1String("C");
     b_Adiciona->setEnabled(!conciliado);
     b_Modifica->setEnabled(!conciliado);
     b_Exclui->setEnabled(!conciliado);
     AdrockDBRadioGroup1->setEnabled(false);
-    Grava1->setEnabled(true);
+    Grava1->setEnabled(B_Grava->isEnabled());
     colunasPorOrigem(origemAtual() == QLatin1String("A"));
     if (conciliacao()) {
         b_Adiciona->setEnabled(false);
@@ -478,9 +480,9 @@ bool TF_ExtratoBancarioDetalhe::FormClose() {
 void TF_ExtratoBancarioDetalhe::restauraAoFechar() {
     if (editandoItem())
         Q_Item->cancel();
-    framework::HabilitaControles(*this, true);
+    framework::HabilitaControles(*clientArea(), true);
     AdrockDBRadioGroup1->setEnabled(false);
-    for (QAction* item : {Grava1, Adiciona1, Modifica1, Exclui1})
+    for (QAction* item : {Adiciona1, Modifica1, Exclui1})
         item->setEnabled(true);
     for (int c : {ColHistorico, ColDocumento, ColValor})
         grd_Item->setColumnReadOnly(c, true);

@@ -178,6 +178,23 @@ private Q_SLOTS:
         QCOMPARE(coluna, int(Col::ColDocumento));
     }
 
+    // A reconciled statement opens for looking only: no entry actions.
+    void reconciledStatementIsOnlyShown() {
+        bool algumaAcao = true;
+        int linhas = 0;
+        abre(5, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            linhas = e.grd_Item->gridModel().rowCount();
+            algumaAcao = e.b_Adiciona->isEnabled() || e.b_Modifica->isEnabled() ||
+                         e.b_Exclui->isEnabled() || e.Adiciona1->isEnabled() ||
+                         e.Modifica1->isEnabled() || e.Exclui1->isEnabled() ||
+                         e.B_Grava->isEnabled() || e.B_Novo->isEnabled();
+            e.B_Sair->click();
+        });
+        QVERIFY(linhas > 0);
+        QVERIFY(!algumaAcao);
+        QCOMPARE(f.messages(), QStringList());
+    }
+
     // "&Exclui" writes the deletion at once; with nothing left it warns.
     void deleteWritesAtOnceAndWarnsWhenEmpty() {
         const int antes = entradas(1, 1);
