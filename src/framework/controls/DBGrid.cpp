@@ -150,8 +150,11 @@ void DBGrid::requestLookup(int column) {
 }
 
 void DBGrid::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier) {
-        requestLookup(focusedColumn());
+    // Only a lookup column takes F3; elsewhere it goes on to the window.
+    const int column = focusedColumn();
+    if (event->key() == Qt::Key_F3 && event->modifiers() == Qt::NoModifier && column >= 0 &&
+        this->column(column).lookupButton) {
+        requestLookup(column);
         event->accept();
         return;
     }
