@@ -44,7 +44,8 @@ QString pesquisaEmpenhoSql(bool unificado, int empresa) {
     return sql.join(QLatin1Char('\n'));
 }
 
-QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta) {
+QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta,
+                               qint64 codigoContaContabil) {
     if (temConta && unificado == 0)
         return QStringLiteral("SELECT /*PRG #6420*/ O.codigo_objeto_custo AS \"Código\",\n"
                               "       O.descricao AS \"Descrição\"\n"
@@ -52,10 +53,23 @@ QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta) {
                               "  where O.Ativo = 1    and O.codigo_objeto_custo ="
                               " E.codigo_objeto_custo    and E.codigo_empenho      = %1")
             .arg(conta);
-    return QStringLiteral("SELECT /*PRG #6420*/ O.codigo_objeto_custo AS \"Código\",\n"
-                          "       O.descricao AS \"Descrição\"\n"
-                          "  FROM ORVEX_GER.OBJETO_CUSTO O\n"
-                          "  where O.Ativo = 1 ");
+    QString sql = QStringLiteral("SELECT /*PRG #6420*/ O.codigo_objeto_custo AS \"Código\",\n"
+                                 "       O.descricao AS \"Descrição\"\n"
+                                 "  FROM ORVEX_GER.OBJETO_CUSTO O\n"
+                                 "  where O.Ativo = 1 ");
+    if (temConta && unificado == 1 && codigoContaContabil > 0)
+        sql += QStringLiteral(
+                   "\n   AND exists (select 1 from orvex_fis.conta_contabil_objeto_custo co,"
+                   " orvex_fis.conta_contabil cc,orvex_ger.empenho E "
+                   "\n                where co.codigo_objeto_custo   = O.codigo_objeto_custo "
+                   "\n                  and e.codigo_empenho         = cc.conta "
+                   "\n                  and co.codigo_conta_contabil = cc.codigo_conta_contabil "
+                   "\n                  and co.codigo_conta_contabil = %1"
+                   "\n                  and E.Codigo_Empenho         = %2"
+                   "\n) ")
+                   .arg(codigoContaContabil)
+                   .arg(conta);
+    return sql;
 }
 
 qint64 contaComoInteiro(const QString& text) {

@@ -13,7 +13,10 @@ QString pesquisaEspecieSql();
 QString pesquisaClienteSql();
 QString pesquisaEmpenhoSql(bool unificado, int empresa);
 // account: the entry's account as an integer; 0 with no account.
-QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta);
+// With a unified chart and an account of several cost objects, the list
+// keeps the objects of the account's cost table (codigoContaContabil > 0).
+QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta,
+                               qint64 codigoContaContabil = 0);
 
 // The entry's account text as an integer; text that is not one gives 0.
 qint64 contaComoInteiro(const QString& text);

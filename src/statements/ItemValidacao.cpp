@@ -11,12 +11,6 @@ namespace statements {
 
 namespace {
 
-struct DadosConta {
-    qint64 possuiObjetoCusto = 0;
-    qint64 possuiCentroCusto = 0;
-    qint64 codigoContaContabil = 0;
-};
-
 QVariant campo(const db::Query& item, const char* nome) {
     return const_cast<db::Query&>(item).fieldByName(QLatin1String(nome)).value();
 }
@@ -33,8 +27,51 @@ FalhaItem falha(host::Icon icone, const QString& texto, ColunaItem foco) {
     return FalhaItem{icone, texto, foco};
 }
 
-// The accounting account behind a commitment, for the company or a company
-// of which it is a branch; no row reads as zeros.
+// The cost object against the entry's account, for the chart in use: no
+// row, or the row's ativo.
+std::optional<qint64> ativoDoObjeto(const db::Query& item, int unificado) {
+    db::Query q;
+    if (unificado == 0)
+        q.setSql(QStringList{
+            QStringLiteral("SELECT /*PRG #6420*/ o.ativo from ORVEX_ger.objeto_custo o,"
+                           " orvex_ger.empenho_conta e"),
+            QStringLiteral(" where o.codigo_objeto_custo = :codigo_objeto_custo  "),
+            QStringLiteral("   and o.codigo_objeto_custo = e.codigo_objeto_custo "),
+            QStringLiteral("   and e.codigo_empenho      = :codigo_empenho       "),
+        });
+    else
+        q.setSql(QStringList{
+            QStringLiteral("SELECT /*PRG #6420*/ o.ativo "),
+            QStringLiteral("  FROM ORVEX_GER.Objeto_Custo O "),
+            QStringLiteral("  LEFT JOIN ORVEX_FIS.Conta_Contabil_Objeto_Custo E "),
+            QStringLiteral("    ON O.Codigo_Objeto_Custo = E.Codigo_Objeto_Custo "),
+            QStringLiteral("  LEFT JOIN orvex_ger.empenho EM "),
+            QStringLiteral("    ON E.Codigo_Conta_Contabil = EM.ID_CONTA_CONTABIL "),
+            QStringLiteral(" WHERE O.Codigo_Objeto_Custo = :codigo_objeto_custo "),
+            QStringLiteral("  and O.Ativo               = 1 "),
+            QStringLiteral("  AND COALESCE(EM.Codigo_Empenho,:codigo_empenho ) = :codigo_empenho "),
+        });
+    q.setParam(QStringLiteral("codigo_objeto_custo"),
+               contaComoInteiro(campo(item, "CODIGO_OBJETO_CUSTO").toString()));
+    q.setParam(QStringLiteral("codigo_empenho"), conta(item));
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return q.fieldByName(QStringLiteral("ATIVO")).asInteger();
+}
+
+bool existe(const QStringList& sql, const QString& parametro, const QVariant& valor) {
+    db::Query q;
+    q.setSql(sql);
+    q.setParam(parametro, valor);
+    q.open();
+    return !q.isEmpty();
+}
+
+const QString objetoInativo = QStringLiteral("Objeto de Custo não esta Ativo !");
+
+} // namespace
+
 DadosConta leConta(qint64 codigoEmpenho, int empresa) {
     db::Query q;
     q.setSql(QStringList{
@@ -83,51 +120,6 @@ DadosConta leConta(qint64 codigoEmpenho, int empresa) {
     d.codigoContaContabil = q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).asInteger();
     return d;
 }
-
-// The cost object against the entry's account, for the chart in use: no
-// row, or the row's ativo.
-std::optional<qint64> ativoDoObjeto(const db::Query& item, int unificado) {
-    db::Query q;
-    if (unificado == 0)
-        q.setSql(QStringList{
-            QStringLiteral("SELECT /*PRG #6420*/ o.ativo from ORVEX_ger.objeto_custo o,"
-                           " orvex_ger.empenho_conta e"),
-            QStringLiteral(" where o.codigo_objeto_custo = :codigo_objeto_custo  "),
-            QStringLiteral("   and o.codigo_objeto_custo = e.codigo_objeto_custo "),
-            QStringLiteral("   and e.codigo_empenho      = :codigo_empenho       "),
-        });
-    else
-        q.setSql(QStringList{
-            QStringLiteral("SELECT /*PRG #6420*/ o.ativo "),
-            QStringLiteral("  FROM ORVEX_GER.Objeto_Custo O "),
-            QStringLiteral("  LEFT JOIN ORVEX_FIS.Conta_Contabil_Objeto_Custo E "),
-            QStringLiteral("    ON O.Codigo_Objeto_Custo = E.Codigo_Objeto_Custo "),
-            QStringLiteral("  LEFT JOIN orvex_ger.empenho EM "),
-            QStringLiteral("    ON E.Codigo_Conta_Contabil = EM.ID_CONTA_CONTABIL "),
-            QStringLiteral(" WHERE O.Codigo_Objeto_Custo = :codigo_objeto_custo "),
-            QStringLiteral("  and O.Ativo               = 1 "),
-            QStringLiteral("  AND COALESCE(EM.Codigo_Empenho,:codigo_empenho ) = :codigo_empenho "),
-        });
-    q.setParam(QStringLiteral("codigo_objeto_custo"),
-               contaComoInteiro(campo(item, "CODIGO_OBJETO_CUSTO").toString()));
-    q.setParam(QStringLiteral("codigo_empenho"), conta(item));
-    q.open();
-    if (q.isEmpty())
-        return std::nullopt;
-    return q.fieldByName(QStringLiteral("ATIVO")).asInteger();
-}
-
-bool existe(const QStringList& sql, const QString& parametro, const QVariant& valor) {
-    db::Query q;
-    q.setSql(sql);
-    q.setParam(parametro, valor);
-    q.open();
-    return !q.isEmpty();
-}
-
-const QString objetoInativo = QStringLiteral("Objeto de Custo não esta Ativo !");
-
-} // namespace
 
 void preencheHistorico(db::Query& item) {
     const QVariant codigo = campo(item, "CODIGO_HISTORICO_BANCARIO");

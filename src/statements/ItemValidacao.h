@@ -30,6 +30,15 @@ struct ContextoItem {
     QString situacao; // of the statement: "A", "D", "C"
 };
 
+// The accounting account behind a commitment code, for the company or a
+// company of which it is a branch; no row reads as zeros.
+struct DadosConta {
+    qint64 possuiObjetoCusto = 0;
+    qint64 possuiCentroCusto = 0;
+    qint64 codigoContaContabil = 0;
+};
+DadosConta leConta(qint64 codigoEmpenho, int empresa);
+
 // The checks over the entry being edited (the current row of the entry
 // query, in edit or insert state). Some change the row as they go: the
 // history's defaults, a history code set back, a cost object cleared.

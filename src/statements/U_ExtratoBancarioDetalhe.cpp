@@ -552,9 +552,16 @@ void TF_ExtratoBancarioDetalhe::abrePesquisa(int coluna) {
     }
     case ColObjetoCusto: {
         const bool temConta = !campo("CODIGO_EMPENHO").isNull();
-        valor = abre(pesquisaObjetoCustoSql(temConta, plano_contas_unificado,
-                                            contaComoInteiro(campo("CODIGO_EMPENHO").asString())),
-                     1, 1, 1);
+        const qint64 conta = contaComoInteiro(campo("CODIGO_EMPENHO").asString());
+        qint64 tabelaDeRateio = 0;
+        if (temConta) {
+            const DadosConta dados = leConta(conta, contexto().empresa);
+            if (plano_contas_unificado == 1 && dados.possuiObjetoCusto > 1)
+                tabelaDeRateio = dados.codigoContaContabil;
+        }
+        valor =
+            abre(pesquisaObjetoCustoSql(temConta, plano_contas_unificado, conta, tabelaDeRateio), 1,
+                 1, 1);
         if (valor.isNull())
             return;
         q.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), valor);

@@ -82,6 +82,8 @@ private Q_SLOTS:
             << pesquisaEmpenhoSql(true, 1) << QStringList{"3101", "3102", "3103"};
         QTest::newRow("objects of a commitment")
             << pesquisaObjetoCustoSql(true, 0, 3102) << QStringList{"10", "20"};
+        QTest::newRow("unified: objects of the account's cost table")
+            << pesquisaObjetoCustoSql(true, 1, 3101, 11) << QStringList{"10"};
         QTest::newRow("active objects")
             << pesquisaObjetoCustoSql(false, 0, 0) << QStringList{"10", "20"};
     }
