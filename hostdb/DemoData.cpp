@@ -46,13 +46,14 @@ struct Movement {
 
 // Account 1 (company 1, bank 1): reconciled 5 days ago, open yesterday with
 // entries that match every movement. Account 2 (company 1, bank 237):
-// reconciled 5 days ago, open yesterday with a value that differs and a
+// reconciled 5 days ago (imported), open yesterday (keyed in by hand, so
+// that its entries can be corrected) with a value that differs and a
 // deposit missing. Account 3 (company 1, bank 637, same number as 2):
 // divergent 3 days ago. Account 5 (company 2): reconciled 4 days ago, open
 // 2 days ago. Account 6 (company 3, without financial parameters): open
 // yesterday.
 const Statement statements[] = {
-    {1, 5, "C", "M"}, {1, 1, "A", "M"}, {2, 5, "C", "A"}, {2, 1, "A", "A"},
+    {1, 5, "C", "M"}, {1, 1, "A", "M"}, {2, 5, "C", "A"}, {2, 1, "A", "M"},
     {3, 3, "D", "M"}, {5, 4, "C", "M"}, {5, 2, "A", "A"}, {6, 1, "A", "M"},
     // Before reconciliation started: an imported day left divergent, so that
     // account 1 lists every status.
