@@ -11,6 +11,7 @@
 #include "host/U_Funcoes.h"
 #include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/PainelConta.h"
 #include "reconciliation/SaldoQuery.h"
 
 #include <QAction>
@@ -119,10 +120,7 @@ void TF_ConciliacaoBancaria::buildControls() {
     layout->addLayout(top);
     layout->addWidget(buildDivergenceGrid(), 1);
 
-    entradaConta =
-        new EntradaConta({DBLookupComboBox1, Edit_Conta, b_Conta, L_ContaCorrente, L_Banco,
-                          L_BancoDescricao, L_Agencia, L_AgenciaDescricao, Q_Conta},
-                         EntradaConta::Janela::Conciliacao, this);
+    entradaConta = new EntradaConta(m_controlesConta, EntradaConta::Janela::Conciliacao, this);
     setTabOrder(DBLookupComboBox1, Edit_Conta);
     setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
 }
@@ -135,42 +133,15 @@ QWidget* TF_ConciliacaoBancaria::buildAccountPanel() {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
-    DBLookupComboBox1 = new framework::KeyLookupComboBox(panel);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setListQuery(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"),
-                                    QStringLiteral("RAZAO_SOCIAL"));
-    DBLookupComboBox1->setMinimumWidth(300);
-    grid->addWidget(caption(panel, QStringLiteral("Empresa")), 0, 0);
-    grid->addWidget(DBLookupComboBox1, 0, 1, 1, 3);
-
-    Edit_Conta = new QLineEdit(panel);
-    Edit_Conta->setObjectName(QStringLiteral("Edit_Conta"));
-    Edit_Conta->setFixedWidth(110);
-    b_Conta = new QToolButton(panel);
-    b_Conta->setObjectName(QStringLiteral("b_Conta"));
-    b_Conta->setText(QStringLiteral("..."));
-    b_Conta->setToolTip(QStringLiteral("Pesquisar conta corrente (F3)"));
-    b_Conta->setFocusPolicy(Qt::NoFocus);
-    L_ContaCorrente = newLabel(panel, QStringLiteral("L_ContaCorrente"), QStringLiteral("-"));
-    auto* account = new QHBoxLayout;
-    account->setSpacing(2);
-    account->addWidget(Edit_Conta);
-    account->addWidget(b_Conta);
-    grid->addWidget(caption(panel, QStringLiteral("Conta Corrente")), 1, 0);
-    grid->addLayout(account, 1, 1);
-    grid->addWidget(L_ContaCorrente, 1, 2, 1, 2);
-
-    L_Banco = newLabel(panel, QStringLiteral("L_Banco"), QStringLiteral("-"));
-    L_BancoDescricao = newLabel(panel, QStringLiteral("L_BancoDescricao"), QStringLiteral("-"));
-    grid->addWidget(caption(panel, QStringLiteral("Banco")), 2, 0);
-    grid->addWidget(L_Banco, 2, 1);
-    grid->addWidget(L_BancoDescricao, 2, 2, 1, 2);
-
-    L_Agencia = newLabel(panel, QStringLiteral("L_Agencia"), QStringLiteral("-"));
-    L_AgenciaDescricao = newLabel(panel, QStringLiteral("L_AgenciaDescricao"), QStringLiteral("-"));
-    grid->addWidget(caption(panel, QStringLiteral("Agência")), 3, 0);
-    grid->addWidget(L_Agencia, 3, 1);
-    grid->addWidget(L_AgenciaDescricao, 3, 2, 1, 2);
+    m_controlesConta = criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta);
+    DBLookupComboBox1 = m_controlesConta.empresa;
+    Edit_Conta = m_controlesConta.Edit_Conta;
+    b_Conta = m_controlesConta.b_Conta;
+    L_ContaCorrente = m_controlesConta.L_ContaCorrente;
+    L_Banco = m_controlesConta.L_Banco;
+    L_BancoDescricao = m_controlesConta.L_BancoDescricao;
+    L_Agencia = m_controlesConta.L_Agencia;
+    L_AgenciaDescricao = m_controlesConta.L_AgenciaDescricao;
 
     AdrockDateTimeEdit1 = new QDateEdit(panel);
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));

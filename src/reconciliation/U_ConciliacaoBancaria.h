@@ -2,6 +2,7 @@
 
 #include "framework/windows/C_Form5.h"
 #include "reconciliation/DivergenceReport.h"
+#include "reconciliation/EntradaConta.h"
 
 #include <QDate>
 #include <QVariant>
@@ -98,6 +99,7 @@ private:
     void Q_SaldoAfterOpen();
     void Q_LogConciliacaoAfterOpen();
 
+    ControlesConta m_controlesConta;
     // What the divergence list on screen belongs to.
     QVariant m_divergenciasConta;
     QDate m_divergenciasData;

@@ -13,6 +13,7 @@
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/PainelConta.h"
 #include "statements/ExtratoSql.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
@@ -163,9 +164,7 @@ void TF_ExtratoBancario::buildControls() {
     buildGrid();
     layout->addWidget(DBGrid1, 1);
     entradaConta = new reconciliation::EntradaConta(
-        {DBLookupComboBox1, Edit_Conta, b_Conta, L_ContaCorrente, L_Banco, L_BancoDescricao,
-         L_Agencia, L_AgenciaDescricao, Q_Conta},
-        reconciliation::EntradaConta::Janela::Extrato, this);
+        m_controlesConta, reconciliation::EntradaConta::Janela::Extrato, this);
     setTabOrder(DBLookupComboBox1, Edit_Conta);
     setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
     setTabOrder(AdrockDateTimeEdit1, AdrockDateTimeEdit2);
@@ -181,44 +180,15 @@ QWidget* TF_ExtratoBancario::buildAccountPanel() {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
-    DBLookupComboBox1 = new framework::KeyLookupComboBox(panel);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setListQuery(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"),
-                                    QStringLiteral("RAZAO_SOCIAL"));
-    DBLookupComboBox1->setMinimumWidth(300);
-    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Empresa")), 0, 0);
-    grid->addWidget(DBLookupComboBox1, 0, 1, 1, 3);
-
-    Edit_Conta = new QLineEdit(panel);
-    Edit_Conta->setObjectName(QStringLiteral("Edit_Conta"));
-    Edit_Conta->setFixedWidth(110);
-    b_Conta = new QToolButton(panel);
-    b_Conta->setObjectName(QStringLiteral("b_Conta"));
-    b_Conta->setText(QStringLiteral("..."));
-    b_Conta->setToolTip(QStringLiteral("Pesquisar conta corrente (F3)"));
-    b_Conta->setFocusPolicy(Qt::NoFocus);
-    auto* account = new QHBoxLayout;
-    account->setSpacing(2);
-    account->addWidget(Edit_Conta);
-    account->addWidget(b_Conta);
-    L_ContaCorrente =
-        boldLabel(panel, QStringLiteral("L_ContaCorrente"), QStringLiteral("-"), navy);
-    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Conta Corrente")), 1, 0);
-    grid->addLayout(account, 1, 1);
-    grid->addWidget(L_ContaCorrente, 1, 2, 1, 2);
-
-    L_Banco = boldLabel(panel, QStringLiteral("L_Banco"), QStringLiteral("-"), navy);
-    L_BancoDescricao =
-        boldLabel(panel, QStringLiteral("L_BancoDescricao"), QStringLiteral("-"), navy);
-    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Banco")), 2, 0);
-    grid->addWidget(L_Banco, 2, 1);
-    grid->addWidget(L_BancoDescricao, 2, 2, 1, 2);
-    L_Agencia = boldLabel(panel, QStringLiteral("L_Agencia"), QStringLiteral("-"), navy);
-    L_AgenciaDescricao =
-        boldLabel(panel, QStringLiteral("L_AgenciaDescricao"), QStringLiteral("-"), navy);
-    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Agência")), 3, 0);
-    grid->addWidget(L_Agencia, 3, 1);
-    grid->addWidget(L_AgenciaDescricao, 3, 2, 1, 2);
+    m_controlesConta = reconciliation::criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta, navy);
+    DBLookupComboBox1 = m_controlesConta.empresa;
+    Edit_Conta = m_controlesConta.Edit_Conta;
+    b_Conta = m_controlesConta.b_Conta;
+    L_ContaCorrente = m_controlesConta.L_ContaCorrente;
+    L_Banco = m_controlesConta.L_Banco;
+    L_BancoDescricao = m_controlesConta.L_BancoDescricao;
+    L_Agencia = m_controlesConta.L_Agencia;
+    L_AgenciaDescricao = m_controlesConta.L_AgenciaDescricao;
 
     AdrockDateTimeEdit1 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit1"));
     AdrockDateTimeEdit2 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit2"));

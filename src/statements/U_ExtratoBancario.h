@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/windows/C_EntryGrid5.h"
+#include "reconciliation/EntradaConta.h"
 
 #include <QImage>
 
@@ -106,6 +107,7 @@ private:
     void contaResolvida();
     QString situacaoAtual() const;
 
+    reconciliation::ControlesConta m_controlesConta;
     QImage m_logotipo;
     bool m_logotipoLido = false;
 };
