@@ -64,8 +64,10 @@ QVariant DataSource::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: {
         const FieldType type = m_query->field(index.column()).dataType();
         const bool number = type == FieldType::Float || type == FieldType::Integer;
-        return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) |
-                                   Qt::AlignVCenter);
+        // As a plain int: a QFlags variant would register its meta type from
+        // inside the module, which the host may unload and load again.
+        return QVariant(
+            int(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     default:
         return {};

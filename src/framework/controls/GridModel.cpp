@@ -135,8 +135,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: {
         const db::FieldType type = q.field(field).dataType();
         const bool number = type == db::FieldType::Float || type == db::FieldType::Integer;
-        return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) |
-                                   Qt::AlignVCenter);
+        // As a plain int: a QFlags variant would register its meta type from
+        // inside the module, which the host may unload and load again.
+        return QVariant(
+            int(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
     }
     default:
         return {};
@@ -181,7 +183,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role == Qt::DisplayRole)
         return column(section).caption;
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(column(section).headerAlignment);
+        return QVariant(int(column(section).headerAlignment));
     return {};
 }
 
