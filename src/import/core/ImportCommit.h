@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace db {
+class Database;
+}
+
+namespace importcore {
+
+// What writing a checked import came to.
+struct CommitOutcome {
+    enum class Stop {
+        None,            // written and committed
+        ReconciledDates, // warning: the file has entries on reconciled days
+        StatementExists, // warning: a statement exists for a staged day
+        Inconsistencies, // no message: inconsistencies remain
+        Failed           // "Processo Cancelado!" and the database's text; rolled back
+    };
+    Stop stop = Stop::None;
+    QString message;        // what to show; for None the success message
+    QString datasReabertas; // DataConciliada: reconciled days that received entries
+    int headers = 0;        // statement headers created
+    int entries = 0;        // statement entries written
+};
+
+// The review's write: on the import's connection and transaction, one
+// statement header per account and day of the matched view (storing
+// `arquivo`, the bytes read at import), one entry per view row, all or
+// nothing. Refuses, without writing, while reconciled days are listed, a
+// statement exists for a staged day, or inconsistencies remain.
+CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo);
+
+// The inconsistency list (Q_Inconsistencias): distinct error, solution and
+// type word, ordered by the type word.
+struct InconsistencyListRow {
+    QString erro;
+    QString solucao;
+    QString tipo; // "Banco", "Agência", "Conta", ...
+};
+QList<InconsistencyListRow> listaInconsistencias(db::Database& database);
+
+} // namespace importcore
