@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace db {
 class Database;
 }
@@ -32,7 +34,12 @@ struct CommitOutcome {
 // `arquivo`, the bytes read at import), one entry per view row, all or
 // nothing. Refuses, without writing, while reconciled days are listed, a
 // statement exists for a staged day, or inconsistencies remain.
-CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo);
+// `progress`, when given, is told the number of the write's statements
+// run so far: 0 once the transaction is open, then after each header,
+// stored file and entry; a caller may show it (or a test stop there).
+using CommitProgress = std::function<void(int statements)>;
+CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
+                            const CommitProgress& progress = {});
 
 // The inconsistency list (Q_Inconsistencias): distinct error, solution and
 // type word, ordered by the type word.

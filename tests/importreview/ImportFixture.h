@@ -1,0 +1,62 @@
+#pragma once
+
+// A sample file of samples/ staged and checked on a demo database, as the
+// import dialog leaves it for the review: the import's transaction open.
+
+#include "TestHostDatabase.h"
+
+#include "import/core/FixedWidthImport.h"
+#include "import/core/StatementSource.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariantList>
+
+namespace importfixture {
+
+// Account 2 (98765-4, Bradesco) takes the Bradesco samples.
+constexpr double kBradesco = 2;
+
+inline QString samplePath(const QString& name) {
+    return qEnvironmentVariable("ORVEX_SOURCE_DIR") + QStringLiteral("/samples/") + name;
+}
+
+inline QByteArray sampleBytes(const QString& name) {
+    return importcore::readStatementFile(samplePath(name));
+}
+
+// Reads, stages and checks a TXT or FEBRABAN 237 sample into account 2.
+inline importcore::FixedWidthResult stage(db::Database& database, const QString& name) {
+    importcore::FixedWidthRequest request;
+    request.layout = name.endsWith(QStringLiteral(".txt"))
+                         ? importcore::FixedWidthRequest::Layout::Txt
+                         : importcore::FixedWidthRequest::Layout::Febraban;
+    request.profile = importcore::FebrabanProfile::Bank237;
+    request.bankText = QStringLiteral("237");
+    request.account = kBradesco;
+    return importcore::importFixedWidth(database, sampleBytes(name), request);
+}
+
+// The first column of each row of a statement on a connection of its own
+// (so it sees only what is committed); an error's text when it fails.
+inline QVariantList column(const QSqlDatabase& connection, const QString& sql,
+                           const QVariantList& binds = {}) {
+    QSqlQuery q(connection);
+    q.prepare(sql);
+    for (const QVariant& value : binds)
+        q.addBindValue(value);
+    if (!q.exec())
+        return {q.lastError().text()};
+    QVariantList values;
+    while (q.next())
+        values.append(q.value(0));
+    return values;
+}
+
+inline int count(const QSqlDatabase& connection, const QString& sql,
+                 const QVariantList& binds = {}) {
+    const QVariantList values = column(connection, sql, binds);
+    return values.size() == 1 ? values.first().toInt() : -1;
+}
+
+} // namespace importfixture
