@@ -163,7 +163,8 @@ private Q_SLOTS:
             QProcess helper;
             start(helper, -1);
             QVERIFY(waitFor(helper, QStringLiteral("staged")));
-            QThread::usleep(unsigned(duration * i / moments));
+            // Up to a little past the write's own length, so the commit is in range.
+            QThread::usleep(unsigned(duration * 5 * i / (4 * moments)));
             kill(helper);
             const Held now = held();
             QVERIFY2(now == kNone || now == kAll, toString(now));
