@@ -7,7 +7,7 @@
 #include "db/Database.h"
 #include "db/Query.h"
 
-#include <QSet>
+#include <optional>
 
 namespace importcore {
 
@@ -38,6 +38,19 @@ QDate dayOf(const db::Field& field) {
             return day;
     }
     return field.asDate();
+}
+
+// The bank code check 1 insists on; 0 for none.
+int requiredBank(const CheckOptions& options) {
+    switch (options.bankCheck) {
+    case BankCheck::Bank237:
+        return 237;
+    case BankCheck::Bank637:
+        return 637;
+    case BankCheck::None:
+        break;
+    }
+    return 0;
 }
 
 QString bankFor(const CheckOptions& options) {
@@ -116,10 +129,14 @@ private:
     QString text(Column column) const { return field(column).asString(); }
     bool isNull(Column column) const { return field(column).isNull(); }
 
+    // Rows of distinct keys have no line columns (date, document).
+    bool has(Column column) const { return m_columns.index[column] >= 0; }
+
     void add(const QString& erro, const QString& solucao, const char* tipo, bool withHistory) {
         m_out.append({erro, solucao, QLatin1String(tipo),
                       withHistory ? field(Historico).value() : QVariant(),
-                      field(NumeroDocumento).value(), dayOf(field(DataLancamento))});
+                      has(NumeroDocumento) ? field(NumeroDocumento).value() : QVariant(),
+                      has(DataLancamento) ? dayOf(field(DataLancamento)) : QDate()});
     }
 
     void bankCode() {
@@ -220,25 +237,40 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     clear.query.setParam(QStringLiteral("Chave"), ReconciledDatesKey);
     clear.query.execSQL();
 
-    Statement view(m_database, matchedViewSql());
-    db::Query& q = view.query;
-    q.open();
-    q.first();
-    const double checkAccount =
-        q.isEmpty() ? 0 : q.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
-
-    const ViewColumns columns(q);
-    QList<Inconsistency> errors;
-    // The answer for a day does not change during the run: ask once a day.
-    QSet<QDate> daysAsked;
-    for (; !q.eof(); q.next()) {
-        RowChecks(q, columns, options, errors).run();
-        const QDate day = dayOf(q.field(columns.index[DataLancamento]));
-        if (!daysAsked.contains(day)) {
-            daysAsked.insert(day);
-            verificaExtratoConciliado(checkAccount, day);
-        }
+    // Every check of a view row depends only on the row's bank, type,
+    // history, agency and account: the file's distinct keys tell the check
+    // account (the view's first row's) and whether any row can fail, and
+    // only rows that can are read from the view.
+    Statement keys(m_database, matchedKeysSql());
+    keys.query.open();
+    const ViewColumns keyColumns(keys.query);
+    std::optional<double> firstAccount;
+    bool failing = false;
+    QList<Inconsistency> scratch;
+    for (keys.query.first(); !keys.query.eof(); keys.query.next()) {
+        const db::Field& account = keys.query.field(keyColumns.index[SequencialConta]);
+        if (!account.isNull() && (!firstAccount || account.asFloat() < *firstAccount))
+            firstAccount = account.asFloat();
+        RowChecks(keys.query, keyColumns, options, scratch).run();
+        failing = failing || !scratch.isEmpty();
+        scratch.clear();
     }
+    const bool staged = !keys.query.isEmpty();
+    const double checkAccount = firstAccount.value_or(0);
+
+    QList<Inconsistency> errors;
+    if (failing) {
+        Statement view(m_database, matchedViewCheckSql());
+        db::Query& q = view.query;
+        q.setParam(QStringLiteral("banco_exigido"), requiredBank(options));
+        q.setParam(QStringLiteral("conta"), options.account);
+        q.open();
+        const ViewColumns columns(q);
+        for (q.first(); !q.eof(); q.next())
+            RowChecks(q, columns, options, errors).run();
+    }
+    for (const QDate& day : reconciledDays(checkAccount))
+        listaDataConciliada(day);
 
     if (options.stopOnReconciled) {
         gravaInconsistencias(errors);
@@ -252,8 +284,10 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     }
 
     const StagedDays days = ultimaDataExtrato();
-    if (days.count > 0 && !q.isEmpty() && extratoExiste(checkAccount, days.latest)) {
-        q.last();
+    if (days.count > 0 && staged && extratoExiste(checkAccount, days.latest)) {
+        Statement last(m_database, matchedViewLastRowSql());
+        db::Query& q = last.query;
+        q.open();
         errors.append(
             {QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
              QStringLiteral("Excluir o Extrato existente para a data ") +
@@ -302,12 +336,37 @@ bool ImportChecks::verificaExtratoConciliado(double account, const QDate& day) {
     if (statement.query.isEmpty() ||
         statement.query.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("C"))
         return false;
+    listaDataConciliada(day);
+    return true;
+}
+
+// VerificaExtratoConciliado for every staged day at once: the days of the
+// staging that have a reconciled statement of the account.
+QList<QDate> ImportChecks::reconciledDays(double account) {
+    Statement statement(
+        m_database,
+        {QStringLiteral("SELECT E.DATA_MOVIMENTO, E.SITUACAO"),
+         QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+         QStringLiteral(" WHERE E.SEQUENCIAL_CONTA_CORRENTE = :CONTA"),
+         QStringLiteral("   AND E.DATA_MOVIMENTO IN (SELECT T.DATA_LANCAMENTO"),
+         QStringLiteral("                              FROM ORVEX_FIN.TEMP_EXTRATO_BANCARIO T)")});
+    statement.query.setParam(QStringLiteral("CONTA"), account);
+    statement.query.open();
+    QList<QDate> days;
+    for (statement.query.first(); !statement.query.eof(); statement.query.next()) {
+        if (statement.query.fieldByName(QStringLiteral("SITUACAO")).asString() ==
+            QLatin1String("C"))
+            days << dayOf(statement.query.fieldByName(QStringLiteral("DATA_MOVIMENTO")));
+    }
+    return days;
+}
+
+void ImportChecks::listaDataConciliada(const QDate& day) {
     Statement insert(m_database, {QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , "
                                                  "CARACTER ) VALUES ( :CHAVE , :DADOS )")});
     insert.query.setParam(QStringLiteral("CHAVE"), ReconciledDatesKey);
     insert.query.setParam(QStringLiteral("DADOS"), day.toString(DateFormat));
     insert.query.execSQL();
-    return true;
 }
 
 ImportChecks::StagedDays ImportChecks::ultimaDataExtrato() {

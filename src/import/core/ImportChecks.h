@@ -78,6 +78,9 @@ public:
     bool extratoExiste(double account, const QDate& day);
 
 private:
+    QList<QDate> reconciledDays(double account);
+    void listaDataConciliada(const QDate& day); // the day joins the list
+
     db::Database& m_database;
 };
 

@@ -4,6 +4,8 @@
 
 namespace importcore {
 
+namespace {
+
 // Each staged line takes the active rules of its bank that match its
 // upper-cased history: exact rules, and prefix rules unless an exact rule
 // of the bank (active or not) has that very text. Of several, one applies:
@@ -13,16 +15,21 @@ namespace importcore {
 // check to report. A line without any rule stays unmatched. No staged line
 // is left out. Empty texts count as null, as on Oracle (so they share a
 // key below). Rules and register keys are looked up once per distinct
-// history and account of the file.
-QStringList matchedViewSql() {
+// history and account of the file: `linha` holds those (a distinct set,
+// which both databases build without sorting the whole file).
+QStringList matchCtes() {
     return {
-        QStringLiteral("with h as materialized ("),
+        QStringLiteral("with linha as materialized ("),
+        QStringLiteral("  select distinct banco, tipo, upper(historico) historico, agencia,"),
+        QStringLiteral("         digito_agencia, conta, digito_conta"),
+        QStringLiteral("    from orvex_fin.temp_extrato_bancario),"),
+        QStringLiteral("h as materialized ("),
         QStringLiteral("  select coalesce(banco, -1) k_banco, coalesce(tipo, '') k_tipo,"),
-        QStringLiteral("         coalesce(upper(historico), '') k_historico, min(banco) banco,"),
-        QStringLiteral("         min(tipo) tipo, min(upper(historico)) historico"),
-        QStringLiteral("    from orvex_fin.temp_extrato_bancario"),
+        QStringLiteral("         coalesce(historico, '') k_historico, min(banco) banco,"),
+        QStringLiteral("         min(tipo) tipo, min(historico) historico"),
+        QStringLiteral("    from linha"),
         QStringLiteral("   group by coalesce(banco, -1), coalesce(tipo, ''),"),
-        QStringLiteral("         coalesce(upper(historico), '')),"),
+        QStringLiteral("         coalesce(historico, '')),"),
         QStringLiteral("regra as ("),
         QStringLiteral("  select h.*, hc.forma_busca_hist_bancario forma,"),
         QStringLiteral("         hc.historico_correspondente texto,"),
@@ -85,42 +92,77 @@ QStringList matchedViewSql() {
         QStringLiteral("                         min(banco) banco, min(agencia) agencia,"),
         QStringLiteral("                         min(digito_agencia) digito_agencia,"),
         QStringLiteral("                         min(conta) conta, min(digito_conta) digito_conta"),
-        QStringLiteral("                    from orvex_fin.temp_extrato_bancario"),
+        QStringLiteral("                    from linha"),
         QStringLiteral("                   group by coalesce(banco, -1), coalesce(agencia, ''),"),
         QStringLiteral(
             "                         coalesce(digito_agencia, ''), coalesce(conta, ''),"),
         QStringLiteral("                         coalesce(digito_conta, '')) d) k)"),
+    };
+}
+
+// The view's columns over a source `t` with the staged line's bank, type,
+// agency and account, joined to its rule `m` and keys `k`; without the
+// columns of the line itself (date, document, amounts) for a source of
+// distinct keys.
+QStringList matchedColumns(bool lineColumns) {
+    QStringList lines = {
         QStringLiteral("select t.banco,"),
         QStringLiteral("       t.agencia || coalesce('-' || t.digito_agencia, '') agencia,"),
         QStringLiteral("       t.conta || coalesce('-' || t.digito_conta, '') conta,"),
-        QStringLiteral("       t.saldo_inicial, t.total_debito, t.total_credito,"),
-        QStringLiteral("       k.sequencial_agencia, k.sequencial_conta_corrente,"),
-        QStringLiteral("       t.data_lancamento, t.numero_documento, t.tipo,"),
-        QStringLiteral("       round(sum(t.valor), 2) valor,"),
-        QStringLiteral("       case t.tipo when 'D' then 'Débito' when 'C' then 'Crédito'"),
-        QStringLiteral("            else t.tipo end desc_tipo,"),
-        QStringLiteral("       m.historico,"),
-        QStringLiteral("       m.codigo_historico codigo_historico_bancario,"),
-        QStringLiteral(
-            "       m.codigo_especie_movimento, m.codigo_objeto_custo, m.codigo_empenho,"),
-        QStringLiteral("       m.tipo_especie tipo_especie_movimento,"),
-        QStringLiteral("       case m.tipo_especie when 'D' then 'Débito' when 'C' then 'Crédito'"),
-        QStringLiteral("            end desc_tipo_especie_movimento,"),
-        QStringLiteral("       case when m.marca = 'N' then"),
-        QStringLiteral("            case t.tipo when 'C' then 'Histórico Bancário Crédito'"),
-        QStringLiteral("                        when 'D' then 'Histórico Bancário Débito' end"),
-        QStringLiteral("       end ContaDebitoCredito"),
-        QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
+    };
+    if (lineColumns)
+        lines << QStringLiteral("       t.saldo_inicial, t.total_debito, t.total_credito,");
+    lines << QStringLiteral("       k.sequencial_agencia, k.sequencial_conta_corrente,");
+    if (lineColumns)
+        lines << QStringLiteral("       t.data_lancamento, t.numero_documento,");
+    lines << QStringLiteral("       t.tipo,");
+    if (lineColumns)
+        lines << QStringLiteral("       round(sum(t.valor), 2) valor,");
+    return lines + QStringList{
+                       QStringLiteral("       case t.tipo when 'D' then 'Débito' when 'C' then "
+                                      "'Crédito'"),
+                       QStringLiteral("            else t.tipo end desc_tipo,"),
+                       QStringLiteral("       m.historico,"),
+                       QStringLiteral("       m.codigo_historico codigo_historico_bancario,"),
+                       QStringLiteral("       m.codigo_especie_movimento, m.codigo_objeto_custo,"),
+                       QStringLiteral("       m.codigo_empenho,"),
+                       QStringLiteral("       m.tipo_especie tipo_especie_movimento,"),
+                       QStringLiteral("       case m.tipo_especie when 'D' then 'Débito' when 'C' "
+                                      "then 'Crédito'"),
+                       QStringLiteral("            end desc_tipo_especie_movimento,"),
+                       QStringLiteral("       case when m.marca = 'N' then"),
+                       QStringLiteral("            case t.tipo when 'C' then 'Histórico Bancário "
+                                      "Crédito'"),
+                       QStringLiteral("                        when 'D' then 'Histórico Bancário "
+                                      "Débito' end"),
+                       QStringLiteral("       end ContaDebitoCredito"),
+                   };
+}
+
+QStringList matchedJoins(const QString& source, const QString& historyKey) {
+    return {
+        QStringLiteral("  from ") + source + QStringLiteral(" t"),
         QStringLiteral("  join escolha m"),
         QStringLiteral("    on m.k_banco = coalesce(t.banco, -1)"),
         QStringLiteral("   and m.k_tipo = coalesce(t.tipo, '')"),
-        QStringLiteral("   and m.k_historico = coalesce(upper(t.historico), '')"),
+        QStringLiteral("   and m.k_historico = ") + historyKey,
         QStringLiteral("  join chave k"),
         QStringLiteral("    on k.k_banco = coalesce(t.banco, -1)"),
         QStringLiteral("   and k.k_agencia = coalesce(t.agencia, '')"),
         QStringLiteral("   and k.k_digito_agencia = coalesce(t.digito_agencia, '')"),
         QStringLiteral("   and k.k_conta = coalesce(t.conta, '')"),
         QStringLiteral("   and k.k_digito_conta = coalesce(t.digito_conta, '')"),
+    };
+}
+
+// The view over the staged lines: their columns and sums, grouped.
+QStringList viewSelect() {
+    return matchedColumns(true) + matchedJoins(QStringLiteral("orvex_fin.temp_extrato_bancario"),
+                                               QStringLiteral("coalesce(upper(t.historico), '')"));
+}
+
+QStringList viewGroupBy() {
+    return {
         QStringLiteral(
             " group by case when k.sequencial_conta_corrente is null then 1 else 0 end,"),
         QStringLiteral("       k.sequencial_conta_corrente, t.data_lancamento, t.tipo,"),
@@ -131,11 +173,57 @@ QStringList matchedViewSql() {
         QStringLiteral(
             "       m.codigo_especie_movimento, m.codigo_objeto_custo, m.codigo_empenho,"),
         QStringLiteral("       m.tipo_especie, m.marca"),
-        QStringLiteral(
-            " order by case when k.sequencial_conta_corrente is null then 1 else 0 end,"),
-        QStringLiteral("       k.sequencial_conta_corrente, t.data_lancamento, t.tipo,"),
-        QStringLiteral("       t.numero_documento, m.historico, m.codigo_historico"),
     };
+}
+
+// Both databases put nulls at opposite ends of an ascending and a
+// descending order, so the descending order is the view's exact reverse.
+QStringList viewOrderBy(bool reverse) {
+    const QString d = reverse ? QStringLiteral(" desc") : QString();
+    return {
+        QStringLiteral(
+            " order by case when k.sequencial_conta_corrente is null then 1 else 0 end") +
+            d + QLatin1Char(','),
+        QStringLiteral("       k.sequencial_conta_corrente") + d +
+            QStringLiteral(", t.data_lancamento") + d + QStringLiteral(", t.tipo") + d +
+            QLatin1Char(','),
+        QStringLiteral("       t.numero_documento") + d + QStringLiteral(", m.historico") + d +
+            QStringLiteral(", m.codigo_historico") + d,
+    };
+}
+
+} // namespace
+
+QStringList matchedViewSql() {
+    return matchCtes() + viewSelect() + viewGroupBy() + viewOrderBy(false);
+}
+
+QStringList matchedViewLastRowSql() {
+    return matchCtes() + viewSelect() + viewGroupBy() + viewOrderBy(true) +
+           QStringList{QStringLiteral(" limit 1")};
+}
+
+QStringList matchedViewCheckSql() {
+    return matchCtes() + viewSelect() +
+           QStringList{
+               QStringLiteral(" where (:banco_exigido <> 0 and coalesce(t.banco, 0) <> "
+                              ":banco_exigido)"),
+               QStringLiteral("    or k.sequencial_conta_corrente is null"),
+               QStringLiteral("    or k.sequencial_conta_corrente <> cast(:conta as numeric)"),
+               QStringLiteral("    or k.sequencial_agencia is null or m.codigo_historico is null"),
+               QStringLiteral("    or m.tipo_especie is null or t.tipo is null"),
+               QStringLiteral("    or t.tipo <> m.tipo_especie or m.marca = 'N'"),
+           } +
+           viewGroupBy() + viewOrderBy(false);
+}
+
+QStringList matchedKeysSql() {
+    return matchCtes() + matchedColumns(false) +
+           matchedJoins(QStringLiteral("linha"), QStringLiteral("coalesce(t.historico, '')"));
+}
+
+QStringList stagedLineSql() {
+    return {QStringLiteral("select 1 from orvex_fin.temp_extrato_bancario limit 1")};
 }
 
 QStringList extratoBancarioSql() {

@@ -11,6 +11,23 @@ namespace importcore {
 // agency and account keys; ordered by account key (none last) and date.
 QStringList matchedViewSql();
 
+// The rows of the matched view that may fail a check of ValidaImportacao
+// (a superset: the checks decide), given the bank code the check insists
+// on (:banco_exigido, 0 for none) and the dialog's account (:conta).
+QStringList matchedViewCheckSql();
+
+// The last row of the matched view.
+QStringList matchedViewLastRowSql();
+
+// One row per distinct bank, type, history, agency and account of the
+// staged lines, with the matched view's columns but the line's own (date,
+// document, amounts): what the checks of a row read, for a whole file in a
+// few rows.
+QStringList matchedKeysSql();
+
+// One staged line, if there is any.
+QStringList stagedLineSql();
+
 // Q_ExtratoBancario: the statement of :sequencial_conta_corrente on
 // :data_movimento, if any.
 QStringList extratoBancarioSql();

@@ -230,11 +230,13 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         commitAndContinue(database);
     }
 
-    db::Query view;
-    view.setDatabaseName(database.databaseName());
-    view.setSql(matchedViewSql());
-    view.open();
-    if (view.eof()) {
+    // The matched view holds a row for every staged line: it is empty
+    // exactly when nothing was staged.
+    db::Query anyStaged;
+    anyStaged.setDatabaseName(database.databaseName());
+    anyStaged.setSql(stagedLineSql());
+    anyStaged.open();
+    if (anyStaged.eof()) {
         if (items.isEmpty()) {
             result.stop = OfxImportResult::Stop::NoData;
             result.message = NoDataMessage;
