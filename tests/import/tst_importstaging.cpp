@@ -26,6 +26,7 @@ private slots:
     void matching_data();
     void matching();
     void checkTexts();
+    void failingLinesAmongCleanOnes();
     void existingAndReconciledStatements();
     void importOutcomes();
     void twoClerksOnPostgres();
@@ -318,6 +319,39 @@ void tst_ImportStaging::checkTexts() {
         QVERIFY(list.fieldByName(QStringLiteral("solucao"))
                     .asString()
                     .endsWith(QStringLiteral("para o histórico SEM REGRA e Banco 001. ")));
+    });
+}
+
+// A file mostly clean: only its failing lines give error rows, each once
+// per failing check, whatever the clean lines around them.
+void tst_ImportStaging::failingLinesAmongCleanOnes() {
+    OPEN_FIXTURE(f);
+    const QString D = QStringLiteral("D");
+    StatementLine otherAccount =
+        bradesco(D, QStringLiteral("TARIFA BANCARIA"), 500, QStringLiteral("4"));
+    otherAccount.account = 11111;
+    ORVEX_TRY({
+        f.stage({bradesco(D, QStringLiteral("TARIFA BANCARIA"), 100, QStringLiteral("1")),
+                 bradesco(D, QStringLiteral("SEM REGRA"), 200, QStringLiteral("2")),
+                 bradesco(D, QStringLiteral("TARIFA BANCARIA"), 300, QStringLiteral("3")),
+                 otherAccount, bradesco(D, QStringLiteral("sem regra"), 600, QStringLiteral("2"))},
+                stagingSqlFor(FebrabanProfile::Bank237));
+        CheckOptions options;
+        options.bankCheck = BankCheck::Bank237;
+        options.account = 2;
+        const CheckOutcome outcome = ImportChecks(*f.database).validaImportacao(options);
+        QCOMPARE(outcome.errorRows, 4);
+        // The two lines of document 2 are one view row (histories fold).
+        QCOMPARE(column(f.host.database(),
+                        QStringLiteral("select numero_documento, tipo, erro from "
+                                       "orvex_fin.temp_erro_extrato_bancario order by 1, 2, 3")),
+                 (QStringList{
+                     QStringLiteral("2|E|Espécie de Movimento Inválida!"),
+                     QStringLiteral("2|H|Histórico Bancário não configurado no Sistema!"),
+                     QStringLiteral("4|C|A Conta Corrente informada na tela é diferente da que "
+                                    "está no arquivo (11111-4)!"),
+                     QStringLiteral("4|C|Conta Corrente não configurada no Sistema!"),
+                 }));
     });
 }
 
