@@ -2,18 +2,16 @@
 
 #include "db/Query.h"
 #include "host/U_Funcoes.h"
-#include "reconciliation/ConciliacaoSql.h"
+#include "reconciliation/core/ContaPorNumero.h"
 
 namespace reconciliation {
 
+// Without a company no account matches, as a null key matches none.
 int quantidadeContas(const QString& numero, const QVariant& empresa) {
-    db::Query query;
-    query.setSql(contagemContaSql());
-    query.setParam(QStringLiteral("CONTA"), numero);
-    query.setParam(QStringLiteral("CODIGO_EMPRESA"),
-                   empresa.isNull() ? QVariant() : QVariant(empresa.toDouble()));
-    query.open();
-    return int(query.fieldByName(QStringLiteral("QTDE")).asInteger());
+    if (empresa.isNull())
+        return 0;
+    const db::Query dataBase; // Data_Base
+    return quantidadeContas(dataBase.database(), numero, empresa.toDouble());
 }
 
 // The company key comes from the company list, never from typed text, so it

@@ -7,8 +7,8 @@
 #include "host/Errors.h"
 #include "host/Guard.h"
 #include "host/Services.h"
-#include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/ContaCorrente.h"
+#include "reconciliation/core/ConciliacaoSql.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,15 +1,19 @@
 #include "reconciliation/SituacaoExtrato.h"
 
+#include "reconciliation/core/Conciliacao.h"
+
 namespace reconciliation {
 
 std::optional<SituacaoExibida> situacaoExibida(const QString& situacao) {
-    if (situacao == QLatin1String("A"))
-        return SituacaoExibida{QStringLiteral("Aberto"), QColor(Qt::blue), true};
+    const QString texto = textoSituacao(situacao);
+    if (texto.isEmpty())
+        return std::nullopt;
+    QColor cor(Qt::blue);
     if (situacao == QLatin1String("D"))
-        return SituacaoExibida{QLatin1String(situacaoDivergente), QColor(Qt::red), true};
-    if (situacao == QLatin1String("C"))
-        return SituacaoExibida{QStringLiteral("Conciliado"), QColor(0x00, 0x80, 0x00), false};
-    return std::nullopt;
+        cor = QColor(Qt::red);
+    else if (situacao == QLatin1String("C"))
+        cor = QColor(0x00, 0x80, 0x00);
+    return SituacaoExibida{texto, cor, podeConciliar(situacao)};
 }
 
 } // namespace reconciliation

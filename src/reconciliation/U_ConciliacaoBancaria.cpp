@@ -9,10 +9,10 @@
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
-#include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/EntradaConta.h"
 #include "reconciliation/PainelConta.h"
 #include "reconciliation/SaldoQuery.h"
+#include "reconciliation/core/ConciliacaoSql.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -94,8 +94,6 @@ private:
     void mostraConta();
     void semConta();
     void limpaDivergencias();
-    bool haExtratosNaoConciliados(double conta);
-    void executaConciliacao(double conta);
     void Q_SaldoAfterOpen();
     void Q_LogConciliacaoAfterOpen();
 

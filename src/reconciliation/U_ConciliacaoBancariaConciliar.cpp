@@ -7,12 +7,12 @@
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/printing/C_Preview.h"
 #include "host/Services.h"
-#include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/DivergenceReport.h"
 #include "reconciliation/EntradaConta.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
+#include "reconciliation/core/Conciliacao.h"
 #include "report/Report.h"
 
 #include <QDateEdit>
@@ -32,19 +32,15 @@ void TF_ConciliacaoBancaria::AdrockDateTimeEdit1Exit() {
 }
 
 void TF_ConciliacaoBancaria::PesquisaSituacao() {
-    db::Query query;
-    query.setSql(situacaoSql());
-    query.setParam(QStringLiteral("conta"), entradaConta->contaEscolhida());
-    query.setParam(QStringLiteral("data"), AdrockDateTimeEdit1->date());
-    query.open();
-    if (query.isEmpty()) {
-        host::services().messages().warning(
-            QStringLiteral("O Extrato Bancário ainda não foi lançado para esta conta nesta data!"));
+    const std::optional<QString> situacao = situacaoExtrato(
+        Q_Conciliacao->database(), entradaConta->contaEscolhida(), AdrockDateTimeEdit1->date());
+    if (!situacao) {
+        host::services().messages().warning(mensagemExtratoNaoLancado);
         Label6->clear();
         b_conciliar->setEnabled(false);
         return;
     }
-    const auto shown = situacaoExibida(query.fieldByName(QStringLiteral("SITUACAO")).asString());
+    const auto shown = situacaoExibida(*situacao);
     if (!shown)
         return;
     Label6->setText(shown->texto);
@@ -68,46 +64,16 @@ void TF_ConciliacaoBancaria::b_conciliarClick() {
     Q_Conciliacao->close();
     const double conta = entradaConta->contaEscolhida();
     Q_Conciliacao->setParam(QStringLiteral("sq"), conta);
-    if (haExtratosNaoConciliados(conta)) {
-        host::services().messages().attention(
-            QStringLiteral("Não será possível conciliar este extrato, pois existem extratos "
-                           "lançados anteriormente que ainda não foram conciliados !"));
+    if (haExtratosNaoConciliados(Q_Conciliacao->database(), conta, AdrockDateTimeEdit1->date())) {
+        host::services().messages().attention(mensagemExtratosNaoConciliados);
         return;
     }
-    executaConciliacao(conta);
+    executaConciliacao(*Q_Conciliacao, conta, AdrockDateTimeEdit1->date());
     Q_LogConciliacao->open();
     m_divergenciasConta = entradaConta->Sequencial_Conta_Corrente;
     m_divergenciasData = AdrockDateTimeEdit1->date();
     PesquisaSituacao();
     CarregaSaldos();
-}
-
-bool TF_ConciliacaoBancaria::haExtratosNaoConciliados(double conta) {
-    db::Query query;
-    query.setSql(extratosNaoConciliadosSql());
-    query.setParam(QStringLiteral("data_movimento"), AdrockDateTimeEdit1->date());
-    query.setParam(QStringLiteral("sequencial_conta_corrente"), conta);
-    query.open();
-    return query.field(0).asInteger() > 0;
-}
-
-// Starts a transaction only when none is open; a failure rolls back what is
-// open and goes on to the error window.
-void TF_ConciliacaoBancaria::executaConciliacao(double conta) {
-    db::Database& database = Q_Conciliacao->database();
-    if (!database.inTransaction())
-        database.startTransaction();
-    try {
-        Q_Conciliacao->setParam(QStringLiteral("sq"), conta);
-        Q_Conciliacao->setParam(QStringLiteral("data"), AdrockDateTimeEdit1->date());
-        Q_Conciliacao->execSQL();
-        if (database.inTransaction())
-            database.commit();
-    } catch (...) {
-        if (database.inTransaction())
-            database.rollback();
-        throw;
-    }
 }
 
 void TF_ConciliacaoBancaria::b_divergenciaClick() {

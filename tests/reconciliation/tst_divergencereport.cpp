@@ -3,8 +3,8 @@
 #include "TestHostDatabase.h"
 
 #include "db/Query.h"
-#include "reconciliation/ConciliacaoSql.h"
 #include "reconciliation/DivergenceReport.h"
+#include "reconciliation/core/ConciliacaoSql.h"
 #include "report/Output.h"
 #include "report/Report.h"
 

@@ -1,4 +1,4 @@
-#include "reconciliation/ConciliacaoSql.h"
+#include "reconciliation/core/ConciliacaoSql.h"
 
 namespace reconciliation {
 
@@ -67,6 +67,27 @@ QStringList contagemContaSql() {
         QStringLiteral("WHERE C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA"),
         QStringLiteral("AND C.NUMERO_CONTA IN (:CONTA)"),
         QStringLiteral("AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+    };
+}
+
+QStringList contasDoNumeroSql() {
+    return {
+        QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE,"),
+        QStringLiteral("       C.NUMERO_CONTA,"),
+        QStringLiteral("       C.DIGITO,"),
+        QStringLiteral("       C.NOME NOME_CONTA,"),
+        QStringLiteral("       C.ATIVA,"),
+        QStringLiteral("       A.SEQUENCIAL_AGENCIA,"),
+        QStringLiteral("       A.CODIGO_AGENCIA,"),
+        QStringLiteral("       A.NOME NOME_AGENCIA,"),
+        QStringLiteral("       B.CODIGO_BANCO,"),
+        QStringLiteral("       B.NOME NOME_BANCO"),
+        QStringLiteral("FROM ORVEX_FIN.CONTA_CORRENTE C"),
+        QStringLiteral("JOIN ORVEX_FIN.AGENCIA A ON C.SEQUENCIAL_AGENCIA = A.SEQUENCIAL_AGENCIA"),
+        QStringLiteral("LEFT JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO"),
+        QStringLiteral("WHERE C.NUMERO_CONTA IN (:CONTA)"),
+        QStringLiteral("AND C.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
+        QStringLiteral("ORDER BY C.SEQUENCIAL_CONTA_CORRENTE"),
     };
 }
 

@@ -4,8 +4,8 @@
 
 namespace reconciliation {
 
-// Statement texts of the reconciliation window, one text for both backends.
-// Values always travel as bound parameters.
+// Statement texts of the reconciliation window and of its widget-free run,
+// one text for both backends. Values always travel as bound parameters.
 
 // Q_Empresa: the companies the user may see, shown as "( 01) Name".
 QStringList empresaSql();
@@ -20,6 +20,9 @@ QStringList conciliacaoSql();
 // Accounts of a company (:CODIGO_EMPRESA) carrying a number (:CONTA),
 // active or not; one row, QTDE.
 QStringList contagemContaSql();
+// The accounts that count counts (:CONTA in :CODIGO_EMPRESA), with digit,
+// name, active flag, agency and bank, ordered by key.
+QStringList contasDoNumeroSql();
 // Status of the statement of an account (:conta) and day (:data).
 QStringList situacaoSql();
 // Statements of the account (:sequencial_conta_corrente) before the day

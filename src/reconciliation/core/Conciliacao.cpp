@@ -1,0 +1,125 @@
+#include "reconciliation/core/Conciliacao.h"
+
+#include "db/Database.h"
+#include "db/Query.h"
+#include "reconciliation/core/ConciliacaoSql.h"
+
+namespace reconciliation {
+
+const QString mensagemExtratosNaoConciliados =
+    QStringLiteral("Não será possível conciliar este extrato, pois existem extratos lançados "
+                   "anteriormente que ainda não foram conciliados !");
+const QString mensagemExtratoNaoLancado =
+    QStringLiteral("O Extrato Bancário ainda não foi lançado para esta conta nesta data!");
+
+namespace {
+
+// A query of the statements built at run time, on the given connection.
+void prepara(db::Query& query, db::Database& database, const QStringList& sql) {
+    query.setDatabaseName(database.databaseName());
+    query.setSql(sql);
+}
+
+QString texto(db::Query& query, const char* field) {
+    return query.fieldByName(QLatin1String(field)).asString();
+}
+
+} // namespace
+
+std::optional<QString> situacaoExtrato(db::Database& database, double conta, const QDate& dia) {
+    db::Query query;
+    prepara(query, database, situacaoSql());
+    query.setParam(QStringLiteral("conta"), conta);
+    query.setParam(QStringLiteral("data"), dia);
+    query.open();
+    if (query.isEmpty())
+        return std::nullopt;
+    return texto(query, "SITUACAO");
+}
+
+QString textoSituacao(const QString& situacao) {
+    if (situacao == QLatin1String("A"))
+        return QStringLiteral("Aberto");
+    if (situacao == QLatin1String("D"))
+        return QStringLiteral("Divergente");
+    if (situacao == QLatin1String("C"))
+        return QStringLiteral("Conciliado");
+    return {};
+}
+
+bool haExtratosNaoConciliados(db::Database& database, double conta, const QDate& dia) {
+    db::Query query;
+    prepara(query, database, extratosNaoConciliadosSql());
+    query.setParam(QStringLiteral("data_movimento"), dia);
+    query.setParam(QStringLiteral("sequencial_conta_corrente"), conta);
+    query.open();
+    return query.field(0).asInteger() > 0;
+}
+
+void executaConciliacao(db::Query& qConciliacao, double conta, const QDate& dia) {
+    db::Database& database = qConciliacao.database();
+    if (!database.inTransaction())
+        database.startTransaction();
+    try {
+        qConciliacao.setParam(QStringLiteral("sq"), conta);
+        qConciliacao.setParam(QStringLiteral("data"), dia);
+        qConciliacao.execSQL();
+        if (database.inTransaction())
+            database.commit();
+    } catch (...) {
+        if (database.inTransaction())
+            database.rollback();
+        throw;
+    }
+}
+
+QList<Divergencia> divergencias(db::Database& database) {
+    db::Query query;
+    prepara(query, database, logConciliacaoSql());
+    query.open();
+    QList<Divergencia> rows;
+    for (query.first(); !query.eof(); query.next()) {
+        const auto value = [&query](const char* field) {
+            return query.fieldByName(QLatin1String(field)).value();
+        };
+        rows.append({value("CODIGO_HISTORICO_EXTRATO"), texto(query, "DESCRICAO_HISTORICO_EXTRATO"),
+                     value("VALOR_EXTRATO"), texto(query, "DOCUMENTO_EXTRATO"),
+                     value("CODIGO_HISTORICO_MOVIMENTO"),
+                     texto(query, "DESCRICAO_HISTORICO_MOVIMENTO"), value("VALOR_MOVIMENTO"),
+                     texto(query, "DOCUMENTO_MOVIMENTO")});
+    }
+    return rows;
+}
+
+ResultadoConciliacao concilia(db::Database& database, double conta, const QDate& dia) {
+    using Parada = ResultadoConciliacao::Parada;
+    ResultadoConciliacao resultado;
+    const std::optional<QString> antes = situacaoExtrato(database, conta, dia);
+    if (!antes) {
+        resultado.parada = Parada::SemExtrato;
+        resultado.mensagem = mensagemExtratoNaoLancado;
+        return resultado;
+    }
+    resultado.situacao = *antes;
+    if (*antes == QLatin1String("C")) {
+        resultado.parada = Parada::JaConciliado;
+        return resultado;
+    }
+    if (!podeConciliar(*antes)) {
+        resultado.parada = Parada::SituacaoDesconhecida;
+        return resultado;
+    }
+    if (haExtratosNaoConciliados(database, conta, dia)) {
+        resultado.parada = Parada::ExtratosAnteriores;
+        resultado.mensagem = mensagemExtratosNaoConciliados;
+        return resultado;
+    }
+    db::Query qConciliacao;
+    prepara(qConciliacao, database, conciliacaoSql());
+    executaConciliacao(qConciliacao, conta, dia);
+    resultado.divergencias = divergencias(database);
+    resultado.situacao = situacaoExtrato(database, conta, dia).value_or(QString());
+    return resultado;
+}
+
+} // namespace reconciliation
