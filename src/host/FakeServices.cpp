@@ -34,6 +34,11 @@ QString FakeFiles::saveFileName(QWidget* parent, const QString& caption, const Q
     return openFileName(parent, caption, dir, filter);
 }
 
+QString FakeFiles::openFile(QWidget* parent, const OpenFileRequest& request) {
+    requests.append(request);
+    return openFileName(parent, request.caption, request.dir, request.filter);
+}
+
 int FakeModal::exec(QWidget& window) {
     const QString name = window.objectName();
     shown.append(name.isEmpty() ? QString::fromLatin1(window.metaObject()->className()) : name);

@@ -33,7 +33,9 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter) override;
+    QString openFile(QWidget* parent, const OpenFileRequest& request) override;
 
+    QList<OpenFileRequest> requests; // of openFile, in order
     QStringList captions;
     QStringList answers; // consumed in order; empty (cancelled) when none is left
 };

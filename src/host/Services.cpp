@@ -28,6 +28,10 @@ Button MessageService::attention(const QString& text, Icon icon, Buttons buttons
     return show({icon, QStringLiteral("Atenção"), text, buttons, defaultButton});
 }
 
+QString FileDialogs::openFile(QWidget* parent, const OpenFileRequest& request) {
+    return openFileName(parent, request.caption, request.dir, request.filter);
+}
+
 Services::Services() {
     reset();
 }

@@ -54,12 +54,24 @@ public:
     virtual QDateTime now() const = 0; // the local computer's date and time
 };
 
+// An open-file dialog prepared for one kind of file.
+struct OpenFileRequest {
+    QString caption;
+    QString dir;
+    QString filter;         // Qt syntax, entries separated by ";;"
+    QString selectedFilter; // the entry shown first; the first entry when empty
+    QString defaultSuffix;  // added to a name typed without a suffix
+};
+
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
     // An empty result means the user cancelled.
     virtual QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter) = 0;
+    // By default the plain dialog with the request's caption, folder and
+    // filter.
+    virtual QString openFile(QWidget* parent, const OpenFileRequest& request);
     virtual QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                  const QString& filter) = 0;
 };

@@ -22,6 +22,7 @@ public:
                          const QString& filter) override;
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
                          const QString& filter) override;
+    QString openFile(QWidget* parent, const OpenFileRequest& request) override;
 };
 
 class EventLoopModal : public ModalRunner {
