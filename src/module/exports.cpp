@@ -7,6 +7,7 @@
 #include "framework/windows/FilterHook.h"
 #include "host/Library.h"
 #include "host/U_Erro.h"
+#include "import/dialog/U_ExtratoBancarioImportar.h"
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "statements/CorrigeDivergencia.h"
@@ -37,6 +38,7 @@ void load() {
     host::setInconsistencyListFactory(
         [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
     reconciliation::setDivergenceDrillDown(statements::corrigeDivergencia);
+    statements::setImportDialog(importdialog::importaExtrato);
     host::load();
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace importdialog {
+
+// Opens a local document with the desktop's program for it; false when
+// that failed. Tests replace it.
+using DocumentOpener = std::function<bool(const QString& path)>;
+// An empty opener puts the desktop's back.
+void setDocumentOpener(DocumentOpener opener);
+bool abreDocumento(const QString& path);
+
+// The TXT layout description, shipped beside the library in "leiame".
+QString layoutTxtPath();
+
+} // namespace importdialog

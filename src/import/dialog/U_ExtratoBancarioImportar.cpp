@@ -1,0 +1,310 @@
+#include "import/dialog/U_ExtratoBancarioImportar.h"
+
+#include "import/dialog/LayoutTxtDocument.h"
+#include "import/dialog/LeitorExtrato.h"
+#include "import/dialog/RadioGroup.h"
+
+#include "db/Database.h"
+#include "db/Query.h"
+#include "framework/windows/ToolBarFrame.h"
+#include "host/Guard.h"
+#include "host/Services.h"
+#include "import/core/StatementFile.h"
+#include "import/core/StatementSource.h"
+#include "import/review/ImportReview.h"
+#include "reconciliation/EntradaConta.h"
+#include "statements/U_ExtratoBancario.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace importdialog {
+
+namespace {
+
+ReviewStep& reviewStep() {
+    static ReviewStep step;
+    return step;
+}
+
+bool review(QWidget* parent, const importreview::ReviewRequest& request) {
+    if (reviewStep())
+        return reviewStep()(parent, request);
+    return importreview::Tela_ImportacaoExtrato(parent, request);
+}
+
+// The file dialog's entries, in the order of the original filter; "*"
+// stands for "*.*", which here would miss names without a dot.
+const QStringList fileFilters = {
+    QStringLiteral("Arquivos Texto (*.ret)"),
+    QStringLiteral("Arquivos Texto (*.txt)"),
+    QStringLiteral("Arquivos OFX (*.ofx)"),
+    QStringLiteral("Todos (*)"),
+};
+
+struct FileChoice {
+    const char* suffix;
+    int filter; // index into fileFilters
+};
+
+FileChoice fileChoiceFor(int layout) {
+    switch (Layout(layout)) {
+    case Layout::Ofx:
+        return {"ofx", 2};
+    case Layout::Txt:
+        return {"txt", 1};
+    case Layout::Febraban:
+        break;
+    }
+    return {"ret", 0};
+}
+
+void mostra(host::Icon icon, const QString& text) {
+    host::MessageService& messages = host::services().messages();
+    switch (icon) {
+    case host::Icon::Error:
+        messages.error(text);
+        return;
+    case host::Icon::Warning:
+        messages.warning(text);
+        return;
+    case host::Icon::Information:
+    case host::Icon::Question:
+        break;
+    }
+    messages.information(text);
+}
+
+QDateEdit* newDate(QWidget* parent, const QString& name) {
+    auto* edit = new QDateEdit(parent);
+    edit->setObjectName(name);
+    edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    edit->setCalendarPopup(true);
+    edit->setEnabled(false);
+    return edit;
+}
+
+} // namespace
+
+void setReviewStep(ReviewStep step) {
+    reviewStep() = std::move(step);
+}
+
+TF_ExtratoBancarioImportar::TF_ExtratoBancarioImportar(statements::TF_ExtratoBancario& lista,
+                                                       QWidget* parent)
+    : TFilter5(parent), m_lista(lista) {
+    setObjectName(QStringLiteral("F_ExtratoBancarioImportar"));
+    setWindowTitle(QStringLiteral("Informe o arquivo do extrato a ser importado..."));
+    Q_Database = new db::Query(this);
+    Q_Database->setObjectName(QStringLiteral("Q_Database"));
+    Q_Database->setSql(QStringLiteral("select /*PRG# 8738*/  1 from dual"));
+    buildControls();
+    wireEvents();
+}
+
+void TF_ExtratoBancarioImportar::buildControls() {
+    B_LayoutTXT =
+        Panel_ToolBar->addButton(QStringLiteral("B_LayoutTXT"), QStringLiteral("&Layout TXT"), {});
+    B_LayoutTXT->setFixedWidth(90);
+    B_LayoutTXT->setVisible(false);
+
+    QWidget* client = clientArea();
+    auto* grid = new QGridLayout(client);
+    auto* arquivo = new QLabel(QStringLiteral("Arquivo "), client);
+    edArquivo = new QLineEdit(client);
+    edArquivo->setObjectName(QStringLiteral("edArquivo"));
+    edArquivo->setMinimumWidth(360);
+    arquivo->setBuddy(edArquivo);
+    b_arquivo = new QToolButton(client);
+    b_arquivo->setObjectName(QStringLiteral("b_arquivo"));
+    b_arquivo->setText(QStringLiteral("..."));
+    b_arquivo->setToolTip(QStringLiteral("Pesquisa Número das Contas"));
+    grid->addWidget(arquivo, 0, 0);
+    grid->addWidget(edArquivo, 0, 1, 1, 2);
+    grid->addWidget(b_arquivo, 0, 3);
+
+    RadioGroup1 = new RadioGroup(
+        QStringLiteral("RadioGroup1"), QStringLiteral("Layout do Arquivo"),
+        {QStringLiteral("Padrão Febraban"), QStringLiteral("OFX"), QStringLiteral("TXT")}, client);
+    RadioGroup1->setItemIndex(int(Layout::Febraban));
+    grid->addWidget(RadioGroup1, 1, 0, 1, 2);
+
+    rdgOpcoesImportacao = new RadioGroup(
+        QStringLiteral("rdgOpcoesImportacao"), QStringLiteral("Opções de Importação"),
+        {QStringLiteral("Toda movimentação do Arquivo"), QStringLiteral("Somente período")},
+        client);
+    rdgOpcoesImportacao->setItemIndex(TodoArquivo);
+    auto* datas = new QHBoxLayout;
+    edtDataInicial = newDate(rdgOpcoesImportacao, QStringLiteral("edtDataInicial"));
+    edtDataFinal = newDate(rdgOpcoesImportacao, QStringLiteral("edtDataFinal"));
+    datas->addWidget(edtDataInicial);
+    datas->addWidget(new QLabel(QStringLiteral("a"), rdgOpcoesImportacao));
+    datas->addWidget(edtDataFinal);
+    datas->addStretch();
+    qobject_cast<QBoxLayout*>(rdgOpcoesImportacao->layout())->insertLayout(2, datas);
+    grid->addWidget(rdgOpcoesImportacao, 1, 2, 1, 2);
+    grid->setRowStretch(2, 1);
+}
+
+void TF_ExtratoBancarioImportar::wireEvents() {
+    connect(RadioGroup1, &RadioGroup::clicked, this,
+            host::guarded(this, [this](int) { RadioGroup1Click(); }));
+    connect(rdgOpcoesImportacao, &RadioGroup::clicked, this,
+            host::guarded(this, [this](int) { rdgOpcoesImportacaoClick(); }));
+    connect(b_arquivo, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { b_arquivoClick(); }));
+    connect(B_LayoutTXT, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { B_LayoutTXTClick(); }));
+}
+
+void TF_ExtratoBancarioImportar::showEvent(QShowEvent* event) {
+    TFilter5::showEvent(event);
+    if (!event->spontaneous())
+        host::runGuarded(this, [this] { FormShow(); });
+}
+
+void TF_ExtratoBancarioImportar::FormShow() {
+    db::Query& conta = *m_lista.Q_Conta;
+    sequencial_agencia = conta.isActive() && !conta.isEmpty()
+                             ? conta.fieldByName(QStringLiteral("sequencial_agencia")).asFloat()
+                             : 0;
+    RadioGroup1Click();
+    rdgOpcoesImportacao->setItemIndex(TodoArquivo);
+    rdgOpcoesImportacaoClick();
+}
+
+void TF_ExtratoBancarioImportar::hoje() {
+    const QDate today = host::services().clock().now().date();
+    edtDataInicial->setDate(today);
+    edtDataFinal->setDate(today);
+}
+
+void TF_ExtratoBancarioImportar::rdgOpcoesImportacaoClick() {
+    edtDataInicial->setEnabled(false);
+    edtDataFinal->setEnabled(false);
+    hoje();
+    if (rdgOpcoesImportacao->itemIndex() == SomentePeriodo) {
+        edtDataInicial->setEnabled(true);
+        edtDataFinal->setEnabled(true);
+    }
+}
+
+void TF_ExtratoBancarioImportar::RadioGroup1Click() {
+    B_LayoutTXT->setVisible(RadioGroup1->itemIndex() == int(Layout::Txt));
+}
+
+void TF_ExtratoBancarioImportar::b_arquivoClick() {
+    const FileChoice choice = fileChoiceFor(RadioGroup1->itemIndex());
+    host::OpenFileRequest request;
+    request.caption = QStringLiteral("Selecione o arquivo a ser importado");
+    request.filter = fileFilters.join(QStringLiteral(";;"));
+    request.selectedFilter = fileFilters.at(choice.filter);
+    request.defaultSuffix = QLatin1String(choice.suffix);
+    const QString chosen = host::services().files().openFile(this, request);
+    if (!chosen.isEmpty())
+        edArquivo->setText(QDir::toNativeSeparators(chosen));
+}
+
+void TF_ExtratoBancarioImportar::B_LayoutTXTClick() {
+    const QString path = layoutTxtPath();
+    if (!QFileInfo::exists(path)) {
+        host::services().messages().error(
+            QStringLiteral("O documento do layout TXT não foi encontrado: %1").arg(path));
+        return;
+    }
+    if (!abreDocumento(path))
+        host::services().messages().error(
+            QStringLiteral("Não foi possível abrir o documento do layout TXT: %1").arg(path));
+}
+
+importcore::Period TF_ExtratoBancarioImportar::periodo() const {
+    importcore::Period period;
+    if (rdgOpcoesImportacao->itemIndex() == SomentePeriodo) {
+        period.first = edtDataInicial->date();
+        period.last = edtDataFinal->date();
+    }
+    return period;
+}
+
+void TF_ExtratoBancarioImportar::SpeedButton2Click() {
+    Q_Database->close();
+    Q_Database->open();
+    Sequencial_Conta_Corrente = m_lista.entradaConta->Sequencial_Conta_Corrente.toDouble();
+    host::MessageService& messages = host::services().messages();
+    // Compared whichever option is chosen: for the whole file both hold today.
+    if (edtDataFinal->date() < edtDataInicial->date()) {
+        messages.error(QStringLiteral("ATENÇÃO! A Data Inicial deve ser menor ou igual a Data "
+                                      "Final. Por favor verifique."));
+        edtDataInicial->setFocus();
+        return;
+    }
+    const QString path = edArquivo->text();
+    if (path.trimmed().isEmpty()) {
+        messages.error(QStringLiteral("É necessário informar um arquivo para ser importado !"));
+        return;
+    }
+    if (!QFileInfo::exists(path)) {
+        messages.error(QStringLiteral("Arquivo Inexistente !"));
+        return;
+    }
+
+    // Read once: the reader stages these bytes and the review stores them.
+    QByteArray bytes;
+    try {
+        bytes = importcore::readStatementFile(path);
+    } catch (const importcore::ReadError& error) {
+        messages.error(error.text());
+        return;
+    }
+    const QString bankCode = m_lista.L_Banco->text();
+    ImportRequest request;
+    request.layout = Layout(RadioGroup1->itemIndex());
+    request.bankCode = bankCode;
+    request.period = periodo();
+    request.account = Sequencial_Conta_Corrente;
+    request.agency = sequencial_agencia;
+    db::Database& database = Q_Database->database();
+    const ReaderOutcome outcome = importa(database, bytes, request);
+    if (outcome.next != ReaderOutcome::Next::Review) {
+        mostra(outcome.icon, outcome.message);
+        if (outcome.next == ReaderOutcome::Next::Close)
+            done(mrCancel);
+        return;
+    }
+
+    db::Query& conta = *m_lista.Q_Conta;
+    importreview::ReviewRequest handOver;
+    handOver.database = &database;
+    handOver.arquivo = bytes;
+    handOver.bankText = bankCode;
+    handOver.account = Sequencial_Conta_Corrente;
+    handOver.conta = conta.fieldByName(QStringLiteral("CONTADIGITO")).asString();
+    handOver.banco = conta.fieldByName(QStringLiteral("CODIGO_BANCO")).asString();
+    handOver.agencia = conta.fieldByName(QStringLiteral("CODIGO_AGENCIA")).asString();
+    if (review(this, handOver))
+        done(mrOk);
+}
+
+void TF_ExtratoBancarioImportar::done(int result) {
+    host::runGuarded(this, [this] { FormClose(); });
+    TFilter5::done(result);
+}
+
+// Statements the import created show up in the list.
+void TF_ExtratoBancarioImportar::FormClose() {
+    m_lista.MainTable->close();
+    m_lista.MainTable->open();
+}
+
+void importaExtrato(statements::TF_ExtratoBancario& lista) {
+    TF_ExtratoBancarioImportar dialog(lista, &lista);
+    host::services().modal().exec(dialog);
+}
+
+} // namespace importdialog
