@@ -20,6 +20,7 @@
 #include "statements/ItemValidacao.h"
 #include "statements/U_ExtratoBancario.h"
 
+#include <QAbstractItemDelegate>
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -251,13 +252,23 @@ void TF_ExtratoBancarioDetalhe::wireEntries() {
                     atual >= 0 && Q_Item->isActive() && !Q_Item->isEmpty()
                         ? Q_Item->fieldByName(grd_Item->column(atual).field).asString()
                         : QString();
-                if (!editandoItem())
-                    return;
-                ConfiguraColunas();
-                if (atual == ColCliente)
-                    m_permiteInserir = true;
-                saidaDeColuna(anterior, deixado);
+                if (editandoItem()) {
+                    ConfiguraColunas();
+                    if (atual == ColCliente)
+                        m_permiteInserir = true;
+                    saidaDeColuna(anterior, deixado);
+                }
+                // The description is never focused: the cell moves on past it.
+                if (atual == ColDescricao)
+                    focaColuna(anterior > ColDescricao ? ColHistorico : ColDocumento);
             }));
+    // Enter ends a cell's edit (the delegate's hint for that key) and, as
+    // on a cell without an editor, moves on to the next cell.
+    connect(grd_Item->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
+            [this](QWidget*, QAbstractItemDelegate::EndEditHint hint) {
+                if (hint == QAbstractItemDelegate::SubmitModelCache)
+                    focaColuna(grd_Item->focusedColumn() + 1);
+            });
     connect(grd_Item, &framework::DBGrid::lookupRequested, this,
             host::guarded(this, [this](int coluna) {
                 if (editandoItem())

@@ -8,6 +8,7 @@
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QToolButton>
 
 using statements::TF_ExtratoBancario;
@@ -49,6 +50,7 @@ class TstExtratoDetalhe : public QObject {
                 return m_outroModal ? m_outroModal(window) : 0;
             TF_ExtratoBancarioDetalhe& editor = *aberto;
             editor.show();
+            ativa(editor);
             host::runGuarded(&editor, [&] { handler(editor); });
             return 1;
         };
@@ -60,6 +62,62 @@ class TstExtratoDetalhe : public QObject {
     static void digita(TF_ExtratoBancarioDetalhe& e, int coluna, const QString& texto) {
         QAbstractItemModel& m = e.grd_Item->gridModel();
         QVERIFY(m.setData(m.index(e.Q_Item->recNo() - 1, coluna), texto));
+    }
+
+    // The offscreen platform may call a window active before the keyboard's
+    // window is that window.
+    static void ativa(QWidget& janela) {
+        janela.activateWindow();
+        if (!QTest::qWaitFor(
+                [&] { return QGuiApplication::focusWindow() == janela.windowHandle(); }))
+            qWarning("%s did not become active", qPrintable(janela.objectName()));
+    }
+
+    // Keys as the keyboard sends them: to the focused control of the active
+    // window, an open cell editor included.
+    static void tecla(int key) {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
+        // A cell editor ends its edit after the key.
+        QCoreApplication::processEvents();
+    }
+    static void escreve(const QString& texto) {
+        for (const QChar c : texto)
+            QTest::keyClick(static_cast<QWidget*>(nullptr), c.toLatin1());
+    }
+
+    // The lookup dialog as the clerk uses it: the row whose column `coluna`
+    // (0-based) reads `valor` is clicked, then "&OK". Records the columns
+    // offered.
+    std::function<int(QWidget&)> escolhe(QWidget& editor, int coluna, const QString& valor,
+                                         QStringList* colunas = nullptr) {
+        return [this, &editor, coluna, valor, colunas](QWidget&) {
+            framework::TF_PesquisaGlobal5& d = *f.lookup;
+            d.show();
+            if (!QTest::qWaitForWindowExposed(&d))
+                return int(QDialog::Rejected);
+            if (colunas)
+                *colunas = d.Query->fieldNames();
+            for (int r = 0; r < d.Query->recordCount(); ++r)
+                if (d.Query->value(r, coluna).toString() == valor)
+                    gui::clickRow(*d.DBGrid1, r);
+            QTest::mouseClick(d.B_OK, Qt::LeftButton);
+            ativa(editor);
+            return d.result();
+        };
+    }
+
+    // Clicks the lookup button of the cell's editor, opened by a double click.
+    static void botaoDaCelula(TF_ExtratoBancarioDetalhe& e, int coluna) {
+        gui::doubleClickRow(*e.grd_Item, e.Q_Item->recNo() - 1, coluna);
+        QWidget* caixa = QApplication::focusWidget();
+        QVERIFY(caixa && caixa->parentWidget() == e.grd_Item->viewport());
+        QToolButton* botao = nullptr;
+        for (QToolButton* b : caixa->findChildren<QToolButton*>())
+            if (b->defaultAction() &&
+                b->defaultAction()->objectName() == QLatin1String("lookupAction"))
+                botao = b;
+        QVERIFY(botao && botao->isVisible());
+        QTest::mouseClick(botao, Qt::LeftButton);
     }
 
 private Q_SLOTS:
@@ -176,6 +234,92 @@ private Q_SLOTS:
         QCOMPARE(descricao, QStringLiteral("Pagamento a fornecedor"));
         QCOMPARE(empenho.toInt(), 3102);
         QCOMPARE(coluna, int(Col::ColDocumento));
+    }
+
+    // Enter in the grid moves to the next cell, past the description that
+    // is never typed into; what was typed is in the entry.
+    void enterMovesToTheNextCell() {
+        QList<int> colunas;
+        QStringList valores;
+        double valor = 0;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            e.b_Adiciona->click();
+            colunas << e.grd_Item->focusedColumn();
+            for (const QString& texto : {QStringLiteral("102"), QStringLiteral("DOC9"), QString(),
+                                         QStringLiteral("75,50")}) {
+                escreve(texto);
+                tecla(Qt::Key_Return);
+                colunas << e.grd_Item->focusedColumn();
+            }
+            for (const char* campo : {"CODIGO_HISTORICO_BANCARIO", "DESCRICAO", "DOCUMENTO"})
+                valores << e.Q_Item->fieldByName(QLatin1String(campo)).asString();
+            valor = e.Q_Item->fieldByName(QStringLiteral("VALOR")).asFloat();
+            e.Q_Item->cancel();
+            e.B_Sair->click();
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(colunas, (QList<int>{Col::ColHistorico, Col::ColDocumento, Col::ColEspecie,
+                                      Col::ColValor, Col::ColEmpenho}));
+        QCOMPARE(valores, (QStringList{"102", "Depósito", "DOC9"}));
+        QCOMPARE(valor, 75.5);
+    }
+
+    // The lookups of the other columns, from the cell's button or by F3 on
+    // the focused cell: the clicked row of the dialog goes into the entry
+    // and the next cell is focused; the entry is then written with them.
+    void lookupsFillTheEntryFromTheClickedRow() {
+        struct Passo {
+            int coluna;
+            bool porF3;
+            int colunaDoValor;
+            QString valor;
+            QStringList oferecidas;
+            int depois;
+        };
+        const QList<Passo> passos{
+            {Col::ColEspecie, false, 0, "CHE", {"Código", "D/C"}, Col::ColValor},
+            {Col::ColEmpenho, true, 0, "3102", {"Código", "Descrição"}, Col::ColObjetoCusto},
+            {Col::ColObjetoCusto, false, 0, "20", {"Código", "Descrição"}, Col::ColCliente},
+            {Col::ColCliente, true, 1, "2", {"Razão Social", "Código"}, Col::ColCliente},
+        };
+        QList<QStringList> oferecidas;
+        QList<int> focos;
+        const int antes = entradas(1, 1);
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            e.b_Adiciona->click();
+            escreve(QStringLiteral("102"));
+            tecla(Qt::Key_Return);
+            for (const Passo& p : passos) {
+                QStringList colunas;
+                m_outroModal = escolhe(e, p.colunaDoValor, p.valor, &colunas);
+                if (p.porF3) {
+                    gui::clickRow(*e.grd_Item, e.Q_Item->recNo() - 1, p.coluna);
+                    tecla(Qt::Key_F3);
+                } else {
+                    botaoDaCelula(e, p.coluna);
+                }
+                oferecidas << colunas;
+                focos << e.grd_Item->focusedColumn();
+            }
+            gui::clickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColValor);
+            escreve(QStringLiteral("10"));
+            tecla(Qt::Key_Return);
+            e.B_Grava->click();
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(f.fakes->modal.shown.count(QStringLiteral("framework::TF_PesquisaGlobal5")),
+                 passos.size());
+        for (int i = 0; i < passos.size(); ++i) {
+            QCOMPARE(oferecidas.value(i), passos[i].oferecidas);
+            QCOMPARE(focos.value(i), passos[i].depois);
+        }
+        QCOMPARE(entradas(1, 1), antes + 1);
+        QCOMPARE(entradas(1, 1,
+                          QStringLiteral(" and i.codigo_historico_bancario = 102 and"
+                                         " i.codigo_especie_movimento = 'CHE' and"
+                                         " i.codigo_empenho = 3102 and i.codigo_objeto_custo = 20"
+                                         " and i.codigo_cliente = 2 and i.valor = 10")),
+                 1);
     }
 
     // A reconciled statement opens for looking only: no entry actions.
