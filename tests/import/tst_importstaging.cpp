@@ -23,6 +23,7 @@ class tst_ImportStaging : public QObject {
 private slots:
     void stagingPerReader_data();
     void stagingPerReader();
+    void stagedTextsKeepEveryCharacter();
     void matching_data();
     void matching();
     void checkTexts();
@@ -162,6 +163,26 @@ void tst_ImportStaging::stagingPerReader() {
                         QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario"))
                      .toInt(),
                  survivesRollback ? 1 : 0);
+    });
+}
+
+// Characters that a bulk path could take for separators, escapes or the
+// end of a row reach the table as they are.
+void tst_ImportStaging::stagedTextsKeepEveryCharacter() {
+    OPEN_FIXTURE(f);
+    const QString history = QStringLiteral("A\\N\tB\\\nC\rD ÇÃ \\N");
+    ORVEX_TRY({
+        f.stage({bradesco(QStringLiteral("C"), history, 100, QStringLiteral("\\N")),
+                 bradesco(QStringLiteral("C"), QStringLiteral("X"), 200, QStringLiteral("7"))},
+                stagingSqlFor(FebrabanProfile::Bank237));
+        QSqlQuery q(f.host.database());
+        QVERIFY(q.exec(QStringLiteral("select historico, numero_documento from "
+                                      "orvex_fin.temp_extrato_bancario order by valor")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), history);
+        QCOMPARE(q.value(1).toString(), QStringLiteral("\\N"));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("X"));
     });
 }
 

@@ -3,108 +3,115 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 
-#include <QDate>
-#include <QHash>
-#include <QRegularExpression>
 #include <QSqlDriver>
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 
 namespace importcore {
 
 namespace {
 
-constexpr int RowsPerStatement = 5000;
+// Bytes of COPY data sent at a time.
+constexpr qsizetype CopyChunk = 4 << 20;
 
-// The SQL that reads value `index` of a row: a numbered parameter on
-// SQLite, an element of the batch row `r.value` on PostgreSQL.
-QString element(db::Backend backend, int index, const QString& type) {
-    if (backend == db::Backend::SQLite) // column affinity converts the text
-        return QStringLiteral("?%1").arg(index + 1);
-    const QString text = QStringLiteral("(r.value ->> %1)").arg(index);
-    return type == QLatin1String("text") ? text : QStringLiteral("cast(%1 as %2)").arg(text, type);
+// COPY through the libpq the Qt driver has loaded; resolved at run time, as
+// the database layer does, so that libpq's headers stay out of the build.
+struct LibPq {
+    using Exec = void* (*)(void*, const char*);
+    using ResultStatus = int (*)(const void*);
+    using Clear = void (*)(void*);
+    using PutCopyData = int (*)(void*, const char*, int);
+    using PutCopyEnd = int (*)(void*, const char*);
+    using GetResult = void* (*)(void*);
+    using ErrorMessage = char* (*)(const void*);
+    Exec exec = nullptr;
+    ResultStatus resultStatus = nullptr;
+    Clear clear = nullptr;
+    PutCopyData putCopyData = nullptr;
+    PutCopyEnd putCopyEnd = nullptr;
+    GetResult getResult = nullptr;
+    ErrorMessage errorMessage = nullptr;
+
+    LibPq() {
+        void* library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library)
+            return;
+        resolve(library, exec, "PQexec");
+        resolve(library, resultStatus, "PQresultStatus");
+        resolve(library, clear, "PQclear");
+        resolve(library, putCopyData, "PQputCopyData");
+        resolve(library, putCopyEnd, "PQputCopyEnd");
+        resolve(library, getResult, "PQgetResult");
+        resolve(library, errorMessage, "PQerrorMessage");
+        dlclose(library);
+    }
+    template <typename F> static void resolve(void* library, F& function, const char* name) {
+        function = reinterpret_cast<F>(dlsym(library, name));
+    }
+    bool complete() const {
+        return exec && resultStatus && clear && putCopyData && putCopyEnd && getResult &&
+               errorMessage;
+    }
+    static const LibPq& instance() {
+        static const LibPq pq;
+        return pq;
+    }
+};
+
+// libpq's ExecStatusType values.
+constexpr int PgresCommandOk = 1;
+constexpr int PgresCopyIn = 4;
+
+void* handleOf(db::Database& database, std::initializer_list<const char*> typeNames) {
+    const QVariant handle = database.connection().driver()->handle();
+    for (const char* name : typeNames) {
+        if (qstrcmp(handle.typeName(), name) == 0)
+            return *static_cast<void* const*>(handle.constData());
+    }
+    return nullptr;
 }
 
-// SQL types of the staging tables' columns that are not text.
-QString columnType(const QString& column) {
-    static const QHash<QString, QString> types = {
-        {QStringLiteral("banco"), QStringLiteral("integer")},
-        {QStringLiteral("data_lancamento"), QStringLiteral("date")},
-        {QStringLiteral("data_movimento"), QStringLiteral("date")},
-        {QStringLiteral("valor"), QStringLiteral("numeric")},
-        {QStringLiteral("saldo_inicial"), QStringLiteral("numeric")},
-        {QStringLiteral("total_debito"), QStringLiteral("numeric")},
-        {QStringLiteral("total_credito"), QStringLiteral("numeric")},
-    };
-    return types.value(column.toLower(), QStringLiteral("text"));
-}
-
-void appendJson(QString& out, const QVariant& value) {
-    if (value.isNull()) {
-        out += QLatin1String("null");
-        return;
-    }
-    QString text;
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-        text = value.toDate().toString(Qt::ISODate);
-        break;
-    case QMetaType::Double:
-        text = QString::number(value.toDouble(), 'g', 17);
-        break;
-    default:
-        text = value.toString();
-    }
-    out += QLatin1Char('"');
-    for (const QChar c : std::as_const(text)) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
-            out += QLatin1Char('\\');
-            out += c;
-        } else if (c.unicode() < 0x20) {
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
-        } else {
+// A value in COPY's text form: \N for null, the rest escaped.
+void appendCopyText(QByteArray& out, const char* data, qsizetype size) {
+    qsizetype plain = 0;
+    while (plain < size && data[plain] != '\\' && data[plain] != '\t' && data[plain] != '\n' &&
+           data[plain] != '\r')
+        ++plain;
+    out.append(data, plain);
+    for (qsizetype i = plain; i < size; ++i) {
+        const char c = data[i];
+        switch (c) {
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
             out += c;
         }
     }
-    out += QLatin1Char('"');
 }
 
 } // namespace
 
-BatchInsert::BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
-                         const QStringList& expressions, const QStringList& parameters) {
-    const db::Backend backend = database.backend();
-    QStringList types(parameters.size(), QStringLiteral("text"));
-    for (qsizetype c = 0; c < columns.size() && c < expressions.size(); ++c) {
-        const qsizetype index = parameters.indexOf(expressions[c].trimmed().mid(1));
-        if (expressions[c].trimmed().startsWith(QLatin1Char(':')) && index >= 0)
-            types[index] = columnType(columns[c]);
-    }
-    static const QRegularExpression name(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
-    QStringList values;
-    for (const QString& expression : expressions) {
-        QString value;
-        qsizetype at = 0;
-        for (auto it = name.globalMatch(expression); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            const qsizetype index = parameters.indexOf(match.captured(1));
-            if (index < 0)
-                throw db::DatabaseError(
-                    QStringLiteral("Parameter '%1' not found").arg(match.captured(1)));
-            value += expression.mid(at, match.capturedStart() - at) +
-                     element(backend, int(index), types[index]);
-            at = match.capturedEnd();
-        }
-        values << value + expression.mid(at);
-    }
-    const QString head = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
-                         columns.join(QStringLiteral(", ")) + QStringLiteral(") ");
-    if (backend == db::Backend::SQLite) {
-        const QVariant handle = database.connection().driver()->handle();
-        if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            m_sqlite = *static_cast<sqlite3* const*>(handle.constData());
-        m_sql = head + QStringLiteral("values (") + values.join(QStringLiteral(", ")) +
-                QLatin1Char(')');
+BatchInsert::BatchInsert(db::Database& database, const QString& table, const QStringList& columns)
+    : m_texts(size_t(columns.size())) {
+    if (database.backend() == db::Backend::SQLite) {
+        m_sqlite = static_cast<sqlite3*>(handleOf(database, {"sqlite3*"}));
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?%1").arg(i + 1);
+        m_sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
+                columns.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
+                marks.join(QStringLiteral(", ")) + QLatin1Char(')');
         if (!m_sqlite || sqlite3_prepare_v2(m_sqlite, m_sql.toUtf8().constData(), -1, &m_statement,
                                             nullptr) != SQLITE_OK)
             throw db::DatabaseError(m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite))
@@ -112,13 +119,24 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
                                     m_sql);
         return;
     }
-    m_query.setDatabaseName(database.databaseName());
-    m_query.setSql(head + QStringLiteral("select ") + values.join(QStringLiteral(", ")) +
-                   QStringLiteral(" from jsonb_array_elements(cast(:linhas as jsonb)) r"));
+    m_postgres = handleOf(database, {"PGconn*", "pg_conn*"});
+    m_sql = QStringLiteral("copy ") + table + QStringLiteral("_sessao (") +
+            columns.join(QStringLiteral(", ")) + QStringLiteral(") from stdin");
+    if (!m_postgres || !LibPq::instance().complete())
+        throw db::DatabaseError(QStringLiteral("No PostgreSQL connection"), m_sql);
 }
 
 BatchInsert::~BatchInsert() {
     sqlite3_finalize(m_statement);
+}
+
+const QByteArray& BatchInsert::dateText(const QVariant& value) {
+    const QDate date = value.toDate();
+    if (date != m_lastDate || m_lastDateText.isEmpty()) {
+        m_lastDate = date;
+        m_lastDateText = date.toString(Qt::ISODate).toLatin1();
+    }
+    return m_lastDateText;
 }
 
 void BatchInsert::step(const QVariantList& row) {
@@ -137,10 +155,24 @@ void BatchInsert::step(const QVariantList& row) {
         case QMetaType::Double:
             sqlite3_bind_double(m_statement, at, value.toDouble());
             break;
+        case QMetaType::QDate: {
+            const QByteArray& text = dateText(value);
+            sqlite3_bind_text(m_statement, at, text.constData(), int(text.size()),
+                              SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QString: {
+            // Encoded into the column's own buffer, which outlives the step.
+            const QString& text = *static_cast<const QString*>(value.constData());
+            QByteArray& buffer = m_texts[size_t(i)];
+            buffer.resize(m_utf8.requiredSpace(text.size()));
+            const char* end = m_utf8.appendToBuffer(buffer.data(), text);
+            sqlite3_bind_text(m_statement, at, buffer.constData(), int(end - buffer.constData()),
+                              SQLITE_STATIC);
+            break;
+        }
         default: {
-            const QByteArray text = value.typeId() == QMetaType::QDate
-                                        ? value.toDate().toString(Qt::ISODate).toUtf8()
-                                        : value.toString().toUtf8();
+            const QByteArray text = value.toString().toUtf8();
             sqlite3_bind_text(m_statement, at, text.constData(), int(text.size()),
                               SQLITE_TRANSIENT);
         }
@@ -158,15 +190,37 @@ void BatchInsert::add(const QVariantList& row) {
         step(row);
         return;
     }
-    m_rows += m_pending == 0 ? QLatin1Char('[') : QLatin1Char(',');
-    m_rows += QLatin1Char('[');
     for (qsizetype i = 0; i < row.size(); ++i) {
         if (i > 0)
-            m_rows += QLatin1Char(',');
-        appendJson(m_rows, row[i]);
+            m_copy += '\t';
+        const QVariant& value = row[i];
+        if (value.isNull()) {
+            m_copy += "\\N";
+            continue;
+        }
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            m_copy += QByteArray::number(value.toLongLong());
+            break;
+        case QMetaType::Double:
+            m_copy += QByteArray::number(value.toDouble(), 'g', 17);
+            break;
+        case QMetaType::QDate:
+            m_copy += dateText(value);
+            break;
+        default: {
+            const QString text = value.toString();
+            QByteArray& buffer = m_texts[size_t(i)];
+            buffer.resize(m_utf8.requiredSpace(text.size()));
+            const char* end = m_utf8.appendToBuffer(buffer.data(), text);
+            appendCopyText(m_copy, buffer.constData(), end - buffer.constData());
+        }
+        }
     }
-    m_rows += QLatin1Char(']');
-    if (++m_pending >= RowsPerStatement)
+    m_copy += '\n';
+    ++m_pending;
+    if (m_copy.size() >= CopyChunk)
         flush();
 }
 
@@ -176,12 +230,24 @@ void BatchInsert::finish() {
 }
 
 void BatchInsert::flush() {
-    m_rows += QLatin1Char(']');
-    m_query.setParam(QStringLiteral("linhas"), m_rows);
-    m_query.execSQL();
+    const LibPq& pq = LibPq::instance();
+    void* result = pq.exec(m_postgres, m_sql.toUtf8().constData());
+    const bool copying = pq.resultStatus(result) == PgresCopyIn;
+    pq.clear(result);
+    if (!copying)
+        throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+    bool sent = pq.putCopyData(m_postgres, m_copy.constData(), int(m_copy.size())) == 1;
+    sent = pq.putCopyEnd(m_postgres, sent ? nullptr : "not sent") == 1 && sent;
+    bool done = true;
+    while ((result = pq.getResult(m_postgres))) {
+        done = done && pq.resultStatus(result) == PgresCommandOk;
+        pq.clear(result);
+    }
+    if (!sent || !done)
+        throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
     m_written += m_pending;
     m_pending = 0;
-    m_rows.clear();
+    m_copy.truncate(0);
 }
 
 } // namespace importcore

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "db/Query.h"
-
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QVariantList>
 
@@ -16,18 +18,15 @@ class Database;
 
 namespace importcore {
 
-// Rows written without a server round trip each: on PostgreSQL thousands
-// go to a statement as one bound parameter, a JSON array of rows, which the
-// server unpacks (one parameter per value would make planning the cost);
-// SQLite, in process, steps one prepared statement per row. Each column has an SQL
-// expression over named parameters (":historico"); a row gives the values
-// of `parameters` in that order. A parameter that is a column's whole
-// expression takes that column's type (the staging tables' columns are
-// known); any other is text.
+// Rows written the way each database takes many rows fastest: SQLite, in
+// process, steps one prepared insert per row; PostgreSQL receives them by
+// COPY into the connection's own table under the view (`<table>_sessao`,
+// whose session column defaults to the connection). A row gives one value
+// per column, already as it is to be stored: null, a number, a date or a
+// text (the staging tables' numbers go as exact decimal texts).
 class BatchInsert {
 public:
-    BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
-                const QStringList& expressions, const QStringList& parameters);
+    BatchInsert(db::Database& database, const QString& table, const QStringList& columns);
     ~BatchInsert();
     BatchInsert(const BatchInsert&) = delete;
     BatchInsert& operator=(const BatchInsert&) = delete;
@@ -37,14 +36,19 @@ public:
     int written() const { return m_written; }
 
 private:
-    void flush();
     void step(const QVariantList& row);
+    void flush();
+    const QByteArray& dateText(const QVariant& value);
 
-    db::Query m_query;
     sqlite3* m_sqlite = nullptr;
     sqlite3_stmt* m_statement = nullptr;
+    void* m_postgres = nullptr; // libpq's PGconn
     QString m_sql;
-    QString m_rows; // the batch as JSON, without its closing bracket
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
+    std::vector<QByteArray> m_texts; // one per column, alive until the row is stepped
+    QByteArray m_copy;               // rows in COPY's text form, not yet sent
+    QDate m_lastDate;
+    QByteArray m_lastDateText;
     int m_pending = 0;
     int m_written = 0;
 };

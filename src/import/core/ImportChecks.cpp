@@ -306,17 +306,13 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
 void ImportChecks::gravaInconsistencias(const QList<Inconsistency>& rows) {
     if (rows.isEmpty())
         return;
-    const QStringList columns = {QStringLiteral("erro"),
-                                 QStringLiteral("solucao"),
-                                 QStringLiteral("tipo"),
-                                 QStringLiteral("historico"),
-                                 QStringLiteral("numero_documento"),
-                                 QStringLiteral("data_movimento")};
-    QStringList expressions;
-    for (const QString& column : columns)
-        expressions << QLatin1Char(':') + column;
-    BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_erro_extrato_bancario"), columns,
-                       expressions, columns);
+    static const QStringList columns = {QStringLiteral("erro"),
+                                        QStringLiteral("solucao"),
+                                        QStringLiteral("tipo"),
+                                        QStringLiteral("historico"),
+                                        QStringLiteral("numero_documento"),
+                                        QStringLiteral("data_movimento")};
+    BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_erro_extrato_bancario"), columns);
     for (const Inconsistency& row : rows)
         insert.add({row.erro, row.solucao, row.tipo, row.historico, row.numeroDocumento,
                     row.dataMovimento.isValid() ? QVariant(row.dataMovimento) : QVariant()});

@@ -31,49 +31,10 @@ const QStringList especieSql = {
                    ":CODIGO_ESPECIE_MOVIMENTO"),
 };
 
-const QStringList stagingColumns = {
-    QStringLiteral("banco"),          QStringLiteral("agencia"),
-    QStringLiteral("digito_agencia"), QStringLiteral("conta"),
-    QStringLiteral("digito_conta"),   QStringLiteral("data_lancamento"),
-    QStringLiteral("valor"),          QStringLiteral("tipo"),
-    QStringLiteral("historico"),      QStringLiteral("numero_documento"),
-    QStringLiteral("saldo_inicial"),  QStringLiteral("total_debito"),
-    QStringLiteral("total_credito"),
-};
-
-// A blank digit is stored as null; the document is the reference, or the
-// FITID without one. The amount and the debit total come as magnitudes.
-const QStringList stagingExpressions = {
-    QStringLiteral(":banco"),
-    QStringLiteral(":agencia"),
-    QStringLiteral("nullif(trim(:digito_agencia), '')"),
-    QStringLiteral(":conta"),
-    QStringLiteral("nullif(trim(:digito_conta), '')"),
-    QStringLiteral(":data_lancamento"),
-    QStringLiteral(":valor"),
-    QStringLiteral(":tipo"),
-    QStringLiteral("nullif(:historico, '')"),
-    QStringLiteral("coalesce(nullif(trim(:numero_documento), ''), nullif(trim(:id), ''))"),
-    QStringLiteral("0"),
-    QStringLiteral(":total_debito"),
-    QStringLiteral(":total_credito"),
-};
-
-const QStringList stagingParameters = {
-    QStringLiteral("banco"),
-    QStringLiteral("agencia"),
-    QStringLiteral("digito_agencia"),
-    QStringLiteral("conta"),
-    QStringLiteral("digito_conta"),
-    QStringLiteral("data_lancamento"),
-    QStringLiteral("valor"),
-    QStringLiteral("tipo"),
-    QStringLiteral("historico"),
-    QStringLiteral("numero_documento"),
-    QStringLiteral("id"),
-    QStringLiteral("total_debito"),
-    QStringLiteral("total_credito"),
-};
+// A blank text is stored as null, as "nullif(trim(:x), '')" does.
+QVariant trimmedOrNull(const QVariant& value) {
+    return value.isNull() ? QVariant() : textIn(TextForm::Trimmed, value.toString());
+}
 
 struct Species {
     QString code;
@@ -212,17 +173,24 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         }
         const OfxStagedAccount account = accounts.resolve(*key, request.agency);
         BatchInsert insert(database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
-                           stagingColumns, stagingExpressions, stagingParameters);
+                           stagingColumns());
+        const QString debits = decimalText(std::abs(totalDebit));
+        const QString credits = decimalText(totalCredit);
         for (const TOFXItem& item : items) {
             Species s = speciesOf(item);
             if (s.code == QLatin1String("CHE") && s.amount > 0)
                 s.code = QStringLiteral("CH");
             const auto type = species.type(s.code);
-            insert.add({key->bank, account.agencia, account.digitoAgencia, account.conta,
-                        account.digitoConta, item.MovDate, decimalText(std::abs(s.amount)),
-                        type ? QVariant(*type) : QVariant(), item.Desc.trimmed().toUpper(),
-                        item.Document.left(80), item.ID, decimalText(std::abs(totalDebit)),
-                        decimalText(totalCredit)});
+            // The document is the reference, or the FITID without one; the
+            // amount and the debit total go as magnitudes.
+            QVariant document = textIn(TextForm::Trimmed, item.Document.left(80));
+            if (document.isNull())
+                document = textIn(TextForm::Trimmed, item.ID);
+            insert.add({key->bank, account.agencia, trimmedOrNull(account.digitoAgencia),
+                        account.conta, trimmedOrNull(account.digitoConta), item.MovDate,
+                        decimalText(std::abs(s.amount)), type ? QVariant(*type) : QVariant(),
+                        textIn(TextForm::Trimmed, item.Desc.trimmed().toUpper()), document,
+                        qint64(0), debits, credits});
         }
         insert.finish();
         result.staged = insert.written();

@@ -11,32 +11,6 @@ namespace {
 
 const QString TagFebraban = QStringLiteral("/*PRG# 26216*/");
 
-const QStringList columns = {
-    QStringLiteral("banco"),          QStringLiteral("agencia"),
-    QStringLiteral("digito_agencia"), QStringLiteral("conta"),
-    QStringLiteral("digito_conta"),   QStringLiteral("data_lancamento"),
-    QStringLiteral("valor"),          QStringLiteral("tipo"),
-    QStringLiteral("historico"),      QStringLiteral("numero_documento"),
-    QStringLiteral("saldo_inicial"),  QStringLiteral("total_debito"),
-    QStringLiteral("total_credito"),
-};
-
-// Parameters of one row, in the order of the columns.
-QStringList parameters() {
-    return columns;
-}
-
-QStringList expressions(const StagingSql& sql) {
-    QStringList list;
-    for (const QString& column : columns)
-        list << QLatin1Char(':') + column;
-    list[2] = sql.agencyDigit;
-    // Oracle takes an empty text for null; so do the other backends here.
-    list[8] = QStringLiteral("nullif(trim(:historico), '')");
-    list[9] = sql.document;
-    return list;
-}
-
 void run(db::Database& database, const QString& statement) {
     db::Query query;
     query.setDatabaseName(database.databaseName());
@@ -46,32 +20,77 @@ void run(db::Database& database, const QString& statement) {
 
 } // namespace
 
+const QStringList& stagingColumns() {
+    static const QStringList columns = {
+        QStringLiteral("banco"),          QStringLiteral("agencia"),
+        QStringLiteral("digito_agencia"), QStringLiteral("conta"),
+        QStringLiteral("digito_conta"),   QStringLiteral("data_lancamento"),
+        QStringLiteral("valor"),          QStringLiteral("tipo"),
+        QStringLiteral("historico"),      QStringLiteral("numero_documento"),
+        QStringLiteral("saldo_inicial"),  QStringLiteral("total_debito"),
+        QStringLiteral("total_credito"),
+    };
+    return columns;
+}
+
+QVariant textIn(TextForm form, const QString& text) {
+    QStringView view(text);
+    switch (form) {
+    case TextForm::AsIs:
+        return text;
+    case TextForm::NullIfSpace:
+        return text == QLatin1String(" ") ? QVariant() : QVariant(text);
+    case TextForm::Trimmed:
+        // trim() of SQL takes blanks only.
+        while (view.startsWith(QLatin1Char(' ')))
+            view = view.mid(1);
+        while (view.endsWith(QLatin1Char(' ')))
+            view.chop(1);
+        break;
+    case TextForm::LeadingZerosOff:
+        while (view.startsWith(QLatin1Char('0')))
+            view = view.mid(1);
+        break;
+    }
+    if (view.isEmpty())
+        return {};
+    return view.size() == text.size() ? text : view.toString();
+}
+
 StagingSql stagingSqlFor(FebrabanProfile profile) {
-    const QString stripZeros = QStringLiteral("nullif(ltrim(:numero_documento, '0'), '')");
     switch (profile) {
     case FebrabanProfile::Bank237:
-        return {TagFebraban, QStringLiteral(":digito_agencia"), stripZeros, false};
+        return {TagFebraban, TextForm::AsIs, TextForm::LeadingZerosOff, false};
     case FebrabanProfile::Bank637:
-        return {QStringLiteral("/*PRG# 0000*/"), QStringLiteral(":digito_agencia"), stripZeros,
-                true};
+        return {QStringLiteral("/*PRG# 0000*/"), TextForm::AsIs, TextForm::LeadingZerosOff, true};
     case FebrabanProfile::General:
         break;
     }
-    return {TagFebraban, QStringLiteral("nullif(:digito_agencia, ' ')"),
-            QStringLiteral("nullif(trim(:numero_documento), '')"), true};
+    return {TagFebraban, TextForm::NullIfSpace, TextForm::Trimmed, true};
 }
 
 StagingSql txtStagingSql() {
-    return {QString(), QStringLiteral(":digito_agencia"),
-            QStringLiteral("nullif(ltrim(:numero_documento, '0'), '')"), false};
+    return {QString(), TextForm::AsIs, TextForm::LeadingZerosOff, false};
 }
 
 QString decimalText(qint64 cents) {
     const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    char buffer[32];
+    char* end = buffer + sizeof buffer;
+    char* at = end;
+    quint64 rest = magnitude;
+    *--at = char('0' + rest % 10);
+    rest /= 10;
+    *--at = char('0' + rest % 10);
+    rest /= 10;
+    *--at = '.';
+    do {
+        *--at = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (cents < 0)
+        *--at = '-';
+    return QString::fromLatin1(at, end - at);
 }
 
 void Staging::empty(const QString& tag) {
@@ -85,13 +104,21 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql) {
     const QString opening = decimalText(file.openingBalanceCents);
     const QString debits = decimalText(file.totalDebitCents);
     const QString credits = decimalText(file.totalCreditCents);
-    BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_extrato_bancario"), columns,
-                       expressions(sql), parameters());
-    for (const StatementLine& line : file.lines)
-        insert.add({line.bank, QString::number(line.agency), line.agencyDigit,
-                    QString::number(line.account), line.accountDigit, line.date,
-                    decimalText(line.amountCents), line.type, line.history, line.document, opening,
-                    debits, credits});
+    BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
+                       stagingColumns());
+    // Agency and account repeat from line to line: their texts are kept.
+    qint64 agency = -1, account = -1;
+    QString agencyText, accountText;
+    for (const StatementLine& line : file.lines) {
+        if (line.agency != agency)
+            agencyText = QString::number(agency = line.agency);
+        if (line.account != account)
+            accountText = QString::number(account = line.account);
+        insert.add({line.bank, agencyText, textIn(sql.agencyDigit, line.agencyDigit), accountText,
+                    line.accountDigit, line.date, decimalText(line.amountCents), line.type,
+                    textIn(TextForm::Trimmed, line.history), textIn(sql.document, line.document),
+                    opening, debits, credits});
+    }
     insert.finish();
     if (sql.commitRows && insert.written() > 0)
         commitAndContinue(m_database);

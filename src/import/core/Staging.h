@@ -4,6 +4,7 @@
 #include "import/core/StatementFile.h"
 
 #include <QString>
+#include <QVariant>
 
 namespace db {
 class Database;
@@ -11,12 +12,25 @@ class Database;
 
 namespace importcore {
 
+// What staging does to a text of the file before it stores it: the forms
+// of the readers' insert statements, applied here so that every backend
+// stores the same values.
+enum class TextForm {
+    AsIs,            // :x
+    NullIfSpace,     // nullif(:x, ' ')
+    Trimmed,         // nullif(trim(:x), ''): blanks trimmed, empty is null
+    LeadingZerosOff, // nullif(ltrim(:x, '0'), '')
+};
+
+// Returns the text in that form; a null QVariant for null.
+QVariant textIn(TextForm form, const QString& text);
+
 // How one reader's lines go into the staging table.
 struct StagingSql {
-    QString tag;         // comment tag of the statements, may be empty
-    QString agencyDigit; // expression over :digito_agencia
-    QString document;    // expression over :numero_documento
-    bool commitRows;     // staged rows outlive a rollback of the import
+    QString tag;          // comment tag of the statements, may be empty
+    TextForm agencyDigit; // of the agency's check digit
+    TextForm document;    // of the document number
+    bool commitRows;      // staged rows outlive a rollback of the import
 };
 
 StagingSql stagingSqlFor(FebrabanProfile profile);
@@ -24,6 +38,9 @@ StagingSql txtStagingSql();
 
 // Decimal text of an amount in cents ("-12.34"): exact on every backend.
 QString decimalText(qint64 cents);
+
+// The staging table's columns, in the order the rows give them.
+const QStringList& stagingColumns();
 
 // The staging tables of the connection (orvex_fin.temp_extrato_bancario
 // and its errors). On PostgreSQL each connection sees only its own rows.
