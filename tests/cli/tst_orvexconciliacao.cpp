@@ -1,0 +1,458 @@
+#include "TestHostDatabase.h"
+
+#include "hostdb/Rows.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// orvex-conciliacao run as a process, as a nightly job runs it, on a demo
+// database of the backend under test.
+class tst_OrvexConciliacao : public QObject {
+    Q_OBJECT
+
+    struct Run {
+        int exitCode = -1;
+        QString out;
+        QString err;
+        QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
+    };
+
+    std::unique_ptr<TestHostDatabase> m_host;
+
+    static QString sample(const QString& name) {
+        return qEnvironmentVariable("ORVEX_SOURCE_DIR", QStringLiteral(ORVEX_SOURCE)) +
+               QStringLiteral("/samples/") + name;
+    }
+
+    // The connection text orvex-host would take for the test database.
+    QString connection() const {
+        const hostdb::ConnectionSpec spec = m_host->spec();
+        if (spec.backend == hostdb::Backend::SQLite)
+            return QStringLiteral("sqlite:") + spec.path;
+        QStringList parts{QStringLiteral("dbname=") + spec.database};
+        if (!spec.host.isEmpty())
+            parts << QStringLiteral("host=") + spec.host;
+        if (spec.port != -1)
+            parts << QStringLiteral("port=") + QString::number(spec.port);
+        if (!spec.user.isEmpty())
+            parts << QStringLiteral("user=") + spec.user;
+        return parts.join(QLatin1Char(' '));
+    }
+
+    static Run run(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8")) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.insert(QStringLiteral("LANG"), lang);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ORVEX_CLI), arguments);
+        Run result;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+
+    Run runOn(const QString& command, const QStringList& arguments) {
+        return run(QStringList{command, QStringLiteral("--db"), connection(),
+                               QStringLiteral("--empresa"), QStringLiteral("1")} +
+                   arguments);
+    }
+
+    int count(const QString& sql) {
+        QSqlQuery query(m_host->database());
+        if (!query.exec(sql) || !query.next()) {
+            qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+            return -1;
+        }
+        return query.value(0).toInt();
+    }
+
+    // Statements of account 1 (12345-6) on the sample files' days.
+    int march2025Statements() {
+        return count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
+                                    " where sequencial_conta_corrente = 1"
+                                    " and data_movimento < '2025-04-01'"));
+    }
+
+private slots:
+    void init();
+    void cleanup() { m_host.reset(); }
+
+    void checkTellsWhatFilesHold();
+    void cleanFileWrittenAndReconciled();
+    void sameFileTwiceRefused();
+    void inconsistenciesNotWritten();
+    void damagedFileNothingWritten();
+    void accountResolvedAsTheWindowsDo_data();
+    void accountResolvedAsTheWindowsDo();
+    void passwordRefused();
+    void reconciliationPreCheck();
+    void languageOfMessages();
+    void progressOfLargeFiles();
+};
+
+void tst_OrvexConciliacao::init() {
+    m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
+    ORVEX_CREATE_HOST_DB(*m_host);
+}
+
+void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
+    // Layouts guessed from the content, whatever the name says.
+    QTemporaryDir dir;
+    QFile::copy(sample(QStringLiteral("txt/bradesco_237.txt")),
+                dir.filePath(QStringLiteral("a.dat")));
+    // A FEBRABAN file with headers and trailers but no entry reads fine.
+    QFile full(sample(QStringLiteral("febraban/brasil_001.ret")));
+    QVERIFY(full.open(QIODevice::ReadOnly));
+    QFile empty(dir.filePath(QStringLiteral("vazio.ret")));
+    QVERIFY(empty.open(QIODevice::WriteOnly));
+    for (const QByteArray& line : full.readAll().split('\n')) {
+        if (line.size() > 8 && line.at(7) != '3')
+            empty.write(line + '\n');
+    }
+    empty.close();
+
+    const Run ok = run({QStringLiteral("check"), QStringLiteral("--json"),
+                        sample(QStringLiteral("febraban/brasil_001.ret")),
+                        dir.filePath(QStringLiteral("a.dat")),
+                        sample(QStringLiteral("ofx/extrato_bradesco_237.ofx")),
+                        dir.filePath(QStringLiteral("vazio.ret"))});
+    QCOMPARE(ok.exitCode, 0);
+    const QJsonArray files = ok.json().value(QStringLiteral("arquivos")).toArray();
+    QCOMPARE(files.size(), 4);
+    const struct {
+        const char* layout;
+        int entries;
+        const char* first;
+        const char* account;
+    } expected[] = {
+        {"febraban", 5, "2025-03-10", "banco 1 agência 1234-5 conta 12345-6"},
+        {"txt", 5, "2025-03-10", "banco 237 agência 0456-7 conta 98765-4"},
+        {"ofx", 4, "2025-03-17", "banco 237 conta 98765-4"},
+        {"febraban", 0, "", nullptr},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject file = files.at(i).toObject();
+        QCOMPARE(file.value(QStringLiteral("lido")).toBool(), true);
+        QCOMPARE(file.value(QStringLiteral("layout")).toString(),
+                 QLatin1String(expected[i].layout));
+        QCOMPARE(file.value(QStringLiteral("lancamentos")).toInt(), expected[i].entries);
+        QCOMPARE(file.value(QStringLiteral("de")).toString(), QLatin1String(expected[i].first));
+        if (expected[i].account)
+            QCOMPARE(file.value(QStringLiteral("contas")).toArray().first().toString(),
+                     QString::fromUtf8(expected[i].account));
+    }
+    QCOMPARE(files.at(0).toObject().value(QStringLiteral("saldoInicial")).toDouble(), 10000.0);
+    QCOMPARE(files.at(0).toObject().value(QStringLiteral("totalCredito")).toDouble(), 1799.99);
+
+    // One file that cannot be read makes the run fail, and says where.
+    const Run bad = run({QStringLiteral("check"), sample(QStringLiteral("febraban/brasil_001.ret")),
+                         sample(QStringLiteral("febraban/brasil_001_estrutura_invalida.ret")),
+                         dir.filePath(QStringLiteral("nao_existe.ret"))});
+    QCOMPARE(bad.exitCode, 2);
+    QVERIFY2(
+        bad.out.contains(QStringLiteral("Estrutura do arquivo inválida! Linha 4, coluna 240.")),
+        qPrintable(bad.out));
+    QVERIFY2(bad.out.contains(QStringLiteral("lançamentos: 5")), qPrintable(bad.out));
+}
+
+void tst_OrvexConciliacao::cleanFileWrittenAndReconciled() {
+    const Run imported =
+        runOn(QStringLiteral("import"),
+              {QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--json"),
+               sample(QStringLiteral("febraban/brasil_001.ret"))});
+    QVERIFY2(imported.exitCode == 0, qPrintable(imported.out + imported.err));
+    const QJsonObject file =
+        imported.json().value(QStringLiteral("arquivos")).toArray().first().toObject();
+    QCOMPARE(file.value(QStringLiteral("gravado")).toBool(), true);
+    QCOMPARE(file.value(QStringLiteral("extratos")).toInt(), 2);
+    QCOMPARE(file.value(QStringLiteral("lancamentos")).toInt(), 5);
+    QCOMPARE(imported.json().value(QStringLiteral("status")).toInt(), 0);
+    QCOMPARE(march2025Statements(), 2);
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item i"
+                                  " join orvex_fin.extrato_bancario e"
+                                  " on e.id_extrato_bancario = i.id_extrato_bancario"
+                                  " where e.sequencial_conta_corrente = 1"
+                                  " and e.data_movimento < '2025-04-01'")),
+             5);
+
+    // The books hold what the bank shows on 10/03/2025: the day reconciles.
+    QSqlDatabase db = m_host->database();
+    hostdb::Rows movement(
+        db, QStringLiteral("insert into orvex_fin.movimento_bancario"
+                           " (sequencial_movimento_bancario, sequencial_conta_corrente,"
+                           " codigo_especie_movimento, codigo_historico, documento,"
+                           " situacao, data, valor) values (?, 1, ?, ?, ?, 'A', ?, ?)"));
+    const QDate day(2025, 3, 10);
+    movement.add(
+        {9001, QStringLiteral("CRE"), 102, QStringLiteral("0002001"), movement.day(day), 800.0});
+    movement.add(
+        {9002, QStringLiteral("DEB"), 101, QStringLiteral("0001001"), movement.day(day), 25.5});
+
+    const Run reconciled =
+        runOn(QStringLiteral("conciliar"),
+              {QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--data"),
+               QStringLiteral("10/03/2025"), QStringLiteral("--json")});
+    QVERIFY2(reconciled.exitCode == 0, qPrintable(reconciled.out + reconciled.err));
+    const QJsonObject json = reconciled.json();
+    QCOMPARE(json.value(QStringLiteral("executada")).toBool(), true);
+    QCOMPARE(json.value(QStringLiteral("situacao")).toString(), QStringLiteral("C"));
+    QCOMPARE(json.value(QStringLiteral("divergencias")).toArray().size(), 0);
+    QCOMPARE(
+        json.value(QStringLiteral("conta")).toObject().value(QStringLiteral("numero")).toString(),
+        QStringLiteral("12345-6"));
+
+    // The other day has no movements: each entry is a divergence.
+    const Run divergent = runOn(QStringLiteral("conciliar"),
+                                {QStringLiteral("--conta"), QStringLiteral("12345"),
+                                 QStringLiteral("--data"), QStringLiteral("2025-03-11")});
+    QCOMPARE(divergent.exitCode, 1);
+    QVERIFY2(divergent.out.contains(QStringLiteral("Situação: Divergente")),
+             qPrintable(divergent.out));
+    QCOMPARE(divergent.out.count(QStringLiteral("extrato: ")), 3);
+}
+
+void tst_OrvexConciliacao::sameFileTwiceRefused() {
+    const QStringList arguments{QStringLiteral("--conta"), QStringLiteral("12345"),
+                                sample(QStringLiteral("ofx/extrato_bb_001.ofx"))};
+    const Run first = runOn(QStringLiteral("import"), arguments);
+    QVERIFY2(first.exitCode == 0, qPrintable(first.out + first.err));
+    QCOMPARE(march2025Statements(), 3);
+    const Run second = runOn(QStringLiteral("import"), arguments);
+    QCOMPARE(second.exitCode, 1);
+    QVERIFY2(
+        second.out.contains(QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")),
+        qPrintable(second.out));
+    QCOMPARE(march2025Statements(), 3);
+}
+
+void tst_OrvexConciliacao::inconsistenciesNotWritten() {
+    // A clean file and one with inconsistencies in one run: the first is
+    // written, the second not, and the run asks for a clerk.
+    const Run run = runOn(QStringLiteral("import"),
+                          {QStringLiteral("--conta"), QStringLiteral("12345"),
+                           sample(QStringLiteral("febraban/brasil_001.ret")),
+                           sample(QStringLiteral("febraban/brasil_001_inconsistencias.ret"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains(QStringLiteral("gravado: 2 extrato(s), 5 lançamento(s).")),
+             qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("não gravado: ")), qPrintable(run.out));
+    QVERIFY(run.out.contains(QStringLiteral("erro: ")));
+    QVERIFY(run.out.contains(QStringLiteral("solução: ")));
+    QCOMPARE(march2025Statements(), 2); // nothing of 12/03/2025
+
+    const Run json =
+        runOn(QStringLiteral("import"),
+              {QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--json"),
+               sample(QStringLiteral("febraban/brasil_001_inconsistencias.ret"))});
+    QCOMPARE(json.exitCode, 1);
+    const QJsonObject file =
+        json.json().value(QStringLiteral("arquivos")).toArray().first().toObject();
+    QCOMPARE(file.value(QStringLiteral("gravado")).toBool(), false);
+    const QJsonArray rows = file.value(QStringLiteral("inconsistencias")).toArray();
+    QVERIFY(!rows.isEmpty());
+    QStringList kinds;
+    for (const QJsonValue& row : rows) {
+        QVERIFY(!row.toObject().value(QStringLiteral("erro")).toString().isEmpty());
+        QVERIFY(!row.toObject().value(QStringLiteral("solucao")).toString().isEmpty());
+        kinds << row.toObject().value(QStringLiteral("tipo")).toString();
+    }
+    QVERIFY2(kinds.size() >= 4, qPrintable(kinds.join(QLatin1Char(','))));
+    QCOMPARE(march2025Statements(), 2);
+}
+
+void tst_OrvexConciliacao::damagedFileNothingWritten() {
+    QTemporaryDir dir;
+    QFile ofx(sample(QStringLiteral("ofx/extrato_bb_001.ofx")));
+    QVERIFY(ofx.open(QIODevice::ReadOnly));
+    const QByteArray whole = ofx.readAll();
+    QFile cut(dir.filePath(QStringLiteral("cortado.ofx")));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.left(whole.indexOf("<TRNAMT>800.00") + 12));
+    cut.close();
+    for (const QString& file :
+         {sample(QStringLiteral("febraban/brasil_001_estrutura_invalida.ret")),
+          dir.filePath(QStringLiteral("cortado.ofx")),
+          dir.filePath(QStringLiteral("nao_existe.ret"))}) {
+        const Run run =
+            runOn(QStringLiteral("import"), {QStringLiteral("--conta"), QStringLiteral("12345"),
+                                             QStringLiteral("--json"), file});
+        QVERIFY2(run.exitCode == 2, qPrintable(file + run.out + run.err));
+        const QJsonObject result =
+            run.json().value(QStringLiteral("arquivos")).toArray().first().toObject();
+        QCOMPARE(result.value(QStringLiteral("gravado")).toBool(), false);
+        QVERIFY(!result.value(QStringLiteral("erro")).toString().isEmpty());
+        QCOMPARE(march2025Statements(), 0);
+        QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario")), 0);
+    }
+}
+
+void tst_OrvexConciliacao::accountResolvedAsTheWindowsDo_data() {
+    QTest::addColumn<QString>("empresa");
+    QTest::addColumn<QString>("conta");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("number and digit") << "1"
+                                      << "98765-4" << 0 << "Bradesco Pagamentos";
+    QTest::newRow("ambiguous") << "1"
+                               << "98765" << 2 << "98765-4 Bradesco Pagamentos";
+    QTest::newRow("unknown") << "1"
+                             << "99999" << 2 << "Conta não encontrada! Por favor, verifique!";
+    QTest::newRow("other company's") << "2"
+                                     << "12345" << 2 << "Conta não encontrada!";
+    QTest::newRow("inactive") << "1"
+                              << "55555" << 2 << "inativa";
+    QTest::newRow("unknown company") << "9"
+                                     << "12345" << 2 << "A empresa 9 não existe";
+}
+
+void tst_OrvexConciliacao::accountResolvedAsTheWindowsDo() {
+    QFETCH(QString, empresa);
+    QFETCH(QString, conta);
+    QFETCH(int, exitCode);
+    QFETCH(QString, text);
+    const Run run = this->run({QStringLiteral("import"), QStringLiteral("--db"), connection(),
+                               QStringLiteral("--empresa"), empresa, QStringLiteral("--conta"),
+                               conta, sample(QStringLiteral("txt/bradesco_237.txt"))});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((run.out + run.err).contains(text), qPrintable(run.out + run.err));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
+                                  " where data_movimento < '2025-04-01'")),
+             exitCode == 0 ? 2 : 0);
+}
+
+void tst_OrvexConciliacao::passwordRefused() {
+    for (const QString& db : {QStringLiteral("postgresql://orvex:segredo@localhost/orvex"),
+                              QStringLiteral("host=localhost dbname=orvex password=segredo")}) {
+        const Run run = this->run({QStringLiteral("conciliar"), QStringLiteral("--db"), db,
+                                   QStringLiteral("--empresa"), QStringLiteral("1"),
+                                   QStringLiteral("--conta"), QStringLiteral("12345"),
+                                   QStringLiteral("--data"), QStringLiteral("10/03/2025")});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(QStringLiteral("PGPASSWORD")), qPrintable(run.err));
+        QVERIFY(!run.err.contains(QStringLiteral("segredo")));
+    }
+}
+
+void tst_OrvexConciliacao::reconciliationPreCheck() {
+    const QDate today = m_host->today();
+    QSqlDatabase db = m_host->database();
+    hostdb::Rows statement(
+        db, QStringLiteral("insert into orvex_fin.extrato_bancario"
+                           " (id_extrato_bancario, sequencial_conta_corrente,"
+                           " data_movimento, situacao, origem) values"
+                           " (nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO'), 1, ?, 'A', 'M')"));
+    statement.add({statement.day(today)});
+    const auto conciliar = [this](const QDate& day) {
+        return runOn(QStringLiteral("conciliar"),
+                     {QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--data"),
+                      day.toString(QStringLiteral("dd/MM/yyyy"))});
+    };
+
+    // Yesterday's open statement holds today's back.
+    Run run = conciliar(today);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains(QStringLiteral(
+                 "Não será possível conciliar este extrato, pois existem extratos lançados "
+                 "anteriormente que ainda não foram conciliados !")),
+             qPrintable(run.out));
+    QVERIFY(run.out.contains(QStringLiteral("Situação: Aberto")));
+
+    run = conciliar(today.addDays(-1));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QVERIFY(run.out.contains(QStringLiteral("Situação: Conciliado")));
+    QVERIFY(run.out.contains(QStringLiteral("Divergências: 0")));
+
+    run = conciliar(today.addDays(-1));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains(QStringLiteral("já estava conciliado")));
+
+    run = conciliar(today);
+    QVERIFY2(run.out.contains(QStringLiteral("Divergências: ")), qPrintable(run.out + run.err));
+
+    run = conciliar(today.addDays(-2));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.contains(
+        QStringLiteral("O Extrato Bancário ainda não foi lançado para esta conta nesta data!")));
+}
+
+void tst_OrvexConciliacao::languageOfMessages() {
+    const QStringList arguments{QStringLiteral("check"),
+                                sample(QStringLiteral("txt/bradesco_237_estrutura_invalida.txt"))};
+    const struct {
+        const char* lang;
+        QStringList options;
+        const char* text;
+    } cases[] = {
+        {"C.UTF-8", {}, "erro: Estrutura do arquivo inválida! Linha 3, coluna 201."},
+        {"es_ES.UTF-8", {}, "error: ¡Estructura del archivo inválida! Línea 3, columna 201."},
+        {"es_ES.UTF-8",
+         {QStringLiteral("--language"), QStringLiteral("en")},
+         "error: Invalid file structure! Line 3, column 201."},
+        {"en_US.UTF-8", {QStringLiteral("--language=pt")}, "erro: Estrutura do arquivo inválida!"},
+    };
+    for (const auto& c : cases) {
+        const Run run = this->run(arguments + c.options, QString::fromLatin1(c.lang));
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.out.contains(QString::fromUtf8(c.text)), qPrintable(run.out));
+    }
+    // Usage errors too, on standard error.
+    const Run usage =
+        this->run({QStringLiteral("conciliar"), QStringLiteral("--language"), QStringLiteral("en"),
+                   QStringLiteral("--db"), QStringLiteral("sqlite:/nada")});
+    QCOMPARE(usage.exitCode, 2);
+    QVERIFY2(usage.err.contains(QStringLiteral("Option --empresa is missing.")),
+             qPrintable(usage.err));
+}
+
+void tst_OrvexConciliacao::progressOfLargeFiles() {
+    // Ten thousand entries: the steps show on standard error, the report
+    // stays on standard output.
+    QFile sampleFile(sample(QStringLiteral("febraban/brasil_001.ret")));
+    QVERIFY(sampleFile.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = sampleFile.readAll().split('\n');
+    QByteArray detail;
+    QByteArray text;
+    for (const QByteArray& line : lines) {
+        if (line.size() > 8 && line.at(7) == '3' && detail.isEmpty()) {
+            detail = line;
+            for (int i = 0; i < 10000; ++i)
+                text += line + '\n';
+        } else if (line.size() > 8 && line.at(7) != '3') {
+            text += line + '\n';
+        }
+    }
+    QTemporaryDir dir;
+    QFile large(dir.filePath(QStringLiteral("grande.ret")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(text);
+    large.close();
+    const Run run =
+        this->run({QStringLiteral("check"), QStringLiteral("--json"), large.fileName()});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.contains(QStringLiteral("linhas...")), qPrintable(run.err));
+    QCOMPARE(run.json()
+                 .value(QStringLiteral("arquivos"))
+                 .toArray()
+                 .first()
+                 .toObject()
+                 .value(QStringLiteral("lancamentos"))
+                 .toInt(),
+             10000);
+}
+
+QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
+#include "tst_orvexconciliacao.moc"

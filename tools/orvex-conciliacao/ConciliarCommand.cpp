@@ -1,0 +1,109 @@
+// conciliar: the reconciliation of one account and day, as "&Conciliar"
+// runs it in the window.
+#include "Account.h"
+#include "AccountJson.h"
+#include "CliError.h"
+#include "Commands.h"
+#include "Options.h"
+#include "Output.h"
+#include "Session.h"
+#include "Text.h"
+
+#include "reconciliation/core/Conciliacao.h"
+
+namespace orvexcli {
+
+namespace {
+
+using reconciliation::Divergencia;
+using reconciliation::ResultadoConciliacao;
+
+QJsonValue number(const QVariant& value) {
+    return value.isNull() ? QJsonValue() : QJsonValue(value.toDouble());
+}
+
+QJsonObject side(const QVariant& historico, const QString& descricao, const QString& documento,
+                 const QVariant& valor) {
+    return {{QStringLiteral("historico"), number(historico)},
+            {QStringLiteral("descricao"), descricao},
+            {QStringLiteral("documento"), documento},
+            {QStringLiteral("valor"), number(valor)}};
+}
+
+QString sideText(const QVariant& historico, const QString& descricao, const QString& documento,
+                 const QVariant& valor) {
+    if (historico.isNull() && documento.isEmpty() && valor.isNull())
+        return QStringLiteral("-");
+    QStringList parts;
+    parts << (historico.isNull()
+                  ? QStringLiteral("-")
+                  : QString::number(qRound64(historico.toDouble())) +
+                        (descricao.isEmpty() ? QString() : QLatin1Char(' ') + descricao));
+    if (!documento.isEmpty())
+        parts << tr("doc. %1").arg(documento);
+    parts << (valor.isNull() ? QStringLiteral("-") : money(valor.toDouble()));
+    return parts.join(QStringLiteral(", "));
+}
+
+QString situacaoText(const QString& situacao) {
+    const QString texto = reconciliation::textoSituacao(situacao);
+    return texto.isEmpty() ? situacao : trModule(texto);
+}
+
+} // namespace
+
+int runConciliar(const Options& options, Output& output) {
+    Session session(options.database);
+    const reconciliation::ContaCorrente conta =
+        resolveAccount(session.database(), options.empresa, options.conta);
+    const ResultadoConciliacao resultado =
+        reconciliation::concilia(session.database(), conta.chave, options.data);
+
+    using Parada = ResultadoConciliacao::Parada;
+    const bool conciliado = resultado.situacao == QLatin1String("C");
+    const int status = conciliado ? Done : NeedsAttention;
+
+    output.line(accountText(conta, options.empresa) + QStringLiteral(", ") +
+                tr("dia %1").arg(day(options.data)));
+    if (!resultado.mensagem.isEmpty())
+        output.line(trModule(resultado.mensagem));
+    if (resultado.parada == Parada::JaConciliado)
+        output.line(tr("O extrato já estava conciliado; nada foi executado."));
+    if (!resultado.situacao.isEmpty())
+        output.line(tr("Situação: %1").arg(situacaoText(resultado.situacao)));
+    QJsonArray divergencias;
+    if (resultado.parada == Parada::Nenhuma)
+        output.line(tr("Divergências: %1").arg(resultado.divergencias.size()));
+    for (const Divergencia& d : resultado.divergencias) {
+        output.line(QStringLiteral("  ") +
+                    tr("extrato: %1 | movimento: %2")
+                        .arg(sideText(d.historicoExtrato, d.descricaoHistoricoExtrato,
+                                      d.documentoExtrato, d.valorExtrato),
+                             sideText(d.historicoMovimento, d.descricaoHistoricoMovimento,
+                                      d.documentoMovimento, d.valorMovimento)));
+        divergencias.append(QJsonObject{
+            {QStringLiteral("extrato"), side(d.historicoExtrato, d.descricaoHistoricoExtrato,
+                                             d.documentoExtrato, d.valorExtrato)},
+            {QStringLiteral("movimento"), side(d.historicoMovimento, d.descricaoHistoricoMovimento,
+                                               d.documentoMovimento, d.valorMovimento)}});
+    }
+
+    static const char* const paradas[] = {"nenhuma", "sem_extrato", "ja_conciliado",
+                                          "extratos_anteriores", "situacao_desconhecida"};
+    QJsonObject& doc = output.document();
+    doc.insert(QStringLiteral("comando"), QStringLiteral("conciliar"));
+    doc.insert(QStringLiteral("empresa"), options.empresa);
+    doc.insert(QStringLiteral("conta"), accountJson(conta));
+    doc.insert(QStringLiteral("data"), jsonDay(options.data));
+    doc.insert(QStringLiteral("executada"), resultado.parada == Parada::Nenhuma);
+    doc.insert(QStringLiteral("parada"), QLatin1String(paradas[int(resultado.parada)]));
+    if (!resultado.mensagem.isEmpty())
+        doc.insert(QStringLiteral("mensagem"), trModule(resultado.mensagem));
+    doc.insert(QStringLiteral("situacao"),
+               resultado.situacao.isEmpty() ? QJsonValue() : QJsonValue(resultado.situacao));
+    doc.insert(QStringLiteral("situacaoTexto"), situacaoText(resultado.situacao));
+    doc.insert(QStringLiteral("divergencias"), divergencias);
+    return status;
+}
+
+} // namespace orvexcli

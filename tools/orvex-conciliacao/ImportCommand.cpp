@@ -1,0 +1,259 @@
+// import: each file staged, checked and written as the import dialog and
+// its review do it, all or nothing per file.
+#include "Account.h"
+#include "AccountJson.h"
+#include "CliError.h"
+#include "Commands.h"
+#include "LayoutGuess.h"
+#include "Options.h"
+#include "Output.h"
+#include "ReadErrors.h"
+#include "Session.h"
+#include "StatementReading.h"
+#include "Text.h"
+
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+#include "import/core/FixedWidthImport.h"
+#include "import/core/ImportCommit.h"
+#include "import/core/OfxImport.h"
+#include "import/core/StatementSource.h"
+
+namespace orvexcli {
+
+namespace {
+
+using reconciliation::ContaCorrente;
+
+// What became of one file.
+struct FileResult {
+    int status = Done;
+    bool written = false;
+    QString message; // the module's message, when it has one
+    QList<importcore::InconsistencyListRow> inconsistencies;
+    int staged = 0;
+    int headers = 0;
+    int entries = 0;
+};
+
+FileResult stopped(int status, const QString& message) {
+    FileResult result;
+    result.status = status;
+    result.message = message;
+    return result;
+}
+
+// The staging checks left error rows: the file is not written; the rows
+// are what the review would list.
+FileResult inconsistent(db::Database& database, int staged) {
+    FileResult result;
+    result.status = NeedsAttention;
+    result.staged = staged;
+    result.inconsistencies = importcore::listaInconsistencias(database);
+    return result;
+}
+
+// Stages and checks the file (the import dialog's OK); a result when the
+// file stops there, nothing when the write may follow.
+std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
+                                importcore::Layout layout, const ContaCorrente& conta,
+                                const importcore::Period& period, int* staged) {
+    if (layout == importcore::Layout::Ofx) {
+        importcore::OfxImportRequest request;
+        request.period = period;
+        request.bankText = conta.codigoBanco;
+        request.account = conta.chave;
+        request.agency = conta.sequencialAgencia;
+        const importcore::OfxImportResult ofx = importcore::ImportaOFX(database, bytes, request);
+        *staged = ofx.staged;
+        using Stop = importcore::OfxImportResult::Stop;
+        switch (ofx.stop) {
+        case Stop::None:
+            break;
+        case Stop::NoData:
+            return stopped(Done, ofx.message);
+        case Stop::InvalidStructure:
+        case Stop::InvalidAccount:
+            return stopped(Failed, ofx.message);
+        case Stop::UnknownSpecies:
+        case Stop::NoStatement:
+        case Stop::Reconciled:
+            return stopped(NeedsAttention, ofx.message);
+        }
+        if (ofx.checks.errorRows > 0)
+            return inconsistent(database, ofx.staged);
+        return std::nullopt;
+    }
+    importcore::FixedWidthRequest request;
+    request.layout = layout == importcore::Layout::Txt
+                         ? importcore::FixedWidthRequest::Layout::Txt
+                         : importcore::FixedWidthRequest::Layout::Febraban;
+    request.profile = importcore::febrabanProfileFor(conta.codigoBanco);
+    request.period = period;
+    request.bankText = conta.codigoBanco;
+    request.account = conta.chave;
+    const importcore::FixedWidthResult fixed =
+        importcore::importFixedWidth(database, bytes, request);
+    *staged = fixed.staged;
+    if (fixed.staged == 0)
+        return stopped(Done, importcore::NoDataMessage);
+    if (fixed.checks.cancelled)
+        return stopped(NeedsAttention,
+                       importcore::reconciledDatesWarning(fixed.checks.reconciledDates));
+    if (fixed.checks.errorRows > 0)
+        return inconsistent(database, fixed.staged);
+    return std::nullopt;
+}
+
+// The review's "&Grava".
+FileResult write(db::Database& database, const QByteArray& bytes, int staged, bool large,
+                 const QString& path) {
+    importcore::CommitProgress progress;
+    if (large) {
+        progress = [path, staged, next = 0](int statements) mutable {
+            // Roughly one statement per entry; a line every tenth.
+            if (statements < next)
+                return;
+            Output::progress(tr("%1: gravando, %2 de cerca de %3 comandos...")
+                                 .arg(path)
+                                 .arg(statements)
+                                 .arg(staged));
+            next = statements + qMax(1, staged / 10);
+        };
+    }
+    const importcore::CommitOutcome outcome = importcore::gravaExtratos(database, bytes, progress);
+    using Stop = importcore::CommitOutcome::Stop;
+    FileResult result;
+    result.staged = staged;
+    result.message = outcome.message;
+    switch (outcome.stop) {
+    case Stop::None:
+        result.written = true;
+        result.headers = outcome.headers;
+        result.entries = outcome.entries;
+        break;
+    case Stop::ReconciledDates:
+    case Stop::StatementExists:
+        result.status = NeedsAttention;
+        break;
+    case Stop::Inconsistencies:
+        return inconsistent(database, staged);
+    case Stop::Failed:
+        result.status = Failed;
+        break;
+    }
+    return result;
+}
+
+FileResult importFile(db::Database& database, const QString& path, const ContaCorrente& conta,
+                      const Options& options) {
+    const QByteArray bytes = importcore::readStatementFile(path);
+    const importcore::Layout layout = layoutOf(bytes, options.layout);
+    const bool large = lineCount(bytes) > ProgressLines;
+    if (large)
+        Output::progress(
+            tr("%1: %2 linhas; lendo e conferindo...").arg(path).arg(lineCount(bytes)));
+    int staged = 0;
+    FileResult result;
+    try {
+        if (std::optional<FileResult> stop =
+                stage(database, bytes, layout, conta, options.period, &staged))
+            result = *stop;
+        else
+            result = write(database, bytes, staged, large, path);
+    } catch (...) {
+        if (database.inTransaction())
+            database.rollback();
+        throw;
+    }
+    // Only a written file keeps anything of its import.
+    if (!result.written && database.inTransaction())
+        database.rollback();
+    result.staged = staged;
+    if (large)
+        Output::progress(tr("%1: concluído.").arg(path));
+    return result;
+}
+
+QJsonObject resultJson(const FileResult& result) {
+    QJsonArray rows;
+    for (const importcore::InconsistencyListRow& row : result.inconsistencies)
+        rows.append(QJsonObject{{QStringLiteral("tipo"), row.tipo},
+                                {QStringLiteral("erro"), row.erro},
+                                {QStringLiteral("solucao"), row.solucao}});
+    QJsonObject object{{QStringLiteral("lido"), true},
+                       {QStringLiteral("gravado"), result.written},
+                       {QStringLiteral("status"), result.status},
+                       {QStringLiteral("lancamentosLidos"), result.staged},
+                       {QStringLiteral("extratos"), result.headers},
+                       {QStringLiteral("lancamentos"), result.entries},
+                       {QStringLiteral("inconsistencias"), rows}};
+    if (!result.message.trimmed().isEmpty())
+        object.insert(QStringLiteral("mensagem"), trModule(result.message).trimmed());
+    return object;
+}
+
+void printResult(const Output& output, const QString& path, const FileResult& result) {
+    if (result.written)
+        output.line(tr("%1: gravado: %2 extrato(s), %3 lançamento(s).")
+                        .arg(path)
+                        .arg(result.headers)
+                        .arg(result.entries));
+    else if (!result.inconsistencies.isEmpty())
+        output.line(tr("%1: não gravado: %2 inconsistência(s).")
+                        .arg(path)
+                        .arg(result.inconsistencies.size()));
+    else if (result.status == Done)
+        output.line(tr("%1: nada a gravar.").arg(path));
+    else
+        output.line(tr("%1: não gravado.").arg(path));
+    if (!result.message.trimmed().isEmpty())
+        output.line(QStringLiteral("  ") + trModule(result.message).trimmed());
+    for (const importcore::InconsistencyListRow& row : result.inconsistencies) {
+        output.line(QStringLiteral("  [%1] ").arg(row.tipo) + tr("erro: %1").arg(row.erro));
+        output.line(QStringLiteral("  ") + QString(row.tipo.size() + 3, QLatin1Char(' ')) +
+                    tr("solução: %1").arg(row.solucao));
+    }
+}
+
+} // namespace
+
+int runImport(const Options& options, Output& output) {
+    Session session(options.database);
+    db::Database& database = session.database();
+    const ContaCorrente conta = resolveAccount(database, options.empresa, options.conta);
+    output.line(accountText(conta, options.empresa));
+
+    int status = Done;
+    QJsonArray files;
+    for (const QString& path : options.files) {
+        QJsonObject object;
+        try {
+            const FileResult result = importFile(database, path, conta, options);
+            object = resultJson(result);
+            printResult(output, path, result);
+            status = worst(status, result.status);
+        } catch (const importcore::ReadError& error) {
+            object = readErrorJson(error);
+            object.insert(QStringLiteral("gravado"), false);
+            output.line(tr("%1: não gravado.").arg(path) + QLatin1Char(' ') +
+                        tr("erro: %1").arg(readErrorText(error)));
+            status = Failed;
+        } catch (const db::DatabaseError& error) {
+            // Rolled back; the next file gets its own try.
+            const QString message = tr("Erro do banco de dados: %1").arg(error.message());
+            object = {{QStringLiteral("gravado"), false}, {QStringLiteral("erro"), message}};
+            output.line(tr("%1: não gravado.").arg(path) + QLatin1Char(' ') + message);
+            status = Failed;
+        }
+        object.insert(QStringLiteral("arquivo"), path);
+        files.append(object);
+    }
+    output.document().insert(QStringLiteral("comando"), QStringLiteral("import"));
+    output.document().insert(QStringLiteral("empresa"), options.empresa);
+    output.document().insert(QStringLiteral("conta"), accountJson(conta));
+    output.document().insert(QStringLiteral("arquivos"), files);
+    return status;
+}
+
+} // namespace orvexcli

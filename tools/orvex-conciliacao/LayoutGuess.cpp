@@ -1,0 +1,58 @@
+#include "LayoutGuess.h"
+
+#include "import/core/TextLines.h"
+
+#include <QHash>
+
+namespace orvexcli {
+
+namespace {
+
+// OFX 1.x opens with "OFXHEADER:"; OFX 2 is XML with an <?OFX ...?>
+// instruction; both hold the <OFX> element near the start.
+bool looksLikeOfx(const QByteArray& bytes) {
+    const QByteArray start = bytes.left(8192).trimmed().toUpper();
+    return start.startsWith("OFXHEADER") || start.contains("<OFX>") || start.contains("<?OFX");
+}
+
+} // namespace
+
+std::optional<importcore::Layout> guessLayout(const QByteArray& bytes) {
+    if (looksLikeOfx(bytes))
+        return importcore::Layout::Ofx;
+    const importcore::TextLines lines(bytes);
+    // A damaged line or two must not change the guess: the length most
+    // lines share decides.
+    QHash<int, int> lengths;
+    for (int i = 0; i < lines.count(); ++i) {
+        const QStringView line = lines.line(i);
+        if (!line.trimmed().isEmpty())
+            ++lengths[int(line.size())];
+    }
+    int common = 0, most = 0;
+    for (auto it = lengths.cbegin(); it != lengths.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            common = it.key();
+        }
+    }
+    if (common == 240)
+        return importcore::Layout::Febraban;
+    if (common == 200)
+        return importcore::Layout::Txt;
+    return std::nullopt;
+}
+
+QString layoutName(importcore::Layout layout) {
+    switch (layout) {
+    case importcore::Layout::Febraban:
+        return QStringLiteral("febraban");
+    case importcore::Layout::Txt:
+        return QStringLiteral("txt");
+    case importcore::Layout::Ofx:
+        break;
+    }
+    return QStringLiteral("ofx");
+}
+
+} // namespace orvexcli

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "import/core/StatementFile.h"
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace orvexcli {
+
+// The layout a statement file is written in, from its content: an OFX
+// header or <OFX> tag; otherwise the length most of its lines have, 240
+// columns for FEBRABAN and 200 for the module's TXT layout. Nothing when
+// neither fits. Throws importcore::ReadError for bytes that are no text.
+std::optional<importcore::Layout> guessLayout(const QByteArray& bytes);
+
+// "febraban", "txt" or "ofx".
+QString layoutName(importcore::Layout layout);
+
+} // namespace orvexcli

@@ -1,0 +1,167 @@
+#include "Options.h"
+
+#include "CliError.h"
+#include "Text.h"
+
+#include <QCommandLineParser>
+
+namespace orvexcli {
+
+QString usage() {
+    return tr("Uso:\n"
+              "  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO "
+              "[--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...\n"
+              "  orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA\n"
+              "  orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...\n"
+              "\n"
+              "CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros "
+              "chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de "
+              "senhas (~/.pgpass), nunca da linha de comando.\n"
+              "DATA: dd/mm/aaaa ou aaaa-mm-dd. NÚMERO: o número da conta; NÚMERO-DÍGITO quando "
+              "mais de uma conta da empresa tem o mesmo número.\n"
+              "Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção "
+              "(inconsistências, divergências, recusas); 2 erro de uso, de arquivo ou do banco "
+              "de dados.\n"
+              "\n"
+              "Opções:\n"
+              "  --json             um documento JSON na saída padrão\n"
+              "  --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG\n"
+              "  --help             esta ajuda\n");
+}
+
+namespace {
+
+Command parseCommand(const QString& name) {
+    if (name == QLatin1String("import"))
+        return Command::Import;
+    if (name == QLatin1String("conciliar"))
+        return Command::Conciliar;
+    if (name == QLatin1String("check"))
+        return Command::Check;
+    throw CliError(tr("Comando desconhecido: \"%1\" (import, conciliar ou check).").arg(name));
+}
+
+importcore::Layout parseLayout(const QString& text) {
+    const QString key = text.trimmed().toLower();
+    if (key == QLatin1String("febraban"))
+        return importcore::Layout::Febraban;
+    if (key == QLatin1String("txt"))
+        return importcore::Layout::Txt;
+    if (key == QLatin1String("ofx"))
+        return importcore::Layout::Ofx;
+    throw CliError(tr("--layout: \"%1\" não é febraban, txt nem ofx.").arg(text));
+}
+
+QDate requiredDate(const QCommandLineParser& parser, const QString& option) {
+    const QDate date = parseDate(parser.value(option));
+    if (!date.isValid())
+        throw CliError(tr("--%1: \"%2\" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).")
+                           .arg(option, parser.value(option)));
+    return date;
+}
+
+void require(const QCommandLineParser& parser, const QStringList& names) {
+    for (const QString& name : names) {
+        if (!parser.isSet(name))
+            throw CliError(tr("Falta a opção --%1.").arg(name));
+    }
+}
+
+void refuse(const QCommandLineParser& parser, const QStringList& names, const QString& command) {
+    for (const QString& name : names) {
+        if (parser.isSet(name))
+            throw CliError(tr("A opção --%1 não se aplica a %2.").arg(name, command));
+    }
+}
+
+} // namespace
+
+QDate parseDate(const QString& text) {
+    const QString trimmed = text.trimmed();
+    QDate date = QDate::fromString(trimmed, QStringLiteral("dd/MM/yyyy"));
+    if (!date.isValid())
+        date = QDate::fromString(trimmed, Qt::ISODate);
+    return date;
+}
+
+Options parseOptions(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QString valueName = QStringLiteral("valor");
+    parser.addOptions({
+        {QStringLiteral("db"), QString(), valueName},
+        {QStringLiteral("empresa"), QString(), valueName},
+        {QStringLiteral("conta"), QString(), valueName},
+        {QStringLiteral("layout"), QString(), valueName},
+        {QStringLiteral("de"), QString(), valueName},
+        {QStringLiteral("ate"), QString(), valueName},
+        {QStringLiteral("data"), QString(), valueName},
+        {QStringLiteral("language"), QString(), valueName},
+        {QStringLiteral("json"), QString()},
+        {{QStringLiteral("help"), QStringLiteral("h")}, QString()},
+    });
+    if (!parser.parse(arguments))
+        throw CliError(parser.errorText());
+    Options options;
+    if (parser.isSet(QStringLiteral("help"))) {
+        options.help = true;
+        return options;
+    }
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty())
+        throw CliError(usage());
+
+    options.command = parseCommand(positional.takeFirst());
+    options.files = positional;
+    options.json = parser.isSet(QStringLiteral("json"));
+    if (parser.isSet(QStringLiteral("layout")))
+        options.layout = parseLayout(parser.value(QStringLiteral("layout")));
+
+    const QString db = QStringLiteral("db"), empresa = QStringLiteral("empresa"),
+                  conta = QStringLiteral("conta"), de = QStringLiteral("de"),
+                  ate = QStringLiteral("ate"), data = QStringLiteral("data"),
+                  layout = QStringLiteral("layout");
+    switch (options.command) {
+    case Command::Check:
+        refuse(parser, {db, empresa, conta, de, ate, data}, QStringLiteral("check"));
+        break;
+    case Command::Import:
+        require(parser, {db, empresa, conta});
+        refuse(parser, {data}, QStringLiteral("import"));
+        if (parser.isSet(de) != parser.isSet(ate))
+            throw CliError(tr("--de e --ate vêm juntas."));
+        if (parser.isSet(de)) {
+            options.period.first = requiredDate(parser, de);
+            options.period.last = requiredDate(parser, ate);
+            if (options.period.last < options.period.first)
+                throw CliError(trModule(QStringLiteral(
+                    "ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor "
+                    "verifique.")));
+        }
+        break;
+    case Command::Conciliar:
+        require(parser, {db, empresa, conta, data});
+        refuse(parser, {layout, de, ate}, QStringLiteral("conciliar"));
+        options.data = requiredDate(parser, data);
+        if (!options.files.isEmpty())
+            throw CliError(tr("conciliar não lê arquivos: %1").arg(options.files.constFirst()));
+        break;
+    }
+    if (options.command != Command::Conciliar && options.files.isEmpty())
+        throw CliError(tr("Informe ao menos um arquivo."));
+
+    options.database = parser.value(db);
+    if (parser.isSet(empresa)) {
+        bool ok = false;
+        options.empresa = parser.value(empresa).trimmed().toInt(&ok);
+        if (!ok || options.empresa <= 0)
+            throw CliError(
+                tr("--empresa: \"%1\" não é um código de empresa.").arg(parser.value(empresa)));
+    }
+    options.conta = parser.value(conta).trimmed();
+    if (parser.isSet(conta) && options.conta.isEmpty())
+        throw CliError(tr("--conta: informe o número da conta corrente."));
+    return options;
+}
+
+} // namespace orvexcli

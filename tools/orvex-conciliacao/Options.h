@@ -1,0 +1,38 @@
+#pragma once
+
+#include "import/core/ReadOptions.h"
+#include "import/core/StatementFile.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvexcli {
+
+enum class Command { Import, Conciliar, Check };
+
+struct Options {
+    Command command = Command::Check;
+    QString database; // connection text of --db, as orvex-host takes it
+    int empresa = 0;
+    QString conta;                            // account number as typed
+    std::optional<importcore::Layout> layout; // guessed per file when absent
+    importcore::Period period;                // --de/--ate; the whole file by default
+    QDate data;                               // conciliar --data
+    QStringList files;
+    bool json = false;
+    bool help = false; // --help: print usage() and stop
+};
+
+QString usage();
+
+// "dd/mm/yyyy" (the module's form) or "yyyy-mm-dd"; invalid otherwise.
+QDate parseDate(const QString& text);
+
+// Parses the command line (arguments[0] is the program). Throws CliError
+// with the user's message; --help prints the usage and exits with 0.
+Options parseOptions(const QStringList& arguments);
+
+} // namespace orvexcli

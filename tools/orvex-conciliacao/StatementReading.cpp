@@ -1,0 +1,94 @@
+#include "StatementReading.h"
+
+#include "LayoutGuess.h"
+#include "Text.h"
+
+#include "import/core/FebrabanReader.h"
+#include "import/core/OfxReader.h"
+#include "import/core/TextLines.h"
+#include "import/core/TxtReader.h"
+
+namespace orvexcli {
+
+namespace {
+
+// The bank of a FEBRABAN file: columns 1 to 3 of its first line, as the
+// statement list would show the code ("237", "1").
+importcore::FebrabanProfile profileOfFile(const QByteArray& bytes) {
+    const importcore::TextLines lines(bytes);
+    const QString code = lines.line(0).left(3).toString();
+    bool ok = false;
+    const int bank = code.toInt(&ok);
+    return importcore::febrabanProfileFor(ok ? QString::number(bank) : code);
+}
+
+QString withDigit(qint64 number, const QString& digit, int width) {
+    const QString text = QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
+    return digit.trimmed().isEmpty() ? text : text + QLatin1Char('-') + digit.trimmed();
+}
+
+QStringList fixedWidthAccounts(const importcore::StatementFile& file) {
+    QStringList accounts;
+    for (const importcore::StatementLine& line : file.lines) {
+        const QString account = tr("banco %1 agência %2 conta %3")
+                                    .arg(line.bank)
+                                    .arg(withDigit(line.agency, line.agencyDigit, 4),
+                                         withDigit(line.account, line.accountDigit, 1));
+        if (!accounts.contains(account))
+            accounts.append(account);
+    }
+    return accounts;
+}
+
+ReadStatement readOfx(const QByteArray& bytes) {
+    importcore::TYMOFXReader reader;
+    if (!reader.ProcessData(bytes, QString(), 0))
+        throw importcore::ReadError(0, 0, tr("O arquivo não contém o elemento <OFX>."));
+    ReadStatement read;
+    read.statements = int(reader.Statements().size());
+    for (const importcore::OfxStatement& s : reader.Statements()) {
+        read.accounts.append(s.CreditCard ? tr("cartão %1").arg(s.AccountID)
+                                          : tr("banco %1 conta %2").arg(s.BankID).arg(s.AccountID));
+    }
+    read.file = reader.statementFile();
+    // OFX amounts are signed; the file carries no totals of its own.
+    for (const importcore::StatementLine& line : read.file.lines) {
+        if (line.amountCents < 0)
+            read.file.totalDebitCents -= line.amountCents;
+        else
+            read.file.totalCreditCents += line.amountCents;
+    }
+    read.file.openingBalanceCents = reader.Statements().isEmpty() ? 0 : reader.InitialBalance();
+    return read;
+}
+
+} // namespace
+
+importcore::Layout layoutOf(const QByteArray& bytes, std::optional<importcore::Layout> layout) {
+    if (layout)
+        return *layout;
+    if (const std::optional<importcore::Layout> guessed = guessLayout(bytes))
+        return *guessed;
+    throw importcore::ReadError(
+        0, 0,
+        tr("Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT "
+           "de 200 colunas ou OFX); informe --layout."));
+}
+
+ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::Layout> layout) {
+    ReadStatement read;
+    switch (layoutOf(bytes, layout)) {
+    case importcore::Layout::Ofx:
+        return readOfx(bytes);
+    case importcore::Layout::Febraban:
+        read.file = importcore::readFebraban(bytes, {profileOfFile(bytes), {}});
+        break;
+    case importcore::Layout::Txt:
+        read.file = importcore::readTxt(bytes, {});
+        break;
+    }
+    read.accounts = fixedWidthAccounts(read.file);
+    return read;
+}
+
+} // namespace orvexcli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "import/core/StatementFile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orvexcli {
+
+// A statement file read by the module's readers without a database: the
+// layout given, or guessed from the content. A FEBRABAN file is read with
+// the profile of the bank it names; an OFX file gives its first statement
+// and the accounts of all of them. Throws importcore::ReadError, with the
+// reader's message, for a file that cannot be read whole or whose layout
+// cannot be told.
+struct ReadStatement {
+    importcore::StatementFile file;
+    QStringList accounts; // "banco 237 agência 0456-7 conta 98765-4", ...
+    int statements = 1;   // OFX: how many the file holds
+};
+ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::Layout> layout);
+
+// The layout given, else guessed; ReadError when it cannot be told.
+importcore::Layout layoutOf(const QByteArray& bytes, std::optional<importcore::Layout> layout);
+
+} // namespace orvexcli

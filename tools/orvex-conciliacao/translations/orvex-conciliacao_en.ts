@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>orvex-conciliacao</name>
+    <message>
+        <source>%1 %2 (banco %3, agência %4)</source>
+        <translation>%1 %2 (bank %3, branch %4)</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não existe ou não é permitida ao usuário.</source>
+        <translation>Company %1 does not exist or is not allowed for this user.</translation>
+    </message>
+    <message>
+        <source>(conta %1, empresa %2)</source>
+        <translation>(account %1, company %2)</translation>
+    </message>
+    <message>
+        <source>Mais de uma conta corrente da empresa %1 tem o número %2: %3. Informe o número com o dígito (--conta NÚMERO-DÍGITO).</source>
+        <translation>More than one current account of company %1 has the number %2: %3. Give the number with its check digit (--conta NUMBER-DIGIT).</translation>
+    </message>
+    <message>
+        <source>A conta corrente %1 está inativa.</source>
+        <translation>Current account %1 is inactive.</translation>
+    </message>
+    <message>
+        <source>Conta %1 %2 (banco %3, agência %4), empresa %5</source>
+        <translation>Account %1 %2 (bank %3, branch %4), company %5</translation>
+    </message>
+    <message>
+        <source>conta: %1</source>
+        <translation>account: %1</translation>
+    </message>
+    <message>
+        <source>extratos no arquivo: %1 (resumo do primeiro)</source>
+        <translation>statements in the file: %1 (summary of the first)</translation>
+    </message>
+    <message>
+        <source>período: %1 a %2</source>
+        <translation>period: %1 to %2</translation>
+    </message>
+    <message>
+        <source>lançamentos: %1</source>
+        <translation>entries: %1</translation>
+    </message>
+    <message>
+        <source>saldo inicial: %1</source>
+        <translation>opening balance: %1</translation>
+    </message>
+    <message>
+        <source>débitos: %1  créditos: %2</source>
+        <translation>debits: %1  credits: %2</translation>
+    </message>
+    <message>
+        <source>%1: lendo %2 linhas...</source>
+        <translation>%1: reading %2 lines...</translation>
+    </message>
+    <message>
+        <source>erro: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>doc. %1</source>
+        <translation>doc. %1</translation>
+    </message>
+    <message>
+        <source>dia %1</source>
+        <translation>day %1</translation>
+    </message>
+    <message>
+        <source>O extrato já estava conciliado; nada foi executado.</source>
+        <translation>The statement was already reconciled; nothing was run.</translation>
+    </message>
+    <message>
+        <source>Situação: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Divergências: %1</source>
+        <translation>Divergences: %1</translation>
+    </message>
+    <message>
+        <source>extrato: %1 | movimento: %2</source>
+        <translation>statement: %1 | movement: %2</translation>
+    </message>
+    <message>
+        <source>%1: gravando, %2 de cerca de %3 comandos...</source>
+        <translation>%1: writing, %2 of about %3 statements...</translation>
+    </message>
+    <message>
+        <source>%1: %2 linhas; lendo e conferindo...</source>
+        <translation>%1: %2 lines; reading and checking...</translation>
+    </message>
+    <message>
+        <source>%1: concluído.</source>
+        <translation>%1: done.</translation>
+    </message>
+    <message>
+        <source>%1: gravado: %2 extrato(s), %3 lançamento(s).</source>
+        <translation>%1: written: %2 statement(s), %3 entry(ies).</translation>
+    </message>
+    <message>
+        <source>%1: não gravado: %2 inconsistência(s).</source>
+        <translation>%1: not written: %2 inconsistency(ies).</translation>
+    </message>
+    <message>
+        <source>%1: nada a gravar.</source>
+        <translation>%1: nothing to write.</translation>
+    </message>
+    <message>
+        <source>%1: não gravado.</source>
+        <translation>%1: not written.</translation>
+    </message>
+    <message>
+        <source>solução: %1</source>
+        <translation>solution: %1</translation>
+    </message>
+    <message>
+        <source>Erro do banco de dados: %1</source>
+        <translation>Database error: %1</translation>
+    </message>
+    <message>
+        <source>Uso:
+  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...
+  orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA
+  orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...
+
+CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de senhas (~/.pgpass), nunca da linha de comando.
+DATA: dd/mm/aaaa ou aaaa-mm-dd. NÚMERO: o número da conta; NÚMERO-DÍGITO quando mais de uma conta da empresa tem o mesmo número.
+Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção (inconsistências, divergências, recusas); 2 erro de uso, de arquivo ou do banco de dados.
+
+Opções:
+  --json             um documento JSON na saída padrão
+  --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
+  --help             esta ajuda
+</source>
+        <translation>Usage:
+  orvex-conciliacao import --db CONNECTION --empresa N --conta NUMBER [--layout febraban|txt|ofx] [--de DATE --ate DATE] FILE...
+  orvex-conciliacao conciliar --db CONNECTION --empresa N --conta NUMBER --data DATE
+  orvex-conciliacao check [--layout febraban|txt|ofx] FILE...
+
+CONNECTION: sqlite:FILE, postgresql://user@server/database or key=value parameters, as orvex-host takes them; the password comes from PGPASSWORD or the password file (~/.pgpass), never from the command line.
+DATE: dd/mm/yyyy or yyyy-mm-dd. NUMBER: the account number; NUMBER-DIGIT when more than one account of the company has the same number.
+Exit status: 0 all done; 1 some file or day needs attention (inconsistencies, divergences, refusals); 2 usage, file or database error.
+
+Options:
+  --json             one JSON document on standard output
+  --language LANG    pt (default), es or en; without it, LC_ALL, LC_MESSAGES or LANG
+  --help             this help
+</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: "%1" (import, conciliar ou check).</source>
+        <translation>Unknown command: "%1" (import, conciliar or check).</translation>
+    </message>
+    <message>
+        <source>--layout: "%1" não é febraban, txt nem ofx.</source>
+        <translation>--layout: "%1" is not febraban, txt or ofx.</translation>
+    </message>
+    <message>
+        <source>--%1: "%2" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).</source>
+        <translation>--%1: "%2" is not a date (dd/mm/yyyy or yyyy-mm-dd).</translation>
+    </message>
+    <message>
+        <source>Falta a opção --%1.</source>
+        <translation>Option --%1 is missing.</translation>
+    </message>
+    <message>
+        <source>A opção --%1 não se aplica a %2.</source>
+        <translation>Option --%1 does not apply to %2.</translation>
+    </message>
+    <message>
+        <source>--de e --ate vêm juntas.</source>
+        <translation>--de and --ate go together.</translation>
+    </message>
+    <message>
+        <source>conciliar não lê arquivos: %1</source>
+        <translation>conciliar reads no files: %1</translation>
+    </message>
+    <message>
+        <source>Informe ao menos um arquivo.</source>
+        <translation>Give at least one file.</translation>
+    </message>
+    <message>
+        <source>--empresa: "%1" não é um código de empresa.</source>
+        <translation>--empresa: "%1" is not a company code.</translation>
+    </message>
+    <message>
+        <source>--conta: informe o número da conta corrente.</source>
+        <translation>--conta: give the current account number.</translation>
+    </message>
+    <message>
+        <source>Linha %1, coluna %2.</source>
+        <translation>Line %1, column %2.</translation>
+    </message>
+    <message>
+        <source>Linha %1.</source>
+        <translation>Line %1.</translation>
+    </message>
+    <message>
+        <source>--db: a senha não pode vir na conexão. Use a variável PGPASSWORD ou o arquivo de senhas (~/.pgpass, ou o de PGPASSFILE).</source>
+        <translation>--db: the password cannot be part of the connection. Use the PGPASSWORD variable or the password file (~/.pgpass, or the one PGPASSFILE names).</translation>
+    </message>
+    <message>
+        <source>banco %1 agência %2 conta %3</source>
+        <translation>bank %1 branch %2 account %3</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém o elemento &lt;OFX&gt;.</source>
+        <translation>The file holds no &lt;OFX&gt; element.</translation>
+    </message>
+    <message>
+        <source>cartão %1</source>
+        <translation>card %1</translation>
+    </message>
+    <message>
+        <source>banco %1 conta %2</source>
+        <translation>bank %1 account %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX); informe --layout.</source>
+        <translation>The file layout could not be recognised (240-column FEBRABAN, 200-column TXT or OFX); give --layout.</translation>
+    </message>
+</context>
+<context>
+    <name>modulo</name>
+    <message>
+        <source>Estrutura do arquivo inválida!</source>
+        <translation>Invalid file structure!</translation>
+    </message>
+    <message>
+        <source>Estrutura do Arquivo inválida! </source>
+        <translation>Invalid file structure! </translation>
+    </message>
+    <message>
+        <source>Conta não encontrada! Por favor, verifique!</source>
+        <translation>Account not found! Please check!</translation>
+    </message>
+    <message>
+        <source>Não será possível conciliar este extrato, pois existem extratos lançados anteriormente que ainda não foram conciliados !</source>
+        <translation>This statement cannot be reconciled: earlier statements have not been reconciled yet!</translation>
+    </message>
+    <message>
+        <source>O Extrato Bancário ainda não foi lançado para esta conta nesta data!</source>
+        <translation>The bank statement has not been entered for this account on this date yet!</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Divergente</source>
+        <translation>Divergent</translation>
+    </message>
+    <message>
+        <source>Conciliado</source>
+        <translation>Reconciled</translation>
+    </message>
+    <message>
+        <source>Não existe dados para o período selecionado.! </source>
+        <translation>There is no data for the selected period!</translation>
+    </message>
+    <message>
+        <source>Arquivo Importado com Sucesso! </source>
+        <translation>File imported successfully!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor verifique.</source>
+        <translation>ATTENTION! The start date must be on or before the end date. Please check.</translation>
+    </message>
+</context>
+</TS>

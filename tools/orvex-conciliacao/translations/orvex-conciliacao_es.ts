@@ -1,0 +1,272 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="pt_BR">
+<context>
+    <name>orvex-conciliacao</name>
+    <message>
+        <source>%1 %2 (banco %3, agência %4)</source>
+        <translation>%1 %2 (banco %3, agencia %4)</translation>
+    </message>
+    <message>
+        <source>A empresa %1 não existe ou não é permitida ao usuário.</source>
+        <translation>La empresa %1 no existe o no está permitida al usuario.</translation>
+    </message>
+    <message>
+        <source>(conta %1, empresa %2)</source>
+        <translation>(cuenta %1, empresa %2)</translation>
+    </message>
+    <message>
+        <source>Mais de uma conta corrente da empresa %1 tem o número %2: %3. Informe o número com o dígito (--conta NÚMERO-DÍGITO).</source>
+        <translation>Más de una cuenta corriente de la empresa %1 tiene el número %2: %3. Informe el número con el dígito (--conta NÚMERO-DÍGITO).</translation>
+    </message>
+    <message>
+        <source>A conta corrente %1 está inativa.</source>
+        <translation>La cuenta corriente %1 está inactiva.</translation>
+    </message>
+    <message>
+        <source>Conta %1 %2 (banco %3, agência %4), empresa %5</source>
+        <translation>Cuenta %1 %2 (banco %3, agencia %4), empresa %5</translation>
+    </message>
+    <message>
+        <source>conta: %1</source>
+        <translation>cuenta: %1</translation>
+    </message>
+    <message>
+        <source>extratos no arquivo: %1 (resumo do primeiro)</source>
+        <translation>extractos en el archivo: %1 (resumen del primero)</translation>
+    </message>
+    <message>
+        <source>período: %1 a %2</source>
+        <translation>período: %1 a %2</translation>
+    </message>
+    <message>
+        <source>lançamentos: %1</source>
+        <translation>movimientos: %1</translation>
+    </message>
+    <message>
+        <source>saldo inicial: %1</source>
+        <translation>saldo inicial: %1</translation>
+    </message>
+    <message>
+        <source>débitos: %1  créditos: %2</source>
+        <translation>débitos: %1  créditos: %2</translation>
+    </message>
+    <message>
+        <source>%1: lendo %2 linhas...</source>
+        <translation>%1: leyendo %2 líneas...</translation>
+    </message>
+    <message>
+        <source>erro: %1</source>
+        <translation>error: %1</translation>
+    </message>
+    <message>
+        <source>doc. %1</source>
+        <translation>doc. %1</translation>
+    </message>
+    <message>
+        <source>dia %1</source>
+        <translation>día %1</translation>
+    </message>
+    <message>
+        <source>O extrato já estava conciliado; nada foi executado.</source>
+        <translation>El extracto ya estaba conciliado; no se ejecutó nada.</translation>
+    </message>
+    <message>
+        <source>Situação: %1</source>
+        <translation>Situación: %1</translation>
+    </message>
+    <message>
+        <source>Divergências: %1</source>
+        <translation>Divergencias: %1</translation>
+    </message>
+    <message>
+        <source>extrato: %1 | movimento: %2</source>
+        <translation>extracto: %1 | movimiento: %2</translation>
+    </message>
+    <message>
+        <source>%1: gravando, %2 de cerca de %3 comandos...</source>
+        <translation>%1: grabando, %2 de unos %3 comandos...</translation>
+    </message>
+    <message>
+        <source>%1: %2 linhas; lendo e conferindo...</source>
+        <translation>%1: %2 líneas; leyendo y verificando...</translation>
+    </message>
+    <message>
+        <source>%1: concluído.</source>
+        <translation>%1: concluido.</translation>
+    </message>
+    <message>
+        <source>%1: gravado: %2 extrato(s), %3 lançamento(s).</source>
+        <translation>%1: grabado: %2 extracto(s), %3 movimiento(s).</translation>
+    </message>
+    <message>
+        <source>%1: não gravado: %2 inconsistência(s).</source>
+        <translation>%1: no grabado: %2 inconsistencia(s).</translation>
+    </message>
+    <message>
+        <source>%1: nada a gravar.</source>
+        <translation>%1: nada que grabar.</translation>
+    </message>
+    <message>
+        <source>%1: não gravado.</source>
+        <translation>%1: no grabado.</translation>
+    </message>
+    <message>
+        <source>solução: %1</source>
+        <translation>solución: %1</translation>
+    </message>
+    <message>
+        <source>Erro do banco de dados: %1</source>
+        <translation>Error de la base de datos: %1</translation>
+    </message>
+    <message>
+        <source>Uso:
+  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...
+  orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA
+  orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...
+
+CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de senhas (~/.pgpass), nunca da linha de comando.
+DATA: dd/mm/aaaa ou aaaa-mm-dd. NÚMERO: o número da conta; NÚMERO-DÍGITO quando mais de uma conta da empresa tem o mesmo número.
+Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção (inconsistências, divergências, recusas); 2 erro de uso, de arquivo ou do banco de dados.
+
+Opções:
+  --json             um documento JSON na saída padrão
+  --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
+  --help             esta ajuda
+</source>
+        <translation>Uso:
+  orvex-conciliacao import --db CONEXIÓN --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de FECHA --ate FECHA] ARCHIVO...
+  orvex-conciliacao conciliar --db CONEXIÓN --empresa N --conta NÚMERO --data FECHA
+  orvex-conciliacao check [--layout febraban|txt|ofx] ARCHIVO...
+
+CONEXIÓN: sqlite:ARCHIVO, postgresql://usuario@servidor/base o parámetros clave=valor, como en orvex-host; la contraseña viene de PGPASSWORD o del archivo de contraseñas (~/.pgpass), nunca de la línea de comandos.
+FECHA: dd/mm/aaaa o aaaa-mm-dd. NÚMERO: el número de la cuenta; NÚMERO-DÍGITO cuando más de una cuenta de la empresa tiene el mismo número.
+Estado de salida: 0 todo hecho; 1 algún archivo o día necesita atención (inconsistencias, divergencias, rechazos); 2 error de uso, de archivo o de la base de datos.
+
+Opciones:
+  --json             un documento JSON en la salida estándar
+  --language IDIOMA  pt (predeterminado), es o en; sin ella, LC_ALL, LC_MESSAGES o LANG
+  --help             esta ayuda
+</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: "%1" (import, conciliar ou check).</source>
+        <translation>Comando desconocido: "%1" (import, conciliar o check).</translation>
+    </message>
+    <message>
+        <source>--layout: "%1" não é febraban, txt nem ofx.</source>
+        <translation>--layout: "%1" no es febraban, txt ni ofx.</translation>
+    </message>
+    <message>
+        <source>--%1: "%2" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).</source>
+        <translation>--%1: "%2" no es una fecha (dd/mm/aaaa o aaaa-mm-dd).</translation>
+    </message>
+    <message>
+        <source>Falta a opção --%1.</source>
+        <translation>Falta la opción --%1.</translation>
+    </message>
+    <message>
+        <source>A opção --%1 não se aplica a %2.</source>
+        <translation>La opción --%1 no se aplica a %2.</translation>
+    </message>
+    <message>
+        <source>--de e --ate vêm juntas.</source>
+        <translation>--de y --ate van juntas.</translation>
+    </message>
+    <message>
+        <source>conciliar não lê arquivos: %1</source>
+        <translation>conciliar no lee archivos: %1</translation>
+    </message>
+    <message>
+        <source>Informe ao menos um arquivo.</source>
+        <translation>Informe al menos un archivo.</translation>
+    </message>
+    <message>
+        <source>--empresa: "%1" não é um código de empresa.</source>
+        <translation>--empresa: "%1" no es un código de empresa.</translation>
+    </message>
+    <message>
+        <source>--conta: informe o número da conta corrente.</source>
+        <translation>--conta: informe el número de la cuenta corriente.</translation>
+    </message>
+    <message>
+        <source>Linha %1, coluna %2.</source>
+        <translation>Línea %1, columna %2.</translation>
+    </message>
+    <message>
+        <source>Linha %1.</source>
+        <translation>Línea %1.</translation>
+    </message>
+    <message>
+        <source>--db: a senha não pode vir na conexão. Use a variável PGPASSWORD ou o arquivo de senhas (~/.pgpass, ou o de PGPASSFILE).</source>
+        <translation>--db: la contraseña no puede ir en la conexión. Use la variable PGPASSWORD o el archivo de contraseñas (~/.pgpass, o el de PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>banco %1 agência %2 conta %3</source>
+        <translation>banco %1 agencia %2 cuenta %3</translation>
+    </message>
+    <message>
+        <source>O arquivo não contém o elemento &lt;OFX&gt;.</source>
+        <translation>El archivo no contiene el elemento &lt;OFX&gt;.</translation>
+    </message>
+    <message>
+        <source>cartão %1</source>
+        <translation>tarjeta %1</translation>
+    </message>
+    <message>
+        <source>banco %1 conta %2</source>
+        <translation>banco %1 cuenta %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX); informe --layout.</source>
+        <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas u OFX); informe --layout.</translation>
+    </message>
+</context>
+<context>
+    <name>modulo</name>
+    <message>
+        <source>Estrutura do arquivo inválida!</source>
+        <translation>¡Estructura del archivo inválida!</translation>
+    </message>
+    <message>
+        <source>Estrutura do Arquivo inválida! </source>
+        <translation>¡Estructura del archivo inválida! </translation>
+    </message>
+    <message>
+        <source>Conta não encontrada! Por favor, verifique!</source>
+        <translation>¡Cuenta no encontrada! Por favor, verifique.</translation>
+    </message>
+    <message>
+        <source>Não será possível conciliar este extrato, pois existem extratos lançados anteriormente que ainda não foram conciliados !</source>
+        <translation>No será posible conciliar este extracto, pues existen extractos registrados anteriormente que aún no fueron conciliados.</translation>
+    </message>
+    <message>
+        <source>O Extrato Bancário ainda não foi lançado para esta conta nesta data!</source>
+        <translation>¡El extracto bancario aún no fue registrado para esta cuenta en esta fecha!</translation>
+    </message>
+    <message>
+        <source>Aberto</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Divergente</source>
+        <translation>Divergente</translation>
+    </message>
+    <message>
+        <source>Conciliado</source>
+        <translation>Conciliado</translation>
+    </message>
+    <message>
+        <source>Não existe dados para o período selecionado.! </source>
+        <translation>No existen datos para el período seleccionado.</translation>
+    </message>
+    <message>
+        <source>Arquivo Importado com Sucesso! </source>
+        <translation>¡Archivo importado con éxito!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor verifique.</source>
+        <translation>¡ATENCIÓN! La fecha inicial debe ser menor o igual a la fecha final. Por favor verifique.</translation>
+    </message>
+</context>
+</TS>
