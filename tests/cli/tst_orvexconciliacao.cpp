@@ -93,6 +93,7 @@ private slots:
 
     void checkTellsWhatFilesHold();
     void cleanFileWrittenAndReconciled();
+    void periodLimitsTheImport();
     void sameFileTwiceRefused();
     void inconsistenciesNotWritten();
     void damagedFileNothingWritten();
@@ -223,6 +224,29 @@ void tst_OrvexConciliacao::cleanFileWrittenAndReconciled() {
     QVERIFY2(divergent.out.contains(QStringLiteral("Situação: Divergente")),
              qPrintable(divergent.out));
     QCOMPARE(divergent.out.count(QStringLiteral("extrato: ")), 3);
+}
+
+void tst_OrvexConciliacao::periodLimitsTheImport() {
+    const auto import = [this](const QString& from, const QString& to) {
+        return runOn(QStringLiteral("import"),
+                     {QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--de"),
+                      from, QStringLiteral("--ate"), to,
+                      sample(QStringLiteral("febraban/brasil_001.ret"))});
+    };
+    Run run = import(QStringLiteral("01/01/2024"), QStringLiteral("31/01/2024"));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("nada a gravar")), qPrintable(run.out));
+    QCOMPARE(march2025Statements(), 0);
+
+    run = import(QStringLiteral("12/03/2025"), QStringLiteral("11/03/2025"));
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(
+        run.err.contains(QStringLiteral("A Data Inicial deve ser menor ou igual a Data Final")),
+        qPrintable(run.err));
+
+    run = import(QStringLiteral("11/03/2025"), QStringLiteral("2025-03-11"));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QCOMPARE(march2025Statements(), 1);
 }
 
 void tst_OrvexConciliacao::sameFileTwiceRefused() {
