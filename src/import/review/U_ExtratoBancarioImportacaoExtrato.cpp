@@ -1,0 +1,446 @@
+#include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
+
+#include "db/DataSource.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "framework/controls/DBEdit.h"
+#include "framework/controls/DBGrid.h"
+#include "framework/printing/C_Preview.h"
+#include "framework/windows/ToolBarFrame.h"
+#include "host/Errors.h"
+#include "host/Guard.h"
+#include "host/Services.h"
+#include "host/U_Funcoes.h"
+#include "import/core/ImportChecks.h"
+#include "import/core/ImportCommit.h"
+#include "import/core/ImportSql.h"
+#include "import/review/RB_Inconsistencias.h"
+#include "import/review/ReviewSql.h"
+#include "report/Report.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace importreview {
+
+namespace {
+
+const QString AmountFormat = QStringLiteral("###,###,##0.00");
+const QString DateFormat = QStringLiteral("dd/MM/yyyy");
+const QColor CellColor(255, 255, 128);
+const QColor Green(12, 192, 52);
+
+void setTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
+QLabel* newLabel(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLabel* caption(QWidget* parent, const QString& text) {
+    QLabel* label = newLabel(parent, QString(), text);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(
+    const ReviewRequest& request, QWidget* parent)
+    : TF_Single_Form5(parent), m_request(request) {
+    setObjectName(QStringLiteral("F_ExtratoBancarioImportacaoExtrato"));
+    setWindowTitle(QStringLiteral("Importação de Extrato"));
+
+    Q_Data_Inconsistencias =
+        newQuery(QStringLiteral("Q_Data_Inconsistencias"), dataInconsistenciasSql());
+    Q_MovimentoExtrato = newQuery(QStringLiteral("Q_MovimentoExtrato"), movimentoExtratoSql());
+    Q_MovimentoExtrato->setCachedUpdates(true);
+    UPD_MovimentoExtrato = new db::UpdateSQL(this);
+    UPD_MovimentoExtrato->setObjectName(QStringLiteral("UPD_MovimentoExtrato"));
+    UPD_MovimentoExtrato->setModifySQL(updMovimentoExtratoSql());
+    Q_MovimentoExtrato->setUpdateObject(UPD_MovimentoExtrato);
+    DS_MovimentoExtrato = new db::DataSource(this);
+    DS_MovimentoExtrato->setObjectName(QStringLiteral("DS_MovimentoExtrato"));
+    DS_MovimentoExtrato->setDataSet(Q_MovimentoExtrato);
+
+    Q_Total = newQuery(QStringLiteral("Q_Total"), totalSql());
+    Q_Total->defineField(QStringLiteral("TOTAL_DEBITO")).setDisplayFormat(AmountFormat);
+    Q_Total->defineField(QStringLiteral("TOTAL_CREDITO")).setDisplayFormat(AmountFormat);
+    DS_Total = new db::DataSource(this);
+    DS_Total->setObjectName(QStringLiteral("DS_Total"));
+    DS_Total->setDataSet(Q_Total);
+    Q_Inconsistencias =
+        newQuery(QStringLiteral("Q_Inconsistencias"), importcore::inconsistenciasSql());
+
+    buildControls();
+    resize(760, 520);
+}
+
+TF_ExtratoBancarioImportacaoExtrato::~TF_ExtratoBancarioImportacaoExtrato() {
+    // The grid's model lets go of the query before the query goes.
+    DS_MovimentoExtrato->setDataSet(nullptr);
+    DS_Total->setDataSet(nullptr);
+}
+
+db::Query* TF_ExtratoBancarioImportacaoExtrato::newQuery(const QString& name,
+                                                         const QStringList& sql) {
+    auto* query = new db::Query(this);
+    query->setObjectName(name);
+    query->setDatabaseName(m_request.database->databaseName());
+    query->setSql(sql);
+    return query;
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::buildControls() {
+    B_Grava = Panel_ToolBar->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
+                                       QStringLiteral("Gravar"), B_Sair);
+    B_Grava->setEnabled(false);
+    B_Inconsistencia = Panel_ToolBar->addButton(
+        QStringLiteral("B_Inconsistencia"), QStringLiteral("&Inconsistências"),
+        QStringLiteral("Relatório de Inconsistências"), B_Sair);
+    B_Inconsistencia->setFixedWidth(100);
+    connect(B_Grava, &QToolButton::clicked, this,
+            [this] { host::runGuarded(this, [this] { B_GravaClick(); }); });
+    connect(B_Inconsistencia, &QToolButton::clicked, this,
+            [this] { host::runGuarded(this, [this] { B_InconsistenciaClick(); }); });
+
+    auto* layout = new QVBoxLayout(clientArea());
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(buildHeader());
+    layout->addWidget(buildGrid(), 1);
+    layout->addWidget(buildFooter());
+}
+
+QWidget* TF_ExtratoBancarioImportacaoExtrato::buildHeader() {
+    auto* panel = new QWidget(clientArea());
+    panel->setObjectName(QStringLiteral("Pn_Cabecalho"));
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    Lbl_Conta = newLabel(panel, QStringLiteral("Lbl_Conta"));
+    Lbl_Banco = newLabel(panel, QStringLiteral("Lbl_Banco"));
+    Lbl_Agencia = newLabel(panel, QStringLiteral("Lbl_Agencia"));
+    row->addWidget(caption(panel, QStringLiteral("Conta Corrente")));
+    row->addWidget(Lbl_Conta);
+    row->addSpacing(16);
+    row->addWidget(caption(panel, QStringLiteral("Banco")));
+    row->addWidget(Lbl_Banco);
+    row->addSpacing(16);
+    row->addWidget(caption(panel, QStringLiteral("Agência")));
+    row->addWidget(Lbl_Agencia);
+    row->addStretch(1);
+    return panel;
+}
+
+QWidget* TF_ExtratoBancarioImportacaoExtrato::buildGrid() {
+    auto* area = new QWidget(clientArea());
+    auto* layout = new QHBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    Pn_Data = new QWidget(area);
+    Pn_Data->setObjectName(QStringLiteral("Pn_Data"));
+    auto* column = new QVBoxLayout(Pn_Data);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    TabControl_Data = new QTabBar(Pn_Data);
+    TabControl_Data->setObjectName(QStringLiteral("TabControl_Data"));
+    TabControl_Data->setDocumentMode(true);
+    TabControl_Data->setExpanding(false);
+    connect(TabControl_Data, &QTabBar::currentChanged, this, host::guarded(this, [this](int) {
+                if (!m_montando)
+                    TabControl_DataChange();
+            }));
+    column->addWidget(TabControl_Data);
+
+    View_Inconsistencia = new framework::DBGrid(Pn_Data);
+    View_Inconsistencia->setObjectName(QStringLiteral("View_Inconsistencia"));
+    const auto col = [](const char* name, const char* field, const char* caption, int width) {
+        framework::GridViewColumn c = framework::viewColumn(
+            QLatin1String(name), QLatin1String(field), QString::fromUtf8(caption), width);
+        c.background = CellColor;
+        c.readOnly = true;
+        return c;
+    };
+    framework::GridViewColumn historico =
+        col("View_InconsistenciaHISTORICO", "historico", "Histórico", 300);
+    historico.readOnly = false;
+    framework::GridViewColumn valor = col("View_InconsistenciaVALOR", "valor", "Valor", 110);
+    valor.displayFormat = AmountFormat;
+    valor.headerAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    View_Inconsistencia->setColumns(
+        {historico,
+         col("View_InconsistenciaNUMERO_DOCUMENTO", "numero_documento", "Documento", 120),
+         col("View_InconsistenciaDESC_TIPO", "desc_tipo", "Espécie", 80), valor});
+    View_Inconsistencia->setDataSource(DS_MovimentoExtrato);
+    View_Inconsistencia->setDrawCell(
+        [this](int row, const framework::GridViewColumn&, framework::CellStyle& style) {
+            const int field = Q_MovimentoExtrato->fieldIndex(QStringLiteral("INCONSISTENCIA"));
+            if (field < 0)
+                return;
+            const QString letter = Q_MovimentoExtrato->value(row, field).toString();
+            if (letter == QLatin1String("E") || letter == QLatin1String("I"))
+                style.text = Qt::red;
+        });
+    column->addWidget(View_Inconsistencia, 1);
+    layout->addWidget(Pn_Data, 1);
+
+    Pn_Alterar = new QWidget(area);
+    Pn_Alterar->setObjectName(QStringLiteral("Pn_Alterar"));
+    auto* side = new QVBoxLayout(Pn_Alterar);
+    side->setContentsMargins(0, 0, 0, 0);
+    btnAlterar = new QToolButton(Pn_Alterar);
+    btnAlterar->setObjectName(QStringLiteral("btnAlterar"));
+    btnAlterar->setText(QStringLiteral("Alterar"));
+    btnAlterar->setToolTip(QStringLiteral("Alterar"));
+    connect(btnAlterar, &QToolButton::clicked, this,
+            [this] { host::runGuarded(this, [this] { btnAlterarClick(); }); });
+    side->addWidget(btnAlterar);
+    side->addStretch(1);
+    layout->addWidget(Pn_Alterar);
+    return area;
+}
+
+QWidget* TF_ExtratoBancarioImportacaoExtrato::buildFooter() {
+    auto* panel = new QWidget(clientArea());
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    Totais = new QGroupBox(QStringLiteral("Totais"), panel);
+    Totais->setObjectName(QStringLiteral("Totais"));
+    auto* grid = new QGridLayout(Totais);
+    const auto total = [&](int at, const char* name, const char* text, const char* field) {
+        grid->addWidget(new QLabel(QString::fromUtf8(text), Totais), 0, at * 2);
+        auto* shown = new framework::DBText(Totais);
+        shown->setObjectName(QLatin1String(name));
+        shown->bind(DS_Total, QLatin1String(field));
+        shown->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        shown->setMinimumWidth(90);
+        grid->addWidget(shown, 0, at * 2 + 1);
+        return shown;
+    };
+    Lbl_QtdeLancamento = total(0, "Lbl_QtdeLancamento", "Lançamentos", "QTDE_LANCAMENTO");
+    Lbl_TotalCredito = total(1, "Lbl_TotalCredito", "Crédito", "TOTAL_CREDITO");
+    Lbl_TotalDebito = total(2, "Lbl_TotalDebito", "Débito", "TOTAL_DEBITO");
+    row->addWidget(Totais);
+
+    Lbl_Inconsistencia = newLabel(panel, QStringLiteral("Lbl_Inconsistencia"));
+    QFont font = Lbl_Inconsistencia->font();
+    font.setBold(true);
+    Lbl_Inconsistencia->setFont(font);
+    Lbl_Inconsistencia->setWordWrap(true);
+    row->addWidget(Lbl_Inconsistencia, 1);
+    return panel;
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::showEvent(QShowEvent* event) {
+    TF_Single_Form5::showEvent(event);
+    if (m_mostrada)
+        return;
+    m_mostrada = true;
+    host::runGuarded(this, [this] { FormShow(); });
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::FormShow() {
+    Q_Total->close();
+    Q_Total->open();
+    HabilitaBotao();
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::HabilitaBotao() {
+    Q_Data_Inconsistencias->close();
+    Q_Data_Inconsistencias->open();
+    Q_Inconsistencias->close();
+    Q_Inconsistencias->open();
+    const bool inconsistente = !Q_Inconsistencias->isEmpty();
+    // Nothing staged (a failed write rolled the staging back): nothing to write.
+    B_Grava->setEnabled(!inconsistente && !Q_Data_Inconsistencias->isEmpty());
+    B_Inconsistencia->setEnabled(inconsistente);
+    btnAlterar->setEnabled(inconsistente);
+    View_Inconsistencia->setColumnReadOnly(ColHistorico, !inconsistente);
+    if (inconsistente) {
+        Lbl_Inconsistencia->setText(
+            QStringLiteral("Extrato Importado com Inconsistências! Por favor verifique!"));
+        setTextColor(*Lbl_Inconsistencia, Qt::red);
+    } else {
+        Lbl_Inconsistencia->setText(QStringLiteral("Extrato Importado com Sucesso!"));
+        setTextColor(*Lbl_Inconsistencia, Green);
+    }
+    MontaAbas();
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::MontaAbas() {
+    m_montando = true;
+    while (TabControl_Data->count() > 0)
+        TabControl_Data->removeTab(0);
+    View_Inconsistencia->setVisible(true);
+    Pn_Data->setVisible(true);
+    Pn_Alterar->setVisible(true);
+    db::Query& datas = *Q_Data_Inconsistencias;
+    for (datas.first(); !datas.eof(); datas.next())
+        AdicionaAba(datas.fieldByName(QStringLiteral("data")).asDate(),
+                    int(datas.fieldByName(QStringLiteral("TabIndex")).asInteger()) - 1);
+    m_montando = false;
+    if (TabControl_Data->count() > 0) {
+        TabControl_Data->setCurrentIndex(0);
+        CarregaMovimento(QDate::fromString(TabControl_Data->tabText(0), DateFormat));
+    } else {
+        Q_MovimentoExtrato->close();
+    }
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::AdicionaAba(const QDate& data, int indice) {
+    TabControl_Data->insertTab(indice, data.toString(DateFormat));
+    TabControl_Data->setCurrentIndex(indice);
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::TabControl_DataChange() {
+    const int indice = TabControl_Data->currentIndex();
+    if (indice < 0)
+        return;
+    CarregaMovimento(QDate::fromString(TabControl_Data->tabText(indice), DateFormat));
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::CarregaMovimento(const QDate& data) {
+    // An edit not confirmed with btnAlterar is dropped.
+    if (Q_MovimentoExtrato->isActive())
+        Q_MovimentoExtrato->cancelUpdates();
+    Q_MovimentoExtrato->close();
+    Q_MovimentoExtrato->setParam(QStringLiteral("data_movimento"), data);
+    Q_MovimentoExtrato->open();
+}
+
+bool TF_ExtratoBancarioImportacaoExtrato::edicaoPendente() const {
+    return Q_MovimentoExtrato->isActive() &&
+           (Q_MovimentoExtrato->state() == db::DataSetState::Edit ||
+            Q_MovimentoExtrato->updatesPending());
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
+    db::Database& database = *m_request.database;
+    if (!database.inTransaction())
+        database.startTransaction();
+    db::Query& q = *Q_MovimentoExtrato;
+    if (q.isActive() && !q.isEmpty()) {
+        try {
+            if (q.state() != db::DataSetState::Edit)
+                q.edit();
+            q.post();
+            q.applyUpdates();
+            database.commit();
+            q.commitUpdates();
+        } catch (...) {
+            if (database.inTransaction())
+                database.rollback();
+            q.edit();
+            throw;
+        }
+    } else {
+        database.commit();
+    }
+    RevalidaImportacao();
+    HabilitaBotao();
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
+    db::Query limpa;
+    limpa.setDatabaseName(m_request.database->databaseName());
+    limpa.setSql(QStringList{QStringLiteral(" DELETE FROM orvex_fin.temp_erro_extrato_bancario ")});
+    limpa.execSQLAndCommit();
+
+    importcore::CheckOptions options;
+    options.bankText = Lbl_Banco->text();
+    options.account = m_request.account;
+    options.stopOnReconciled = true;
+    const importcore::CheckOutcome outcome =
+        importcore::ImportChecks(*m_request.database).validaImportacao(options);
+    if (outcome.cancelled) {
+        host::services().messages().warning(
+            importcore::reconciledDatesWarning(outcome.reconciledDates));
+        throw host::Abort();
+    }
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
+    if (edicaoPendente())
+        btnAlterarClick();
+    const QList<importcore::InconsistencyListRow> rows =
+        importcore::listaInconsistencias(*m_request.database);
+    if (rows.isEmpty()) {
+        host::services().messages().information(QStringLiteral("Não existe Inconsistências"));
+        return;
+    }
+    const std::unique_ptr<report::Report> report =
+        criaRelatorioInconsistencias(rows, host::UsuarioAtual());
+    framework::previewReport(*report, this);
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
+    using Stop = importcore::CommitOutcome::Stop;
+    const importcore::CommitOutcome outcome =
+        importcore::gravaExtratos(*m_request.database, m_request.arquivo);
+    DataConciliada = outcome.datasReabertas;
+    host::MessageService& messages = host::services().messages();
+    switch (outcome.stop) {
+    case Stop::None:
+        messages.information(outcome.message);
+        m_gravou = true;
+        fecha();
+        return;
+    case Stop::ReconciledDates:
+    case Stop::StatementExists:
+        messages.warning(outcome.message);
+        return;
+    case Stop::Inconsistencies:
+        return;
+    case Stop::Failed:
+        messages.error(outcome.message);
+        // The rollback may have taken the staged lines with it.
+        HabilitaBotao();
+        return;
+    }
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {
+    if (B_Grava->isEnabled() &&
+        host::services().messages().confirm(QStringLiteral(
+            "Deseja realmente sair sem gravar o extrato importado?")) != host::Button::Yes)
+        return;
+    DesfazTransacao();
+    fecha();
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::DesfazTransacao() {
+    if (m_request.database->inTransaction())
+        m_request.database->rollback();
+}
+
+void TF_ExtratoBancarioImportacaoExtrato::fecha() {
+    m_fechando = true;
+    TF_Single_Form5::B_SairClick();
+}
+
+// The window's own close button leaves as "&Sair" does.
+void TF_ExtratoBancarioImportacaoExtrato::closeEvent(QCloseEvent* event) {
+    if (m_fechando) {
+        TF_Single_Form5::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    B_Sair->click();
+}
+
+} // namespace importreview

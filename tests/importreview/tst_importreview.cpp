@@ -1,0 +1,350 @@
+#include "../import/StatementBuilder.h"
+#include "GuiInput.h"
+#include "ImportFixture.h"
+#include "TestConnection.h"
+
+#include "db/Query.h"
+#include "framework/controls/DBEdit.h"
+#include "framework/controls/DBGrid.h"
+#include "framework/printing/C_Preview.h"
+#include "host/FakeServices.h"
+#include "import/core/ImportCommit.h"
+#include "import/review/ImportReview.h"
+#include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
+#include <QtTest>
+
+using importreview::TF_ExtratoBancarioImportacaoExtrato;
+using Col = TF_ExtratoBancarioImportacaoExtrato;
+using namespace importfixture;
+
+namespace {
+
+// Lines of account 2 (Bradesco) on three days. On the 11th a history no
+// rule knows, on two identical lines (document 7) and on a third line of
+// another document (8); a clean file has a known history there.
+QByteArray arquivo(bool clean = false) {
+    using statementbuilder::Entry;
+    const auto entry = [](int day, int category, const char* history, const char* document,
+                          qint64 cents) {
+        Entry e;
+        e.date = QDate(2025, 3, day);
+        e.category = category;
+        e.history = QLatin1String(history);
+        e.document = QLatin1String(document);
+        e.cents = cents;
+        return statementbuilder::txtEntry(e);
+    };
+    const char* unknown = clean ? "TARIFA BANCARIA" : "TARIFA DIVERSA";
+    return statementbuilder::fileBytes({
+        statementbuilder::txtBalance(0),
+        entry(10, 100, "TARIFA BANCARIA", "1", 1290),
+        entry(11, 100, unknown, "7", 1000),
+        entry(11, 100, unknown, "7", 500),
+        entry(11, 100, unknown, "8", 250),
+        entry(12, 200, "DEPOSITO EM DINHEIRO", "9", 150000),
+    });
+}
+
+QColor textColor(const QWidget& widget) {
+    return widget.palette().color(QPalette::WindowText);
+}
+
+} // namespace
+
+// The review window driven as a clerk does, on the demo data of both
+// servers: tabs per day, red lines, histories typed into the grid and
+// confirmed, the report, the write and the way out.
+class TstImportReview : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestHostDatabase> m_host;
+    std::unique_ptr<db::Database> m_database;
+    std::unique_ptr<host::FakeServices> m_fakes;
+    QStringList m_previews;
+    bool m_shown = false;
+
+    // Stages the file as the import dialog does and shows the window; the
+    // scenario runs while it is up. Tela_ImportacaoExtrato's answer.
+    bool review(const QByteArray& bytes,
+                const std::function<void(TF_ExtratoBancarioImportacaoExtrato&)>& scenario) {
+        importcore::FixedWidthRequest request;
+        request.layout = importcore::FixedWidthRequest::Layout::Txt;
+        request.bankText = QStringLiteral("237");
+        request.account = kBradesco;
+        try {
+            importcore::importFixedWidth(*m_database, bytes, request);
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+            return false;
+        }
+        m_shown = false;
+        m_fakes->modal.onExec = [&](QWidget& window) {
+            if (qobject_cast<framework::TF_Preview*>(&window)) {
+                m_previews << window.objectName();
+                return 1;
+            }
+            auto* review = qobject_cast<TF_ExtratoBancarioImportacaoExtrato*>(&window);
+            if (!review)
+                return 0;
+            review->show();
+            if (!QTest::qWaitForWindowActive(review))
+                qWarning("the review window did not become active");
+            m_shown = true;
+            scenario(*review);
+            return 0;
+        };
+        importreview::ReviewRequest review;
+        review.database = m_database.get();
+        review.arquivo = bytes;
+        review.bankText = QStringLiteral("237");
+        review.account = kBradesco;
+        review.conta = QStringLiteral("98765-4");
+        review.banco = QStringLiteral("237");
+        review.agencia = QStringLiteral("456-7");
+        return importreview::Tela_ImportacaoExtrato(nullptr, review);
+    }
+
+    QStringList messages() const {
+        QStringList texts;
+        for (const host::Message& m : m_fakes->messages.shown)
+            texts << m.text;
+        return texts;
+    }
+
+    static void clickTab(TF_ExtratoBancarioImportacaoExtrato& w, int index) {
+        QTest::mouseClick(w.TabControl_Data, Qt::LeftButton, {},
+                          w.TabControl_Data->tabRect(index).center());
+    }
+
+    static QStringList tabs(TF_ExtratoBancarioImportacaoExtrato& w) {
+        QStringList texts;
+        for (int i = 0; i < w.TabControl_Data->count(); ++i)
+            texts << w.TabControl_Data->tabText(i);
+        return texts;
+    }
+
+    // Per shown line: document, history, and "red" when drawn in red.
+    static QStringList lines(TF_ExtratoBancarioImportacaoExtrato& w) {
+        QAbstractItemModel& model = *w.View_Inconsistencia->model();
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const bool red =
+                w.View_Inconsistencia->cellStyle(row, Col::ColHistorico).text == QColor(Qt::red);
+            shown << model.index(row, Col::ColDocumento).data().toString() + QLatin1Char(' ') +
+                         model.index(row, Col::ColHistorico).data().toString() +
+                         (red ? QStringLiteral(" red") : QString());
+        }
+        return shown;
+    }
+
+    static int rowOf(TF_ExtratoBancarioImportacaoExtrato& w, const QString& document) {
+        QAbstractItemModel& model = *w.View_Inconsistencia->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            if (model.index(row, Col::ColDocumento).data().toString() == document)
+                return row;
+        return -1;
+    }
+
+    // Clicks the line's history cell and types the new text over it.
+    static void typeHistory(TF_ExtratoBancarioImportacaoExtrato& w, int row, const QString& text) {
+        framework::DBGrid& grid = *w.View_Inconsistencia;
+        gui::clickRow(grid, row, Col::ColHistorico);
+        QTest::keyClick(&grid, Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY2(editor, "no cell editor");
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+        // The view commits an edit ended by Enter from the event loop.
+        QCoreApplication::processEvents();
+    }
+
+    QStringList stagedHistories(const QString& document) {
+        QStringList found;
+        for (const QVariant& v :
+             column(m_host->database(),
+                    QStringLiteral("select historico from orvex_fin.temp_extrato_bancario"
+                                   " where numero_documento = ? order by valor"),
+                    {document}))
+            found << v.toString();
+        return found;
+    }
+
+    int headersOfMarch() {
+        return count(
+            m_host->database(),
+            QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
+                           " where sequencial_conta_corrente = 2"
+                           " and data_movimento between ? and ? and arquivo_importado = ?"),
+            {QDate(2025, 3, 1), QDate(2025, 3, 31), arquivo()});
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
+        ORVEX_CREATE_HOST_DB(*m_host);
+        m_database = m_host->bindDataBase();
+        m_fakes = std::make_unique<host::FakeServices>();
+        m_previews.clear();
+    }
+
+    void cleanup() {
+        m_fakes.reset();
+        m_database.reset();
+        m_host.reset();
+    }
+
+    // One tab per day in date order, the first shown; totals of the whole
+    // file; the line whose history no rule knows in red.
+    void daysTotalsAndRedLines() {
+        review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            QCOMPARE(w.windowTitle(), QStringLiteral("Importação de Extrato"));
+            QCOMPARE(w.Lbl_Conta->text(), QStringLiteral("98765-4"));
+            QCOMPARE(w.Lbl_Banco->text(), QStringLiteral("237"));
+            QCOMPARE(w.Lbl_Agencia->text(), QStringLiteral("456-7"));
+            QCOMPARE(tabs(w),
+                     (QStringList{QStringLiteral("10/03/2025"), QStringLiteral("11/03/2025"),
+                                  QStringLiteral("12/03/2025")}));
+            QCOMPARE(w.TabControl_Data->currentIndex(), 0);
+            QCOMPARE(lines(w), QStringList{QStringLiteral("1 TARIFA BANCARIA")});
+            QCOMPARE(w.View_Inconsistencia->model()->index(0, Col::ColValor).data().toString(),
+                     QStringLiteral("12,90"));
+            QCOMPARE(w.View_Inconsistencia->cellStyle(0, Col::ColDocumento).background,
+                     QColor(255, 255, 128));
+            QCOMPARE(w.Lbl_QtdeLancamento->text(), QStringLiteral("5"));
+            QCOMPARE(w.Lbl_TotalCredito->text(), QStringLiteral("1.500,00"));
+            QCOMPARE(w.Lbl_TotalDebito->text(), QStringLiteral("30,40"));
+            QCOMPARE(w.Lbl_Inconsistencia->text(),
+                     QStringLiteral("Extrato Importado com Inconsistências! Por favor verifique!"));
+            QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
+            QVERIFY(!w.B_Grava->isEnabled());
+            QVERIFY(w.B_Inconsistencia->isEnabled());
+            QVERIFY(w.btnAlterar->isEnabled());
+
+            clickTab(w, 1);
+            QCOMPARE(lines(w), (QStringList{QStringLiteral("7 TARIFA DIVERSA red"),
+                                            QStringLiteral("7 TARIFA DIVERSA red"),
+                                            QStringLiteral("8 TARIFA DIVERSA red")}));
+            // Only the history can be typed into.
+            QAbstractItemModel& model = *w.View_Inconsistencia->model();
+            QVERIFY(model.flags(model.index(0, Col::ColHistorico)) & Qt::ItemIsEditable);
+            for (int c : {Col::ColDocumento, Col::ColEspecie, Col::ColValor})
+                QVERIFY(!(model.flags(model.index(0, c)) & Qt::ItemIsEditable));
+            clickTab(w, 2);
+            QCOMPARE(lines(w), QStringList{QStringLiteral("9 DEPOSITO EM DINHEIRO")});
+
+            // The report lists the errors in the preview.
+            w.B_Inconsistencia->click();
+            QCOMPARE(m_previews.size(), 1);
+            w.close();
+        });
+        QVERIFY(m_shown);
+    }
+
+    // A typed history is confirmed for every identical staged line; once no
+    // line is left wrong the window turns green and writes one header per
+    // day with the file; the same file cannot be written twice.
+    void correctedHistoriesAreWritten() {
+        const bool gravou = review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            clickTab(w, 1);
+            typeHistory(w, rowOf(w, QStringLiteral("7")), QStringLiteral("TARIFA BANCARIA"));
+            QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
+            QCOMPARE(messages(), QStringList());
+            QCOMPARE(stagedHistories(QStringLiteral("7")),
+                     (QStringList{QStringLiteral("TARIFA BANCARIA"),
+                                  QStringLiteral("TARIFA BANCARIA")}));
+            QCOMPARE(stagedHistories(QStringLiteral("8")),
+                     QStringList{QStringLiteral("TARIFA DIVERSA")});
+            QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
+            QVERIFY(!w.B_Grava->isEnabled());
+
+            // The report button confirms the pending edit first; nothing is
+            // left to report.
+            clickTab(w, 1);
+            QCOMPARE(lines(w), (QStringList{QStringLiteral("7 TARIFA BANCARIA"),
+                                            QStringLiteral("7 TARIFA BANCARIA"),
+                                            QStringLiteral("8 TARIFA DIVERSA red")}));
+            typeHistory(w, rowOf(w, QStringLiteral("8")), QStringLiteral("tarifa bancaria"));
+            w.B_Inconsistencia->click();
+            QCOMPARE(messages(), QStringList{QStringLiteral("Não existe Inconsistências")});
+            QCOMPARE(m_previews, QStringList());
+            QCOMPARE(w.Lbl_Inconsistencia->text(),
+                     QStringLiteral("Extrato Importado com Sucesso!"));
+            QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(12, 192, 52));
+            QVERIFY(w.B_Grava->isEnabled());
+            QVERIFY(!w.B_Inconsistencia->isEnabled());
+            QVERIFY(!w.btnAlterar->isEnabled());
+            QAbstractItemModel& model = *w.View_Inconsistencia->model();
+            QVERIFY(!(model.flags(model.index(0, Col::ColHistorico)) & Qt::ItemIsEditable));
+
+            m_fakes->messages.shown.clear();
+            QTest::mouseClick(w.B_Grava, Qt::LeftButton);
+            QCOMPARE(messages(), QStringList{QStringLiteral("Arquivo Importado com Sucesso! ")});
+            QVERIFY(!w.isVisible());
+        });
+        QVERIFY(m_shown);
+        QVERIFY(gravou);
+        QCOMPARE(headersOfMarch(), 3);
+        QCOMPARE(count(m_host->database(),
+                       QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item i"
+                                      " join orvex_fin.extrato_bancario e"
+                                      " on e.id_extrato_bancario = i.id_extrato_bancario"
+                                      " where e.sequencial_conta_corrente = 2"
+                                      " and e.data_movimento = ? and i.codigo_historico_bancario"
+                                      " = 101"),
+                       {QDate(2025, 3, 11)}),
+                 2); // documents 7 (10.00 + 5.00 in one entry) and 8
+        QVERIFY(!m_database->inTransaction());
+
+        // Again: the latest day has its statement now.
+        m_fakes->messages.shown.clear();
+        const bool again = review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            QVERIFY(!w.B_Grava->isEnabled());
+            QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
+            w.close();
+        });
+        QVERIFY(m_shown);
+        QVERIFY(!again);
+        bool listed = false;
+        for (const auto& row : importcore::listaInconsistencias(*m_database))
+            listed =
+                listed ||
+                row.erro == QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!");
+        QVERIFY(listed);
+        QCOMPARE(headersOfMarch(), 3);
+    }
+
+    // Leaving a clean import unwritten asks first; No stays, Yes leaves and
+    // undoes the import's transaction.
+    void leavingUnwrittenAsks() {
+        const QByteArray clean = arquivo(true);
+        m_fakes->messages.answers = {host::Button::No, host::Button::Yes};
+        const bool gravou = review(clean, [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            QVERIFY(w.B_Grava->isEnabled());
+            QTest::mouseClick(w.B_Sair, Qt::LeftButton);
+            QCOMPARE(messages(),
+                     QStringList{QStringLiteral("Deseja realmente sair sem gravar o extrato "
+                                                "importado?")});
+            QVERIFY(w.isVisible());
+            QVERIFY(m_database->inTransaction());
+            QTest::mouseClick(w.B_Sair, Qt::LeftButton);
+            QVERIFY(!w.isVisible());
+        });
+        QVERIFY(m_shown);
+        QVERIFY(!gravou);
+        QVERIFY(!m_database->inTransaction());
+        QCOMPARE(headersOfMarch(), 0);
+        QCOMPARE(count(m_host->database(),
+                       QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario")),
+                 0);
+    }
+};
+
+QTEST_MAIN(TstImportReview)
+#include "tst_importreview.moc"
