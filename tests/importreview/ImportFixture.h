@@ -59,4 +59,28 @@ inline int count(const QSqlDatabase& connection, const QString& sql,
     return values.size() == 1 ? values.first().toInt() : -1;
 }
 
+// Makes the database refuse every statement entry of that document with
+// "falha simulada", as a trigger would; the error's text when it fails.
+inline QString refuseEntry(TestHostDatabase& host, const QString& document) {
+    QSqlQuery ddl(host.database());
+    const QStringList statements =
+        host.isPostgres()
+            ? QStringList{QStringLiteral("create function orvex_fin.falha_teste() returns trigger"
+                                         " language plpgsql as $$ begin"
+                                         " if new.documento = '%1' then"
+                                         " raise exception 'falha simulada'; end if;"
+                                         " return new; end $$"),
+                          QStringLiteral("create trigger falha_teste before insert on"
+                                         " orvex_fin.extrato_bancario_item for each row"
+                                         " execute function orvex_fin.falha_teste()")}
+            : QStringList{QStringLiteral("create trigger orvex_fin.falha_teste before insert on"
+                                         " extrato_bancario_item when new.documento = '%1'"
+                                         " begin select raise(abort, 'falha simulada'); end")};
+    for (const QString& statement : statements)
+        if (!ddl.exec(statement.contains(QStringLiteral("%1")) ? statement.arg(document)
+                                                               : statement))
+            return ddl.lastError().text();
+    return {};
+}
+
 } // namespace importfixture

@@ -18,15 +18,11 @@ class TstImportCommit : public QObject {
     std::unique_ptr<TestHostDatabase> m_host;
     std::unique_ptr<db::Database> m_database;
 
-    bool open(const QDate& today) {
+    // m_database stays null when the database is skipped or fails.
+    void open(const QDate& today) {
         m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo, today);
-        QString message;
-        if (m_host->create(&message) != TestHostDatabase::Outcome::Ready) {
-            qWarning("%s", qPrintable(message));
-            return false;
-        }
+        ORVEX_CREATE_HOST_DB(*m_host);
         m_database = m_host->bindDataBase();
-        return true;
     }
 
     QSqlDatabase connection() const { return m_host->database(); }
@@ -55,7 +51,9 @@ private Q_SLOTS:
     // into a second; both store the file as read; a history without
     // commitment or cost object gives null columns.
     void writesOneHeaderPerDayWithTheFile() {
-        QVERIFY(open(QDate::currentDate()));
+        open(QDate::currentDate());
+        if (!m_database)
+            return;
         const QString sample = QStringLiteral("txt/bradesco_237.txt");
         const int before = entries();
         CommitOutcome outcome;
@@ -148,7 +146,9 @@ private Q_SLOTS:
         QFETCH(QString, sample);
         QFETCH(CommitOutcome::Stop, stop);
         QFETCH(QString, message);
-        QVERIFY(open(today));
+        open(today);
+        if (!m_database)
+            return;
         const int headersBefore = marchHeaders();
         const int entriesBefore = entries();
         CommitOutcome outcome;
@@ -165,7 +165,9 @@ private Q_SLOTS:
     // The list behind the refusal: one row per distinct error, ordered by
     // the word of its kind; empty for a clean file.
     void inconsistencyList() {
-        QVERIFY(open(QDate::currentDate()));
+        open(QDate::currentDate());
+        if (!m_database)
+            return;
         QList<importcore::InconsistencyListRow> rows;
         ORVEX_TRY(stage(*m_database, QStringLiteral("txt/bradesco_237.txt")));
         ORVEX_TRY(rows = importcore::listaInconsistencias(*m_database));
@@ -191,25 +193,10 @@ private Q_SLOTS:
     // day's header, file and entries went in: nothing of the import stays,
     // and the database's text follows "Processo Cancelado!".
     void failureInTheMiddleLeavesNothing() {
-        QVERIFY(open(QDate::currentDate()));
-        const bool postgres = m_host->isPostgres();
-        QSqlQuery ddl(connection());
-        if (postgres) {
-            QVERIFY_SQL(ddl, ddl.exec(QStringLiteral(
-                                 "create function orvex_fin.falha_teste() returns trigger"
-                                 " language plpgsql as $$ begin"
-                                 " if new.documento = '3001' then"
-                                 " raise exception 'falha simulada'; end if;"
-                                 " return new; end $$")));
-            QVERIFY_SQL(ddl, ddl.exec(QStringLiteral("create trigger falha_teste before insert on"
-                                                     " orvex_fin.extrato_bancario_item for each row"
-                                                     " execute function orvex_fin.falha_teste()")));
-        } else {
-            QVERIFY_SQL(
-                ddl, ddl.exec(QStringLiteral("create trigger orvex_fin.falha_teste before insert on"
-                                             " extrato_bancario_item when new.documento = '3001'"
-                                             " begin select raise(abort, 'falha simulada'); end")));
-        }
+        open(QDate::currentDate());
+        if (!m_database)
+            return;
+        QCOMPARE(refuseEntry(*m_host, QStringLiteral("3001")), QString());
         const int headersBefore = marchHeaders();
         const int entriesBefore = entries();
         const QString sample = QStringLiteral("txt/bradesco_237.txt");

@@ -176,23 +176,31 @@ class TstImportReview : public QObject {
         return found;
     }
 
-    int headersOfMarch() {
-        return count(
-            m_host->database(),
-            QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
-                           " where sequencial_conta_corrente = 2"
-                           " and data_movimento between ? and ? and arquivo_importado = ?"),
-            {QDate(2025, 3, 1), QDate(2025, 3, 31), arquivo()});
+    // Headers of account 2 in March 2025 (that store the file, if given).
+    int headersOfMarch(const QByteArray& file = {}) {
+        QVariantList binds{QDate(2025, 3, 1), QDate(2025, 3, 31)};
+        QString sql = QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
+                                     " where sequencial_conta_corrente = 2"
+                                     " and data_movimento between ? and ?");
+        if (!file.isNull()) {
+            sql += QStringLiteral(" and arquivo_importado = ?");
+            binds << file;
+        }
+        return count(m_host->database(), sql, binds);
     }
 
-private Q_SLOTS:
-    void init() {
-        m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
+    // A fresh demo database; m_database stays null when it is skipped or fails.
+    void openDemo(const QDate& today) {
+        cleanup();
+        m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo, today);
         ORVEX_CREATE_HOST_DB(*m_host);
         m_database = m_host->bindDataBase();
         m_fakes = std::make_unique<host::FakeServices>();
         m_previews.clear();
     }
+
+private Q_SLOTS:
+    void init() { openDemo(QDate::currentDate()); }
 
     void cleanup() {
         m_fakes.reset();
@@ -290,7 +298,7 @@ private Q_SLOTS:
         });
         QVERIFY(m_shown);
         QVERIFY(gravou);
-        QCOMPARE(headersOfMarch(), 3);
+        QCOMPARE(headersOfMarch(arquivo()), 3);
         QCOMPARE(count(m_host->database(),
                        QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item i"
                                       " join orvex_fin.extrato_bancario e"
@@ -343,6 +351,53 @@ private Q_SLOTS:
         QCOMPARE(count(m_host->database(),
                        QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario")),
                  0);
+    }
+
+    // A write the database refuses half-way says so after "Processo
+    // Cancelado!", leaves nothing and keeps the window; the rollback took
+    // the staged lines, so nothing is left to write either.
+    void refusedWriteKeepsTheWindow() {
+        QCOMPARE(refuseEntry(*m_host, QStringLiteral("8")), QString());
+        const bool gravou = review(arquivo(true), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            QTest::mouseClick(w.B_Grava, Qt::LeftButton);
+            QCOMPARE(messages().size(), 1);
+            QVERIFY2(messages().first().startsWith(QStringLiteral("Processo Cancelado!\n")) &&
+                         messages().first().contains(QStringLiteral("falha simulada")),
+                     qPrintable(messages().first()));
+            QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Error);
+            QVERIFY(w.isVisible());
+            QVERIFY(!w.B_Grava->isEnabled());
+            QCOMPARE(headersOfMarch(), 0);
+            QTest::mouseClick(w.B_Sair, Qt::LeftButton);
+            QCOMPARE(messages().size(), 1);
+            QVERIFY(!w.isVisible());
+        });
+        QVERIFY(m_shown);
+        QVERIFY(!gravou);
+    }
+
+    // With the demo made on 15/03/2025, account 2's statement of the 10th
+    // is reconciled: the check after a confirmed history stops the import.
+    void recheckStopsOnReconciledDays() {
+        openDemo(QDate(2025, 3, 15));
+        if (!m_database)
+            return;
+        review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            clickTab(w, 1);
+            typeHistory(w, rowOf(w, QStringLiteral("8")), QStringLiteral("TARIFA BANCARIA"));
+            QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
+            QCOMPARE(messages(),
+                     QStringList{QStringLiteral(
+                         "Processo Cancelado!\n ATENÇÃO: este arquivo contem lançamentos do(s) "
+                         "dia(s) 10/03/2025 conciliado(s). É Necessário Desfazer a Conciliação "
+                         "Manualmente. Por favor verifique!")});
+            QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Warning);
+            QVERIFY(!m_database->inTransaction());
+            QVERIFY(!w.B_Grava->isEnabled());
+            w.close();
+        });
+        QVERIFY(m_shown);
+        QCOMPARE(headersOfMarch(), 2); // the demo's own
     }
 };
 

@@ -112,7 +112,7 @@ void TF_ExtratoBancarioImportacaoExtrato::buildControls() {
     B_Inconsistencia = Panel_ToolBar->addButton(
         QStringLiteral("B_Inconsistencia"), QStringLiteral("&Inconsistências"),
         QStringLiteral("Relatório de Inconsistências"), B_Sair);
-    B_Inconsistencia->setFixedWidth(100);
+    B_Inconsistencia->setFixedWidth(115);
     connect(B_Grava, &QToolButton::clicked, this,
             [this] { host::runGuarded(this, [this] { B_GravaClick(); }); });
     connect(B_Inconsistencia, &QToolButton::clicked, this,
