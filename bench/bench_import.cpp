@@ -1,13 +1,17 @@
-// A FEBRABAN file of 100,000 entries: reading alone, and the import up to
-// the review (read, stage, match, check) on SQLite and (when ORVEX_TEST_PG
-// names a server) PostgreSQL, each beside the database's own bulk insert
-// of the same staging rows.
+// A FEBRABAN file of 100,000 entries: reading alone; the import up to the
+// review (read, stage, match, check) and end to end (and the write of the
+// statements) on SQLite and (when ORVEX_TEST_PG names a server)
+// PostgreSQL, each beside the database's own bulk insert of the same
+// staging rows; the matched view as the review reads it. Figures in
+// bench/README.md. ORVEX_BENCH_EXPLAIN=1 prints the plans of the matched
+// view and of the checks' key query over the staged file first.
 #include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
 #include "import/core/FebrabanReader.h"
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportChecks.h"
+#include "import/core/ImportCommit.h"
 #include "import/core/ImportSql.h"
 #include "import/core/Staging.h"
 
@@ -25,6 +29,7 @@
 #include <libpq-fe.h>
 #endif
 
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -150,35 +155,73 @@ BENCHMARK(ImportToReview)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// Where the time of ImportToReview goes, as counters in milliseconds.
+// Statements the write leaves behind, removed between runs.
+void removeWritten(Demo& d) {
+    QSqlQuery q(d.host->database());
+    q.exec(QStringLiteral("delete from orvex_fin.extrato_bancario where sequencial_conta_corrente "
+                          "= 2 and data_movimento >= '2025-03-01' and data_movimento <= "
+                          "'2025-03-31'"));
+}
+
+// Read, stage, match, check and write the statements, committed; the
+// statements are removed again between runs.
+void ImportEndToEnd(benchmark::State& state) {
+    Demo& d = demo(BackendArg(state.range(0)));
+    if (!ready(state, d))
+        return;
+    const QByteArray& bytes = statementFile();
+    for (auto _ : state) {
+        try {
+            const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
+            const CommitOutcome written = gravaExtratos(*d.database, bytes);
+            state.PauseTiming();
+            removeWritten(d);
+            state.ResumeTiming();
+            if (result.staged != Entries || written.stop != CommitOutcome::Stop::None) {
+                state.SkipWithError(
+                    ("not a clean import: " + written.message).toUtf8().constData());
+                return;
+            }
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+}
+BENCHMARK(ImportEndToEnd)
+    ->ArgNames({"postgres"})
+    ->Arg(SQLite)
+    ->Arg(PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Where the time of ImportEndToEnd goes, as counters in milliseconds.
 void ImportPhases(benchmark::State& state) {
     Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
     const QByteArray& bytes = statementFile();
-    double read = 0, stage = 0, view = 0, check = 0;
+    double read = 0, stage = 0, check = 0, write = 0;
     for (auto _ : state) {
         try {
             QElapsedTimer timer;
             timer.start();
             const StatementFile file = readFebraban(bytes, {FebrabanProfile::Bank237, {}});
             read += double(timer.restart());
+            d.database->rollback();
             d.database->startTransaction();
             Staging staging(*d.database);
             staging.empty();
             staging.stage(file, stagingSqlFor(FebrabanProfile::Bank237));
             stage += double(timer.restart());
-            db::Query matched;
-            matched.setDatabaseName(d.database->databaseName());
-            matched.setSql(matchedViewSql());
-            matched.open();
-            view += double(timer.restart());
             CheckOptions options;
             options.bankCheck = BankCheck::Bank237;
             options.account = 2;
             ImportChecks(*d.database).validaImportacao(options);
             check += double(timer.restart());
-            d.database->rollback();
+            gravaExtratos(*d.database, bytes);
+            write += double(timer.restart());
+            removeWritten(d);
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
             return;
@@ -187,8 +230,8 @@ void ImportPhases(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["read_ms"] = read / n;
     state.counters["stage_ms"] = stage / n;
-    state.counters["view_ms"] = view / n;
     state.counters["check_ms"] = check / n;
+    state.counters["write_ms"] = write / n;
 }
 BENCHMARK(ImportPhases)
     ->ArgNames({"postgres"})
@@ -196,6 +239,67 @@ BENCHMARK(ImportPhases)
     ->Arg(PostgreSQL)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The staged file in the import's transaction, rolled back by the caller.
+void stageFile(Demo& d) {
+    const StatementFile file = readFebraban(statementFile(), {FebrabanProfile::Bank237, {}});
+    d.database->startTransaction();
+    Staging staging(*d.database);
+    staging.empty();
+    staging.stage(file, stagingSqlFor(FebrabanProfile::Bank237));
+}
+
+// The whole matched view read into a dataset, as the review window and
+// the write read it.
+void MatchedView(benchmark::State& state) {
+    Demo& d = demo(BackendArg(state.range(0)));
+    if (!ready(state, d))
+        return;
+    try {
+        stageFile(d);
+        for (auto _ : state) {
+            db::Query view;
+            view.setDatabaseName(d.database->databaseName());
+            view.setSql(matchedViewSql());
+            view.open();
+            if (view.recordCount() != Entries) {
+                state.SkipWithError("rows lost");
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    d.database->rollback();
+}
+BENCHMARK(MatchedView)
+    ->ArgNames({"postgres"})
+    ->Arg(SQLite)
+    ->Arg(PostgreSQL)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The plans of the matched view and of the checks' key query over the
+// staged file (SQLite's query plan, PostgreSQL's EXPLAIN ANALYZE).
+void explain(BackendArg backend) {
+    Demo& d = demo(backend);
+    if (!d.database)
+        return;
+    stageFile(d);
+    for (const QStringList& sql : {matchedViewSql(), matchedKeysSql()}) {
+        QSqlQuery plan(d.host->database());
+        plan.exec((backend == SQLite ? QStringLiteral("explain query plan ")
+                                     : QStringLiteral("explain (analyze, buffers) ")) +
+                  sql.join(QLatin1Char('\n')));
+        std::fprintf(stderr, "-- %s\n", backend == SQLite ? "SQLite" : "PostgreSQL");
+        while (plan.next())
+            std::fprintf(stderr, "%s\n",
+                         plan.value(backend == SQLite ? 3 : 0).toString().toUtf8().constData());
+        if (plan.lastError().isValid())
+            std::fprintf(stderr, "%s\n", plan.lastError().text().toUtf8().constData());
+    }
+    d.database->rollback();
+}
 
 // The staging rows of the file as text, in the staging table's columns.
 std::vector<std::array<QByteArray, 13>> stagingRows() {
@@ -318,6 +422,10 @@ BENCHMARK(BulkInsert)
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsSet("ORVEX_BENCH_EXPLAIN")) {
+        explain(SQLite);
+        explain(PostgreSQL);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     demos().clear(); // connections go before the application
