@@ -27,7 +27,8 @@ namespace {
 
 // Lines of account 2 (Bradesco) on three days. On the 11th a history no
 // rule knows, on two identical lines (document 7) and on a third line of
-// another document (8); a clean file has a known history there.
+// a line without document ("000000" in the file); a clean file has a known
+// history there.
 QByteArray arquivo(bool clean = false) {
     using statementbuilder::Entry;
     const auto entry = [](int day, int category, const char* history, const char* document,
@@ -46,7 +47,7 @@ QByteArray arquivo(bool clean = false) {
         entry(10, 100, "TARIFA BANCARIA", "1", 1290),
         entry(11, 100, unknown, "7", 1000),
         entry(11, 100, unknown, "7", 500),
-        entry(11, 100, unknown, "8", 250),
+        entry(11, 100, unknown, "0", 250),
         entry(12, 200, "DEPOSITO EM DINHEIRO", "9", 150000),
     });
 }
@@ -129,14 +130,15 @@ class TstImportReview : public QObject {
         return texts;
     }
 
-    // Per shown line: document, history, and "red" when drawn in red.
+    // Per shown line: document ("-" for none), history, and "red" when drawn in red.
     static QStringList lines(TF_ExtratoBancarioImportacaoExtrato& w) {
         QAbstractItemModel& model = *w.View_Inconsistencia->model();
         QStringList shown;
         for (int row = 0; row < model.rowCount(); ++row) {
             const bool red =
                 w.View_Inconsistencia->cellStyle(row, Col::ColHistorico).text == QColor(Qt::red);
-            shown << model.index(row, Col::ColDocumento).data().toString() + QLatin1Char(' ') +
+            const QString document = model.index(row, Col::ColDocumento).data().toString();
+            shown << (document.isEmpty() ? QStringLiteral("-") : document) + QLatin1Char(' ') +
                          model.index(row, Col::ColHistorico).data().toString() +
                          (red ? QStringLiteral(" red") : QString());
         }
@@ -170,7 +172,7 @@ class TstImportReview : public QObject {
         for (const QVariant& v :
              column(m_host->database(),
                     QStringLiteral("select historico from orvex_fin.temp_extrato_bancario"
-                                   " where numero_documento = ? order by valor"),
+                                   " where coalesce(numero_documento, '') = ? order by valor"),
                     {document}))
             found << v.toString();
         return found;
@@ -236,9 +238,9 @@ private Q_SLOTS:
             QVERIFY(w.btnAlterar->isEnabled());
 
             clickTab(w, 1);
-            QCOMPARE(lines(w), (QStringList{QStringLiteral("7 TARIFA DIVERSA red"),
+            QCOMPARE(lines(w), (QStringList{QStringLiteral("- TARIFA DIVERSA red"),
                                             QStringLiteral("7 TARIFA DIVERSA red"),
-                                            QStringLiteral("8 TARIFA DIVERSA red")}));
+                                            QStringLiteral("7 TARIFA DIVERSA red")}));
             // Only the history can be typed into.
             QAbstractItemModel& model = *w.View_Inconsistencia->model();
             QVERIFY(model.flags(model.index(0, Col::ColHistorico)) & Qt::ItemIsEditable);
@@ -267,18 +269,17 @@ private Q_SLOTS:
             QCOMPARE(stagedHistories(QStringLiteral("7")),
                      (QStringList{QStringLiteral("TARIFA BANCARIA"),
                                   QStringLiteral("TARIFA BANCARIA")}));
-            QCOMPARE(stagedHistories(QStringLiteral("8")),
-                     QStringList{QStringLiteral("TARIFA DIVERSA")});
+            QCOMPARE(stagedHistories(QStringLiteral("")), QStringList{QStringLiteral("TARIFA DIVERSA")});
             QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
             QVERIFY(!w.B_Grava->isEnabled());
 
             // The report button confirms the pending edit first; nothing is
             // left to report.
             clickTab(w, 1);
-            QCOMPARE(lines(w), (QStringList{QStringLiteral("7 TARIFA BANCARIA"),
+            QCOMPARE(lines(w), (QStringList{QStringLiteral("- TARIFA DIVERSA red"),
                                             QStringLiteral("7 TARIFA BANCARIA"),
-                                            QStringLiteral("8 TARIFA DIVERSA red")}));
-            typeHistory(w, rowOf(w, QStringLiteral("8")), QStringLiteral("tarifa bancaria"));
+                                            QStringLiteral("7 TARIFA BANCARIA")}));
+            typeHistory(w, rowOf(w, QString()), QStringLiteral("tarifa bancaria"));
             w.B_Inconsistencia->click();
             QCOMPARE(messages(), QStringList{QStringLiteral("Não existe Inconsistências")});
             QCOMPARE(m_previews, QStringList());
@@ -307,7 +308,7 @@ private Q_SLOTS:
                                       " and e.data_movimento = ? and i.codigo_historico_bancario"
                                       " = 101"),
                        {QDate(2025, 3, 11)}),
-                 2); // documents 7 (10.00 + 5.00 in one entry) and 8
+                 2); // document 7 (10.00 + 5.00 in one entry) and none
         QVERIFY(!m_database->inTransaction());
 
         // Again: the latest day has its statement now.
@@ -357,7 +358,7 @@ private Q_SLOTS:
     // Cancelado!", leaves nothing and keeps the window; the rollback took
     // the staged lines, so nothing is left to write either.
     void refusedWriteKeepsTheWindow() {
-        QCOMPARE(refuseEntry(*m_host, QStringLiteral("8")), QString());
+        QCOMPARE(refuseEntry(*m_host, QStringLiteral("7")), QString());
         const bool gravou = review(arquivo(true), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
             QTest::mouseClick(w.B_Grava, Qt::LeftButton);
             QCOMPARE(messages().size(), 1);
@@ -384,7 +385,7 @@ private Q_SLOTS:
             return;
         review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
             clickTab(w, 1);
-            typeHistory(w, rowOf(w, QStringLiteral("8")), QStringLiteral("TARIFA BANCARIA"));
+            typeHistory(w, rowOf(w, QString()), QStringLiteral("TARIFA BANCARIA"));
             QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
             QCOMPARE(messages(),
                      QStringList{QStringLiteral(

@@ -44,7 +44,7 @@ QStringList movimentoExtratoSql() {
         QStringLiteral("       end INCONSISTENCIA"),
         QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
         QStringLiteral(" where t.data_lancamento = :data_movimento"),
-        QStringLiteral(" order by t.tipo, t.numero_documento, t.historico, t.valor"),
+        QStringLiteral(" order by t.tipo, coalesce(t.numero_documento, ''), t.historico, t.valor"),
     };
 }
 
