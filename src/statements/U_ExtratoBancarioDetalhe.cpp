@@ -406,6 +406,9 @@ void TF_ExtratoBancarioDetalhe::BloqueiaImportado() {
 }
 
 void TF_ExtratoBancarioDetalhe::gravaCabecalho() {
+    // The entry buttons take no focus: a date typed into a new statement
+    // and not yet left goes with the header all the same.
+    AdrockDBDateTimeEdit1->updateRecord();
     Grava();
     MainTable->edit();
 }

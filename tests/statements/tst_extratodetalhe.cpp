@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QToolButton>
 
 using statements::TF_ExtratoBancario;
@@ -320,6 +321,176 @@ private Q_SLOTS:
                                          " i.codigo_empenho = 3102 and i.codigo_objeto_custo = 20"
                                          " and i.codigo_cliente = 2 and i.valor = 10")),
                  1);
+    }
+
+    // An imported statement (account 1, 70 days ago: a fee of history 101)
+    // with a manual entry added: the same keys change the imported entry's
+    // history only when the company does not lock imported statements, and
+    // once the locked entry has been current, no entry can be added or
+    // deleted, not even on the manual one.
+    void importedStatementLock_data() {
+        QTest::addColumn<QVariant>("bloqueio");
+        QTest::addColumn<bool>("bloqueado");
+        QTest::newRow("locked") << QVariant(1) << true;
+        QTest::newRow("not locked") << QVariant(0) << false;
+        QTest::newRow("no setting") << QVariant() << false;
+    }
+    void importedStatementLock() {
+        QFETCH(QVariant, bloqueio);
+        QFETCH(bool, bloqueado);
+        QSqlQuery q(f.host->database());
+        q.prepare(
+            QStringLiteral("update orvex_fin.parametros set bloquear_alteracao_extrato_imp = ?"
+                           " where codigo_empresa = 1"));
+        q.addBindValue(bloqueio);
+        QVERIFY(q.exec());
+        QVERIFY(f.exec(QStringLiteral(
+            "insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
+            " id_extrato_bancario, codigo_historico_bancario, documento, valor,"
+            " codigo_especie_movimento, origem) select 990001, id_extrato_bancario, 103, 'CH1',"
+            " 5, 'CH', 'M' from orvex_fin.extrato_bancario where sequencial_conta_corrente = 1"
+            " and data_movimento = (select min(data_movimento) from orvex_fin.extrato_bancario"
+            " where sequencial_conta_corrente = 1)")));
+        QCOMPARE(entradas(1, 70, QStringLiteral(" and i.origem = 'M'")), 1);
+        bool historicoEditavel = !bloqueado;
+        bool adicionaNoManual = bloqueado, excluiNoManual = bloqueado;
+        abre(70, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            QCOMPARE(e.Q_Item->fieldByName(QStringLiteral("ORIGEM")).asString(),
+                     QStringLiteral("A"));
+            historicoEditavel = e.grd_Item->gridModel().columnEditable(Col::ColHistorico);
+            gui::clickRow(*e.grd_Item, 1, Col::ColDocumento);
+            QCOMPARE(e.Q_Item->fieldByName(QStringLiteral("ORIGEM")).asString(),
+                     QStringLiteral("M"));
+            adicionaNoManual = e.b_Adiciona->isEnabled() || e.Adiciona1->isEnabled();
+            excluiNoManual = e.b_Exclui->isEnabled() || e.Exclui1->isEnabled();
+            gui::clickRow(*e.grd_Item, 0, Col::ColHistorico);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_M, Qt::ControlModifier);
+            QCOMPARE(e.Q_Item->state(), db::DataSetState::Edit);
+            QCOMPARE(e.grd_Item->focusedColumn(), int(Col::ColHistorico));
+            escreve(QStringLiteral("104"));
+            tecla(Qt::Key_Return);
+            e.B_Grava->click();
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(historicoEditavel, !bloqueado);
+        QCOMPARE(adicionaNoManual, !bloqueado);
+        QCOMPARE(excluiNoManual, !bloqueado);
+        QCOMPARE(entradas(1, 70,
+                          QStringLiteral(" and i.origem = 'A' and i.codigo_historico_bancario = ") +
+                              (bloqueado ? QStringLiteral("101") : QStringLiteral("104"))),
+                 1);
+    }
+
+    // The account column is captioned by the chart of accounts, read again
+    // at every show.
+    void accountCaptionFollowsTheChart() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        f.clickRow(f.rowOf(1));
+        QStringList titulos;
+        f.fakes->modal.onExec = [&](QWidget& window) {
+            auto& e = static_cast<TF_ExtratoBancarioDetalhe&>(window);
+            e.show();
+            titulos << e.grd_Item->horizontalHeader()
+                           ->model()
+                           ->headerData(Col::ColEmpenho, Qt::Horizontal)
+                           .toString();
+            e.B_Sair->click();
+            return 1;
+        };
+        for (int plano : {0, 1, 2, 0}) {
+            QVERIFY(
+                f.exec(QStringLiteral("update orvex.config_orvex set plano_contas_unificado = %1")
+                           .arg(plano)));
+            w.B_Altera->click();
+        }
+        QCOMPARE(titulos, (QStringList{"Empenho", "Conta Contábil", "Conta Contábil", "Empenho"}));
+    }
+
+    // The editor's own "&Novo" saves the statement on screen and starts a
+    // new one: its date is typed in while it has no entry, its first entry
+    // takes a history as in a freshly opened editor, and once that entry is
+    // accepted the date is fixed. "&Grava" then drops the blank row that
+    // "+" had started.
+    void newStatementFromTheEditor() {
+        bool dataFixaAntes = false, dataLivreNoNovo = false, dataFixaDepois = false;
+        int linhasNoNovo = -1;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            dataFixaAntes = e.AdrockDBDateTimeEdit1->isReadOnly();
+            e.B_Novo->click();
+            dataLivreNoNovo = !e.AdrockDBDateTimeEdit1->isReadOnly();
+            linhasNoNovo = e.grd_Item->gridModel().rowCount();
+            // Two days back from the new statement's yesterday, with the
+            // arrow keys on the day. (A click into the box would already
+            // step the day back: Qt's date box with a calendar pop-up takes
+            // a click on its text for its down arrow.)
+            e.AdrockDBDateTimeEdit1->setFocus();
+            tecla(Qt::Key_Down);
+            tecla(Qt::Key_Down);
+            e.b_Adiciona->click();
+            QCOMPARE(e.grd_Item->focusedColumn(), int(Col::ColHistorico));
+            escreve(QStringLiteral("101"));
+            tecla(Qt::Key_Return);
+            QCOMPARE(e.Q_Item->fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                     QStringLiteral("Tarifa bancária"));
+            gui::clickRow(*e.grd_Item, 0, Col::ColValor);
+            escreve(QStringLiteral("3"));
+            tecla(Qt::Key_Return);
+            e.b_Adiciona->click();
+            QCOMPARE(e.grd_Item->gridModel().rowCount(), 2);
+            dataFixaDepois = e.AdrockDBDateTimeEdit1->isReadOnly();
+            e.B_Grava->click();
+            QVERIFY(!e.isVisible());
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QVERIFY(dataFixaAntes);
+        QVERIFY(dataLivreNoNovo);
+        QCOMPARE(linhasNoNovo, 0);
+        QVERIFY(dataFixaDepois);
+        QCOMPARE(f.situacao(1, 3), QStringLiteral("A"));
+        QCOMPARE(entradas(1, 3), 1);
+        QCOMPARE(entradas(1, 3,
+                          QStringLiteral(" and i.codigo_historico_bancario = 101 and"
+                                         " i.codigo_especie_movimento = 'DEB' and i.valor = 3")),
+                 1);
+    }
+
+    // "&Grava" with an entry left without a history writes nothing for it:
+    // a blank new row is dropped, a stored entry whose code was cleared
+    // keeps what it had.
+    void saveDropsAnEntryWithoutHistory_data() {
+        QTest::addColumn<bool>("nova");
+        QTest::newRow("blank new row") << true;
+        QTest::newRow("stored entry cleared") << false;
+    }
+    void saveDropsAnEntryWithoutHistory() {
+        QFETCH(bool, nova);
+        const int antes = entradas(1, 1);
+        const int comHistorico101 =
+            entradas(1, 1, QStringLiteral(" and i.codigo_historico_bancario = 101"));
+        QVERIFY(comHistorico101 > 0);
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            if (nova) {
+                e.b_Adiciona->click();
+                QCOMPARE(e.Q_Item->state(), db::DataSetState::Insert);
+            } else {
+                QVERIFY(e.Q_Item->locate(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), 101));
+                gui::clickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColHistorico);
+                e.b_Modifica->click();
+                gui::doubleClickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColHistorico);
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+                tecla(Qt::Key_Backspace);
+                tecla(Qt::Key_Return);
+                QVERIFY(
+                    e.Q_Item->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).isNull());
+            }
+            e.B_Grava->click();
+            QVERIFY(!e.isVisible());
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(entradas(1, 1), antes);
+        QCOMPARE(entradas(1, 1, QStringLiteral(" and i.codigo_historico_bancario = 101")),
+                 comHistorico101);
     }
 
     // A reconciled statement opens for looking only: no entry actions.

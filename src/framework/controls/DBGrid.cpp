@@ -161,6 +161,13 @@ void DBGrid::keyPressEvent(QKeyEvent* event) {
     QTableView::keyPressEvent(event);
 }
 
+void DBGrid::keyboardSearch(const QString& search) {
+    // In a grid that takes typing, a key on a cell that refuses it must not
+    // jump to another record, which the next keys would then change.
+    if (isReadOnly())
+        QTableView::keyboardSearch(search);
+}
+
 CellStyle DBGrid::cellStyle(int row, int column) const {
     const GridViewColumn shown = m_model->column(column);
     CellStyle style;

@@ -61,6 +61,9 @@ public:
     void setDrawCell(DrawCell hook) { m_drawCell = std::move(hook); }
     CellStyle cellStyle(int row, int column) const;
 
+    // Typing that finds a row, only in a grid that cannot be typed into.
+    void keyboardSearch(const QString& search) override;
+
 Q_SIGNALS:
     // Connect through host::guarded: the handler runs in an event.
     void hyperlinkClicked(int row, const QString& field);
