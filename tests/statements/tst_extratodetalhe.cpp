@@ -323,6 +323,28 @@ private Q_SLOTS:
                  1);
     }
 
+    // A history that fixes species and customer (101): F3 and the cell
+    // button on those columns open nothing.
+    void lookupsStayClosedOnReadOnlyColumns() {
+        bool editavel = true;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            e.b_Adiciona->click();
+            escreve(QStringLiteral("101"));
+            tecla(Qt::Key_Return);
+            for (int coluna : {Col::ColEspecie, Col::ColCliente}) {
+                editavel = editavel && e.grd_Item->gridModel().columnEditable(coluna);
+                gui::clickRow(*e.grd_Item, e.Q_Item->recNo() - 1, coluna);
+                tecla(Qt::Key_F3);
+                gui::doubleClickRow(*e.grd_Item, e.Q_Item->recNo() - 1, coluna);
+            }
+            e.Q_Item->cancel();
+            e.B_Sair->click();
+        });
+        QVERIFY(!editavel);
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(f.fakes->modal.shown, QStringList{QStringLiteral("F_ExtratoBancarioDetalhe")});
+    }
+
     // An imported statement (account 1, 70 days ago: a fee of history 101)
     // with a manual entry added: the same keys change the imported entry's
     // history only when the company does not lock imported statements, and
