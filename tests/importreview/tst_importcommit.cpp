@@ -189,9 +189,9 @@ private Q_SLOTS:
                                                     " orvex_fin.temp_erro_extrato_bancario) d")));
     }
 
-    // An entry the database refuses, on the second day, after the first
-    // day's header, file and entries went in: nothing of the import stays,
-    // and the database's text follows "Processo Cancelado!".
+    // An entry the database refuses, on the second day, after the headers
+    // and the first day's entries went in: nothing of the import stays, and
+    // the database's text follows "Processo Cancelado!".
     void failureInTheMiddleLeavesNothing() {
         open(QDate::currentDate());
         if (!m_database)
@@ -209,9 +209,8 @@ private Q_SLOTS:
         QVERIFY2(outcome.message.startsWith(QStringLiteral("Processo Cancelado!\n")) &&
                      outcome.message.contains(QStringLiteral("falha simulada")),
                  qPrintable(outcome.message));
-        // Transaction, first header and file, three entries, second header
-        // and file, its credit; the debit fails.
-        QCOMPARE(steps, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+        // Transaction, both headers with their file; the entries fail.
+        QCOMPARE(steps, (QList<int>{0, 1, 2, 3, 4}));
         QVERIFY(!m_database->inTransaction());
         QCOMPARE(marchHeaders(), headersBefore);
         QCOMPARE(entries(), entriesBefore);

@@ -133,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(whole.waitForFinished(10000));
         QCOMPARE(held(), kAll);
         QVERIFY(forget());
-        QCOMPARE(steps, 10); // opened, 2 headers and files, 5 entries
+        QCOMPARE(steps, 6); // opened, 2 headers and their files, the entries
 
         for (int stop = 0; stop < steps; ++stop) {
             QProcess helper;

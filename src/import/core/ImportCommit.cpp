@@ -43,36 +43,60 @@ QString alreadyImportedWarning(const QDate& day) {
                           "importa-lo novamete! Por favor, verifique!");
 }
 
-// The matched view's key columns may come back as integers or doubles
-// depending on the backend; a null key counts as 0.
-QVariant numberOrNull(const db::Field& field) {
-    return field.isNull() ? QVariant() : QVariant(field.asFloat());
+// The matched view as a sub-select named v.
+QStringList fromMatchedView() {
+    QStringList sql{QStringLiteral("  from (")};
+    for (const QString& line : matchedViewSql())
+        sql << QStringLiteral("        ") + line;
+    sql << QStringLiteral("       ) v");
+    return sql;
 }
 
-// B_GravaClick steps 5 to 7, inside the import's transaction.
+// One statement header per account and day of the matched view, in the
+// view's order, with the number of entries it gets.
+struct Header {
+    double conta = 0;
+    QDate dia;
+    int entradas = 0;
+};
+
+QList<Header> headersOf(db::Database& database) {
+    QStringList sql{QStringLiteral("select v.sequencial_conta_corrente, v.data_lancamento,"),
+                    QStringLiteral("       count(*) entradas")};
+    sql << fromMatchedView()
+        << QStringLiteral(" group by v.sequencial_conta_corrente, v.data_lancamento")
+        << QStringLiteral(" order by case when v.sequencial_conta_corrente is null"
+                          " then 1 else 0 end,")
+        << QStringLiteral("          v.sequencial_conta_corrente, v.data_lancamento");
+    Statement view(database, sql);
+    db::Query& q = view.query;
+    q.open();
+    QList<Header> headers;
+    for (q.first(); !q.eof(); q.next())
+        headers.append({q.field(0).asFloat(), q.field(1).asDate(), int(q.field(2).asInteger())});
+    return headers;
+}
+
+// B_GravaClick steps 5 to 7, inside the import's transaction: the headers
+// one by one, then the entries of all of them in one statement from the
+// matched view, each row to the header of its account and day.
 class Writer {
 public:
     Writer(db::Database& database, const QByteArray& arquivo, const CommitProgress& progress,
            CommitOutcome& outcome)
         : m_database(database), m_arquivo(arquivo), m_progress(progress), m_outcome(outcome) {}
 
-    void run(db::Query& view) {
-        const int conta = view.fieldIndex(QStringLiteral("sequencial_conta_corrente"));
-        const int data = view.fieldIndex(QStringLiteral("data_lancamento"));
-        double contaAtual = 0;
-        QDate dataAtual(1, 1, 1);
+    void run(const QList<Header>& headers) {
         step();
-        for (view.first(); !view.eof(); view.next()) {
-            const double rowConta = view.field(conta).asFloat();
-            const QDate rowData = view.field(data).asDate();
-            if (rowConta != contaAtual || rowData != dataAtual) {
-                contaAtual = rowConta;
-                dataAtual = rowData;
-                m_conta = contaAtual;
-                localizaExtrato(dataAtual);
-            }
-            gravaItem(view);
+        for (const Header& header : headers) {
+            m_conta = header.conta;
+            localizaExtrato(header.dia);
         }
+        int entradas = 0;
+        for (const Header& header : headers)
+            entradas += header.entradas;
+        gravaItens(entradas);
+        m_outcome.entries = entradas;
     }
 
 private:
@@ -95,7 +119,7 @@ private:
             criaExtrato(day);
             return;
         }
-        m_idExtrato = find.query.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat();
+        // Its entries join it below.
         if (find.query.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C")) {
             if (!m_outcome.datasReabertas.isEmpty())
                 m_outcome.datasReabertas += QStringLiteral(", ");
@@ -104,7 +128,7 @@ private:
     }
 
     void criaExtrato(const QDate& day) {
-        m_idExtrato =
+        const double id =
             proximoSequencial(m_database, QStringLiteral("ORVEX_FIN.SQ_EXTRATO_BANCARIO"));
         Statement insert(m_database,
                          {QStringLiteral(" insert into ORVEX_FIN.EXTRATO_BANCARIO "),
@@ -114,58 +138,91 @@ private:
                           QStringLiteral("   (:ID_EXTRATO_BANCARIO, :SEQUENCIAL_CONTA_CORRENTE,"),
                           QStringLiteral("    TRUNC(:DATA_MOVIMENTO),  "),
                           QStringLiteral("    'A', "), QStringLiteral("    'A' ) ")});
-        insert.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), m_idExtrato);
+        insert.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), id);
         insert.query.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), m_conta);
         insert.query.setParam(QStringLiteral("DATA_MOVIMENTO"), day);
         insert.query.execSQL();
         step();
 
-        // Every header of the import stores the same file.
-        Statement file(m_database,
-                       {QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),
-                        QStringLiteral("   SET ARQUIVO_IMPORTADO  = :ARQUIVO_IMPORTADO"),
-                        QStringLiteral(" WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO")});
-        // A non-null blob even for an empty file, so the column tells that it was imported.
-        file.query.setParam(QStringLiteral("ARQUIVO_IMPORTADO"),
-                            m_arquivo.isNull() ? QByteArray("") : m_arquivo);
-        file.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), m_idExtrato);
-        file.query.execSQL();
+        // Every header of the import stores the same file: the bytes go to
+        // the server once and the later headers copy them there.
+        if (m_idArquivo == 0) {
+            Statement file(m_database,
+                           {QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),
+                            QStringLiteral("   SET ARQUIVO_IMPORTADO  = :ARQUIVO_IMPORTADO"),
+                            QStringLiteral(" WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO")});
+            // A blob even for an empty file, so the column tells that it was imported.
+            file.query.setParam(QStringLiteral("ARQUIVO_IMPORTADO"),
+                                m_arquivo.isNull() ? QByteArray("") : m_arquivo);
+            file.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), id);
+            file.query.execSQL();
+            m_idArquivo = id;
+        } else {
+            Statement file(
+                m_database,
+                {QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),
+                 QStringLiteral("   SET ARQUIVO_IMPORTADO  = (select f.arquivo_importado"),
+                 QStringLiteral("          from orvex_fin.extrato_bancario f"),
+                 QStringLiteral("         where f.id_extrato_bancario = :ID_ARQUIVO)"),
+                 QStringLiteral(" WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO")});
+            file.query.setParam(QStringLiteral("ID_ARQUIVO"), m_idArquivo);
+            file.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), id);
+            file.query.execSQL();
+        }
         ++m_outcome.headers;
         step();
     }
 
-    void gravaItem(db::Query& view) {
-        Statement insert(
-            m_database,
-            {QStringLiteral(" insert into ORVEX_FIN.EXTRATO_BANCARIO_ITEM "),
-             QStringLiteral("   (ID_EXTRATO_BANCARIO_ITEM, ID_EXTRATO_BANCARIO,"),
-             QStringLiteral("    CODIGO_HISTORICO_BANCARIO, DOCUMENTO, VALOR,"),
-             QStringLiteral("    CODIGO_ESPECIE_MOVIMENTO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"),
-             QStringLiteral("    ORIGEM)"), QStringLiteral(" values"),
-             QStringLiteral("   (nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM'), "),
-             QStringLiteral("    :ID_EXTRATO_BANCARIO,"),
-             QStringLiteral("    :CODIGO_HISTORICO_BANCARIO,"), QStringLiteral("    :DOCUMENTO,"),
-             QStringLiteral("    round(:VALOR,2), "),
-             QStringLiteral("    :CODIGO_ESPECIE_MOVIMENTO,"),
-             QStringLiteral("    nullif(:CODIGO_EMPENHO, 0), "),
-             QStringLiteral("    nullif(:CODIGO_OBJETO_CUSTO, 0),"), QStringLiteral("    'A')")});
-        db::Query& q = insert.query;
-        q.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), m_idExtrato);
-        q.setParam(QStringLiteral("CODIGO_HISTORICO_BANCARIO"),
-                   numberOrNull(view.fieldByName(QStringLiteral("codigo_historico_bancario"))));
-        q.setParam(QStringLiteral("DOCUMENTO"),
-                   view.fieldByName(QStringLiteral("numero_documento")).value());
-        q.setParam(QStringLiteral("VALOR"), view.fieldByName(QStringLiteral("valor")).asFloat());
-        q.setParam(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO"),
-                   view.fieldByName(QStringLiteral("codigo_especie_movimento")).value());
-        // Null becomes 0 and then null again.
-        q.setParam(QStringLiteral("CODIGO_EMPENHO"),
-                   view.fieldByName(QStringLiteral("codigo_empenho")).asFloat());
-        q.setParam(QStringLiteral("CODIGO_OBJETO_CUSTO"),
-                   view.fieldByName(QStringLiteral("codigo_objeto_custo")).asFloat());
-        q.execSQL();
-        ++m_outcome.entries;
+    // GravaItem for every row of the matched view at once: a null
+    // commitment or cost object stays null, as 0 does.
+    void gravaItens(int entradas) {
+        QStringList sql{
+            QStringLiteral(" insert into ORVEX_FIN.EXTRATO_BANCARIO_ITEM "),
+            QStringLiteral("   (ID_EXTRATO_BANCARIO_ITEM, ID_EXTRATO_BANCARIO,"),
+            QStringLiteral("    CODIGO_HISTORICO_BANCARIO, DOCUMENTO, VALOR,"),
+            QStringLiteral("    CODIGO_ESPECIE_MOVIMENTO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"),
+            QStringLiteral("    ORIGEM)"),
+            QStringLiteral(" select ") + chaveItem(entradas) + QStringLiteral(","),
+            QStringLiteral("        e.id_extrato_bancario,"),
+            QStringLiteral("        v.codigo_historico_bancario,"),
+            QStringLiteral("        v.numero_documento,"),
+            QStringLiteral("        round(v.valor,2), "),
+            QStringLiteral("        v.codigo_especie_movimento,"),
+            QStringLiteral("        nullif(v.codigo_empenho, 0), "),
+            QStringLiteral("        nullif(v.codigo_objeto_custo, 0),"),
+            QStringLiteral("        'A'")};
+        sql << fromMatchedView() << QStringLiteral("  join orvex_fin.extrato_bancario e")
+            << QStringLiteral("    on e.sequencial_conta_corrente = v.sequencial_conta_corrente")
+            << QStringLiteral("   and e.data_movimento = v.data_lancamento");
+        Statement insert(m_database, sql);
+        if (m_database.backend() == db::Backend::SQLite)
+            insert.query.setParam(QStringLiteral("PRIMEIRA_CHAVE"), m_primeiraChave);
+        insert.query.execSQL();
         step();
+    }
+
+    // The entries' keys from SQ_EXTRATO_BANCARIO_ITEM. On SQLite a call of
+    // nextval per row costs two statements of its own, so the keys are
+    // taken from the sequence's row in one step and numbered in the insert:
+    // the write already holds the database's only write lock, so no other
+    // connection can take keys in between.
+    QString chaveItem(int entradas) {
+        if (m_database.backend() != db::Backend::SQLite)
+            return QStringLiteral("nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM')");
+        Statement reserve(m_database,
+                          {QStringLiteral("update main.sequencia set valor = valor + :quantos"),
+                           QStringLiteral(" where nome = 'orvex_fin.sq_extrato_bancario_item'")});
+        reserve.query.setParam(QStringLiteral("quantos"), qint64(entradas));
+        reserve.query.execSQL();
+        Statement last(m_database,
+                       {QStringLiteral("select valor from main.sequencia"),
+                        QStringLiteral(" where nome = 'orvex_fin.sq_extrato_bancario_item'")});
+        last.query.open();
+        if (last.query.isEmpty())
+            throw db::DatabaseError(
+                QStringLiteral("Sequence ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM não existe!"));
+        m_primeiraChave = last.query.field(0).asInteger() - entradas + 1;
+        return QStringLiteral("(:PRIMEIRA_CHAVE - 1 + row_number() over ())");
     }
 
     db::Database& m_database;
@@ -173,7 +230,8 @@ private:
     const CommitProgress& m_progress;
     CommitOutcome& m_outcome;
     double m_conta = 0;
-    double m_idExtrato = 0;
+    double m_idArquivo = 0; // the header that received the file's bytes
+    qint64 m_primeiraChave = 0;
     int m_steps = 0;
 };
 
@@ -203,13 +261,8 @@ QString errorText(const std::exception& error) {
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
                             const CommitProgress& progress) {
     CommitOutcome outcome;
-    Statement view(database, matchedViewSql());
-    view.query.open();
-    view.query.first();
-    const double account =
-        view.query.isEmpty()
-            ? 0
-            : view.query.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
+    const QList<Header> headers = headersOf(database);
+    const double account = headers.isEmpty() ? 0 : headers.first().conta;
 
     ImportChecks checks(database);
     QString reconciled;
@@ -232,7 +285,7 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
     try {
         if (!database.inTransaction())
             database.startTransaction();
-        Writer(database, arquivo, progress, outcome).run(view.query);
+        Writer(database, arquivo, progress, outcome).run(headers);
         database.commit();
     } catch (const std::exception& error) {
         // DesfazTransacao: nothing of this import stays.

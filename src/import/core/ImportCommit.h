@@ -35,8 +35,8 @@ struct CommitOutcome {
 // nothing. Refuses, without writing, while reconciled days are listed, a
 // statement exists for a staged day, or inconsistencies remain.
 // `progress`, when given, is told the number of the write's statements
-// run so far: 0 once the transaction is open, then after each header,
-// stored file and entry; a caller may show it (or a test stop there).
+// run so far: 0 once the transaction is open, then after each header, its
+// stored file, and the entries; a caller may show it (or a test stop there).
 using CommitProgress = std::function<void(int statements)>;
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
                             const CommitProgress& progress = {});
