@@ -269,7 +269,8 @@ private Q_SLOTS:
             QCOMPARE(stagedHistories(QStringLiteral("7")),
                      (QStringList{QStringLiteral("TARIFA BANCARIA"),
                                   QStringLiteral("TARIFA BANCARIA")}));
-            QCOMPARE(stagedHistories(QStringLiteral("")), QStringList{QStringLiteral("TARIFA DIVERSA")});
+            QCOMPARE(stagedHistories(QStringLiteral("")),
+                     QStringList{QStringLiteral("TARIFA DIVERSA")});
             QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
             QVERIFY(!w.B_Grava->isEnabled());
 
