@@ -458,6 +458,7 @@ void tst_ImportStaging::importOutcomes() {
         result = importFixedWidth(*f.database, clean, request);
         QCOMPARE(result.staged, 0);
         QCOMPARE(scalar(sql, count).toInt(), 0);
+        QVERIFY(!f.database->inTransaction());
     });
 }
 

@@ -153,8 +153,9 @@ void tst_OfxImport::nothingInThePeriod() {
         ImportaOFX(*database, statement(transaction("DEBIT", "-1", "X")), request);
     QCOMPARE(result.stop, Stop::NoData);
     QCOMPARE(result.message, QStringLiteral("Não existe dados para o período selecionado.! "));
+    QVERIFY(!database->inTransaction());
     QCOMPARE(ImportaOFX(*database, "not an OFX file", request).stop, Stop::NoData);
-    database->rollback();
+    QVERIFY(!database->inTransaction());
 }
 
 void tst_OfxImport::accountResolution_data() {

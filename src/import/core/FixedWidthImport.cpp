@@ -47,8 +47,12 @@ FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& byte
     staging.empty(sql.tag);
     FixedWidthResult result;
     result.staged = staging.stage(file, sql);
-    if (result.staged == 0)
+    if (result.staged == 0) {
+        // Nothing to review: the emptied staging is kept and no transaction
+        // is left open for later saves to commit by chance.
+        database.commit();
         return result;
+    }
 
     CheckOptions options;
     options.bankCheck = bankCheckFor(request);

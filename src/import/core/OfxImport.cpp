@@ -212,6 +212,9 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
             result.stop = OfxImportResult::Stop::InvalidStructure;
             result.message = QStringLiteral("Estrutura do Arquivo inválida! ");
         }
+        // Nothing goes to the review: the staging as it stands is kept and
+        // the transaction ends here.
+        database.commit();
         return result;
     }
 
