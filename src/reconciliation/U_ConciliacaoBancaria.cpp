@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
 #include "framework/controls/DBEdit.h"
+#include "framework/controls/DateEdit.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/ToolBarFrame.h"
@@ -15,7 +16,6 @@
 #include "reconciliation/core/ConciliacaoSql.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -143,7 +143,7 @@ QWidget* TF_ConciliacaoBancaria::buildAccountPanel() {
     L_Agencia = m_controlesConta.L_Agencia;
     L_AgenciaDescricao = m_controlesConta.L_AgenciaDescricao;
 
-    AdrockDateTimeEdit1 = new QDateEdit(panel);
+    AdrockDateTimeEdit1 = new framework::DateEdit(panel);
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
     AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDateTimeEdit1->setCalendarPopup(true);

@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBGrid.h"
+#include "framework/controls/DateEdit.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/OwnTransaction.h"
@@ -19,7 +20,6 @@
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
 #include <QAction>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,7 +71,7 @@ QLabel* boldLabel(QWidget* parent, const QString& name, const QString& text,
 }
 
 QDateEdit* dateEdit(QWidget* parent, const QString& name) {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new framework::DateEdit(parent);
     edit->setObjectName(name);
     edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edit->setCalendarPopup(true);

@@ -83,7 +83,7 @@ void DBText::bind(db::DataSource* source, const QString& field) {
     m_link.setDataField(field);
 }
 
-DBDateEdit::DBDateEdit(QWidget* parent) : QDateEdit(parent) {
+DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent) {
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     setMinimumDate(noDate);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/controls/DateEdit.h"
 #include "framework/controls/FieldLink.h"
 
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -46,7 +46,7 @@ private:
 };
 
 // A date box over a date field; a null date shows as an empty box.
-class DBDateEdit : public QDateEdit, public DataControl {
+class DBDateEdit : public DateEdit, public DataControl {
     Q_OBJECT
 public:
     explicit DBDateEdit(QWidget* parent = nullptr);

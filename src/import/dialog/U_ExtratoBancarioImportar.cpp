@@ -6,6 +6,7 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
+#include "framework/controls/DateEdit.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
 #include "host/Services.h"
@@ -15,7 +16,6 @@
 #include "reconciliation/EntradaConta.h"
 #include "statements/U_ExtratoBancario.h"
 
-#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -82,7 +82,7 @@ void mostra(host::Icon icon, const QString& text) {
 }
 
 QDateEdit* newDate(QWidget* parent, const QString& name) {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new framework::DateEdit(parent);
     edit->setObjectName(name);
     edit->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     edit->setCalendarPopup(true);
