@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QtEndian>
 
+#include <algorithm>
 #include <optional>
 
 namespace hostdb {
@@ -19,6 +20,9 @@ constexpr char DEB[] = "DEB";
 constexpr char CRE[] = "CRE";
 constexpr char CH[] = "CH";
 constexpr char CHE[] = "CHE";
+
+// Reconciliation starts this many days before the demo's day.
+constexpr int reconciliationStartDaysAgo = 60;
 
 struct Statement {
     int conta;
@@ -53,8 +57,14 @@ struct Movement {
 // 2 days ago. Account 6 (company 3, without financial parameters): open
 // yesterday.
 const Statement statements[] = {
-    {1, 5, "C", "M"}, {1, 1, "A", "M"}, {2, 5, "C", "A"}, {2, 1, "A", "M"},
-    {3, 3, "D", "M"}, {5, 4, "C", "M"}, {5, 2, "A", "A"}, {6, 1, "A", "M"},
+    {1, 5, "C", "M"},
+    {1, 1, "A", "M"},
+    {2, 5, "C", "A"},
+    {2, 1, "A", "M"},
+    {3, 3, "D", "M"},
+    {5, 4, "C", "M"},
+    {5, 2, "A", "A"},
+    {6, 1, "A", "M"},
     // Before reconciliation started: an imported day left divergent, so that
     // account 1 lists every status.
     {1, 70, "D", "A"},
@@ -84,6 +94,76 @@ const Movement movements[] = {
     {5, 0, CH, 103, "120003", 3000.00, false, false, std::nullopt, 15},
     {6, 1, CRE, 105, "TED900", 650.00, false, true},
 };
+
+// The books of the days of the clean files of samples/, which are dated
+// March 2025: each file, imported into its account and written, reconciles
+// day by day. Fees and what the bank names only by its own transaction id
+// carry no document and pair by history and value; the cheques were written
+// days before they cleared. All stay open until a clerk reconciles them.
+struct SampleMovement {
+    int conta;
+    int day; // of March 2025
+    const char* especie;
+    int historico;
+    const char* documento;
+    double valor;
+};
+
+const SampleMovement sampleMovements[] = {
+    // Account 2 (Bradesco 98765-4): febraban/bradesco_237.ret and
+    // txt/bradesco_237.txt hold the same entries.
+    {2, 10, DEB, 101, nullptr, 12.90},
+    {2, 10, CRE, 102, "2001", 1500.00},
+    {2, 6, CH, 103, "850010", 350.00},
+    {2, 11, DEB, 104, "3001", 980.40},
+    {2, 11, CRE, 105, "4001", 2000.00},
+    // ofx/extrato_bradesco_237.ofx
+    {2, 17, DEB, 101, nullptr, 25.00},
+    {2, 17, CRE, 105, "TED778", 2000.00},
+    {2, 18, DEB, 104, "NF9001", 430.00},
+    {2, 19, CRE, 102, "000777", 300.00},
+    // Account 3 (Sofisa 98765-0): febraban/sofisa_637.ret
+    {3, 10, DEB, 101, nullptr, 8.90},
+    {3, 10, CRE, 105, "2001", 1250.00},
+    {3, 11, CRE, 102, "3001", 300.00},
+    // Account 1 (Banco do Brasil 12345-6): febraban/brasil_001.ret
+    {1, 10, DEB, 101, nullptr, 25.50},
+    {1, 10, CRE, 102, "0002001", 800.00},
+    {1, 7, CH, 103, "850020", 420.00},
+    {1, 11, DEB, 104, "3001", 150.75},
+    {1, 11, CRE, 105, "4001", 999.99},
+    // ofx/extrato_bb_001.ofx
+    {1, 17, DEB, 101, nullptr, 12.50},
+    {1, 17, CRE, 102, "000123", 1500.00},
+    {1, 18, DEB, 104, "NF4411", 980.40},
+    {1, 18, CRE, 105, "TED100", 800.00},
+    {1, 19, DEB, 101, nullptr, 15.30},
+    {1, 19, CRE, 105, nullptr, 20.00},
+    // ofx/extrato_bb_001_e_cartao.ofx (the account's part)
+    {1, 20, DEB, 101, nullptr, 12.50},
+    {1, 20, CRE, 102, nullptr, 250.00},
+    {1, 20, DEB, 104, nullptr, 310.00},
+};
+
+QDate sampleDay(int day) {
+    return QDate(2025, 3, day);
+}
+
+// The samples' days go in only when they come before every day of the
+// demo's own, and so before its reconciliation start date: then neither
+// set of days meets the other, the pre-check never counts them, and a
+// demo dated in March 2025 keeps its own days as they are.
+bool samplesFit(const QDate& today) {
+    int oldest = reconciliationStartDaysAgo;
+    for (const Statement& e : statements)
+        oldest = std::max(oldest, e.daysAgo);
+    for (const Movement& m : movements)
+        oldest = std::max(oldest, m.daysAgo);
+    QDate last = sampleDay(1);
+    for (const SampleMovement& m : sampleMovements)
+        last = std::max(last, sampleDay(m.day));
+    return last < today.addDays(-oldest);
+}
 
 // A small two-coloured bitmap for a company's logo.
 QByteArray logo(quint8 red, quint8 green, quint8 blue) {
@@ -121,7 +201,7 @@ void insertMasterData(QSqlDatabase& db, const QDate& today) {
     Rows config(db, QStringLiteral("insert into orvex.config_orvex"
                                    " (data_inicio_conciliacao, plano_contas_unificado)"
                                    " values (?, ?)"));
-    config.add({config.day(today.addDays(-60)), 0});
+    config.add({config.day(today.addDays(-reconciliationStartDaysAgo)), 0});
 
     Rows empresa(db, QStringLiteral("insert into orvex_fis.empresa"
                                     " (codigo_empresa, razao_social, logotipo) values (?, ?, ?)"));
@@ -327,6 +407,12 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
         if (m.inStatement)
             item.add({m.historico, text(m.documento), m.valorExtrato.value_or(m.valor),
                       text(m.especie), m.conta, item.day(day)});
+    }
+    if (samplesFit(today)) {
+        for (const SampleMovement& m : sampleMovements)
+            movimento.add({++key, m.conta, text(m.especie), m.historico, text(m.documento),
+                           QStringLiteral("A"), movimento.day(sampleDay(m.day)), QVariant(),
+                           QVariant(), m.valor});
     }
     // The bank shows a fee on account 3 that the books do not have, and one
     // on account 1's old divergent day.

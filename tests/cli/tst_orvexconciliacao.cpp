@@ -190,19 +190,8 @@ void tst_OrvexConciliacao::cleanFileWrittenAndReconciled() {
                                   " and e.data_movimento < '2025-04-01'")),
              5);
 
-    // The books hold what the bank shows on 10/03/2025: the day reconciles.
-    QSqlDatabase db = m_host->database();
-    hostdb::Rows movement(
-        db, QStringLiteral("insert into orvex_fin.movimento_bancario"
-                           " (sequencial_movimento_bancario, sequencial_conta_corrente,"
-                           " codigo_especie_movimento, codigo_historico, documento,"
-                           " situacao, data, valor) values (?, 1, ?, ?, ?, 'A', ?, ?)"));
-    const QDate day(2025, 3, 10);
-    movement.add(
-        {9001, QStringLiteral("CRE"), 102, QStringLiteral("0002001"), movement.day(day), 800.0});
-    movement.add(
-        {9002, QStringLiteral("DEB"), 101, QStringLiteral("0001001"), movement.day(day), 25.5});
-
+    // The demo's books hold what the bank shows on 10/03/2025: the day
+    // reconciles.
     const Run reconciled =
         runOn(QStringLiteral("conciliar"),
               {QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--data"),
@@ -216,7 +205,13 @@ void tst_OrvexConciliacao::cleanFileWrittenAndReconciled() {
         json.value(QStringLiteral("conta")).toObject().value(QStringLiteral("numero")).toString(),
         QStringLiteral("12345-6"));
 
-    // The other day has no movements: each entry is a divergence.
+    // Without the books of the other day (its two entries and the cheque
+    // that cleared then) each of its entries is a divergence.
+    QSqlQuery forget(m_host->database());
+    QVERIFY2(forget.exec(QStringLiteral("delete from orvex_fin.movimento_bancario"
+                                        " where sequencial_conta_corrente = 1 and situacao = 'A'"
+                                        " and data < '2025-03-12'")),
+             qPrintable(forget.lastError().text()));
     const Run divergent = runOn(QStringLiteral("conciliar"),
                                 {QStringLiteral("--conta"), QStringLiteral("12345"),
                                  QStringLiteral("--data"), QStringLiteral("2025-03-11")});
