@@ -2,6 +2,9 @@
 #include "TestConnection.h"
 
 #include "import/core/ImportCommit.h"
+#include "import/core/ImportSql.h"
+
+#include "db/Query.h"
 
 #include <QtTest>
 
@@ -36,6 +39,31 @@ class TstImportCommit : public QObject {
                      {QDate(2025, 3, 1), QDate(2025, 3, 31)});
     }
 
+    // The documents of the March entries of account 2, by entry key.
+    QStringList documentsByKey() {
+        QStringList documents;
+        for (const QVariant& value :
+             column(connection(), QStringLiteral("select i.documento"
+                                                 " from orvex_fin.extrato_bancario_item i"
+                                                 " join orvex_fin.extrato_bancario e"
+                                                 " on e.id_extrato_bancario = i.id_extrato_bancario"
+                                                 " where e.sequencial_conta_corrente = 2"
+                                                 " and e.data_movimento >= '2025-03-01'"
+                                                 " and e.data_movimento < '2025-04-01'"
+                                                 " order by i.id_extrato_bancario_item")))
+            documents << value.toString();
+        return documents;
+    }
+
+    // The headers of account 2 in March, each with its stored file.
+    QList<QVariant> marchFiles() {
+        return column(connection(), QStringLiteral("select arquivo_importado"
+                                                   " from orvex_fin.extrato_bancario"
+                                                   " where sequencial_conta_corrente = 2"
+                                                   " and data_movimento >= '2025-03-01'"
+                                                   " and data_movimento < '2025-04-01'"));
+    }
+
     int entries() {
         return count(connection(),
                      QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item"));
@@ -58,9 +86,19 @@ private Q_SLOTS:
         const int before = entries();
         CommitOutcome outcome;
         ORVEX_TRY(QCOMPARE(stage(*m_database, sample).checks.errorRows, 0));
+        QStringList viewOrder;
+        db::Query view;
+        view.setDatabaseName(m_database->databaseName());
+        view.setSql(importcore::matchedViewSql());
+        ORVEX_TRY(view.open());
+        for (view.first(); !view.eof(); view.next())
+            viewOrder << view.fieldByName(QStringLiteral("numero_documento")).asString();
+        view.close();
         ORVEX_TRY(outcome = importcore::gravaExtratos(*m_database, sampleBytes(sample)));
         QCOMPARE(outcome.stop, CommitOutcome::Stop::None);
         QCOMPARE(outcome.message, QStringLiteral("Arquivo Importado com Sucesso! "));
+        // Entry keys follow the view's order, as one insert per row gives.
+        QCOMPARE(documentsByKey(), viewOrder);
         QCOMPARE(outcome.headers, 2);
         QCOMPARE(outcome.entries, 5);
         QVERIFY(!m_database->inTransaction());
@@ -214,6 +252,68 @@ private Q_SLOTS:
         QVERIFY(!m_database->inTransaction());
         QCOMPARE(marchHeaders(), headersBefore);
         QCOMPARE(entries(), entriesBefore);
+    }
+
+    // Every header stores exactly the bytes it was given, whatever they
+    // are: no byte is escaped, dropped or turned into text, and an empty
+    // file is stored empty rather than missing.
+    void storesTheFileAsGiven_data() {
+        QTest::addColumn<QByteArray>("file");
+        QByteArray every;
+        for (int i = 0; i < 3 * 256; ++i)
+            every += char(i % 256);
+        QTest::newRow("every byte value") << every;
+        QTest::newRow("quotes and escapes") << QByteArray("'\\x00\\'; --\r\n\\\\N\t\"");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void storesTheFileAsGiven() {
+        QFETCH(QByteArray, file);
+        open(QDate::currentDate());
+        if (!m_database)
+            return;
+        CommitOutcome outcome;
+        ORVEX_TRY(stage(*m_database, QStringLiteral("txt/bradesco_237.txt")));
+        ORVEX_TRY(outcome = importcore::gravaExtratos(*m_database, file));
+        QCOMPARE(outcome.stop, CommitOutcome::Stop::None);
+        const QList<QVariant> files = marchFiles();
+        QCOMPARE(files.size(), 2);
+        for (const QVariant& stored : files) {
+            QVERIFY(!stored.isNull());
+            QCOMPARE(stored.toByteArray(), file.isNull() ? QByteArray("") : file);
+        }
+    }
+
+    // Outside a transaction (the review commits each corrected history), a
+    // write that failed leaves nothing behind on the connection: once the
+    // cause is gone, the same import is written whole.
+    void writesAgainAfterAFailure() {
+        open(QDate::currentDate());
+        if (!m_database)
+            return;
+        const QString sample = QStringLiteral("txt/bradesco_237.txt");
+        QCOMPARE(refuseEntry(*m_host, QStringLiteral("3001")), QString());
+        const int headersBefore = marchHeaders();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            CommitOutcome outcome;
+            ORVEX_TRY(stage(*m_database, sample));
+            ORVEX_TRY(m_database->commit());
+            ORVEX_TRY(outcome = importcore::gravaExtratos(*m_database, sampleBytes(sample)));
+            if (attempt == 0) {
+                QCOMPARE(outcome.stop, CommitOutcome::Stop::Failed);
+                QCOMPARE(marchHeaders(), headersBefore);
+                QSqlQuery ddl(connection());
+                QVERIFY_SQL(ddl,
+                            ddl.exec(m_host->isPostgres()
+                                         ? QStringLiteral("drop trigger falha_teste on"
+                                                          " orvex_fin.extrato_bancario_item")
+                                         : QStringLiteral("drop trigger orvex_fin.falha_teste")));
+            } else {
+                QCOMPARE(outcome.stop, CommitOutcome::Stop::None);
+                QCOMPARE(outcome.entries, 5);
+                QCOMPARE(marchHeaders(), headersBefore + 2);
+            }
+        }
     }
 };
 

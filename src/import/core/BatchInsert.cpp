@@ -1,11 +1,11 @@
 #include "import/core/BatchInsert.h"
+#include "import/core/LibPq.h"
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 
 #include <QSqlDriver>
 
-#include <dlfcn.h>
 #include <sqlite3.h>
 
 namespace importcore {
@@ -14,54 +14,6 @@ namespace {
 
 // Bytes of COPY data sent at a time.
 constexpr qsizetype CopyChunk = 4 << 20;
-
-// COPY through the libpq the Qt driver has loaded; resolved at run time, as
-// the database layer does, so that libpq's headers stay out of the build.
-struct LibPq {
-    using Exec = void* (*)(void*, const char*);
-    using ResultStatus = int (*)(const void*);
-    using Clear = void (*)(void*);
-    using PutCopyData = int (*)(void*, const char*, int);
-    using PutCopyEnd = int (*)(void*, const char*);
-    using GetResult = void* (*)(void*);
-    using ErrorMessage = char* (*)(const void*);
-    Exec exec = nullptr;
-    ResultStatus resultStatus = nullptr;
-    Clear clear = nullptr;
-    PutCopyData putCopyData = nullptr;
-    PutCopyEnd putCopyEnd = nullptr;
-    GetResult getResult = nullptr;
-    ErrorMessage errorMessage = nullptr;
-
-    LibPq() {
-        void* library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
-        if (!library)
-            return;
-        resolve(library, exec, "PQexec");
-        resolve(library, resultStatus, "PQresultStatus");
-        resolve(library, clear, "PQclear");
-        resolve(library, putCopyData, "PQputCopyData");
-        resolve(library, putCopyEnd, "PQputCopyEnd");
-        resolve(library, getResult, "PQgetResult");
-        resolve(library, errorMessage, "PQerrorMessage");
-        dlclose(library);
-    }
-    template <typename F> static void resolve(void* library, F& function, const char* name) {
-        function = reinterpret_cast<F>(dlsym(library, name));
-    }
-    bool complete() const {
-        return exec && resultStatus && clear && putCopyData && putCopyEnd && getResult &&
-               errorMessage;
-    }
-    static const LibPq& instance() {
-        static const LibPq pq;
-        return pq;
-    }
-};
-
-// libpq's ExecStatusType values.
-constexpr int PgresCommandOk = 1;
-constexpr int PgresCopyIn = 4;
 
 void* handleOf(db::Database& database, std::initializer_list<const char*> typeNames) {
     const QVariant handle = database.connection().driver()->handle();
@@ -232,7 +184,7 @@ void BatchInsert::finish() {
 void BatchInsert::flush() {
     const LibPq& pq = LibPq::instance();
     void* result = pq.exec(m_postgres, m_sql.toUtf8().constData());
-    const bool copying = pq.resultStatus(result) == PgresCopyIn;
+    const bool copying = pq.resultStatus(result) == LibPq::CopyIn;
     pq.clear(result);
     if (!copying)
         throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
@@ -240,7 +192,7 @@ void BatchInsert::flush() {
     sent = pq.putCopyEnd(m_postgres, sent ? nullptr : "not sent") == 1 && sent;
     bool done = true;
     while ((result = pq.getResult(m_postgres))) {
-        done = done && pq.resultStatus(result) == PgresCommandOk;
+        done = done && pq.resultStatus(result) == LibPq::CommandOk;
         pq.clear(result);
     }
     if (!sent || !done)

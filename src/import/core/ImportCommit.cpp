@@ -2,9 +2,14 @@
 
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportSql.h"
+#include "import/core/LibPq.h"
 
 #include "db/Database.h"
 #include "db/Query.h"
+
+#include <QSqlError>
+
+#include <algorithm>
 
 namespace importcore {
 
@@ -52,6 +57,49 @@ QStringList fromMatchedView() {
     return sql;
 }
 
+// The matched view's rows as the write stores them, read once into a
+// scratch table of the connection, in the view's order (`ordem`, from 1):
+// the headers and the entries both come from it. Dropped again when the
+// write ends, however it ends.
+class ViewRows {
+public:
+    explicit ViewRows(db::Database& database) : m_database(database) {
+        drop();
+        QStringList sql{
+            QStringLiteral("create temp table grava_extrato_item as"),
+            QStringLiteral("select row_number() over () ordem,"),
+            QStringLiteral("       v.sequencial_conta_corrente conta, v.data_lancamento dia,"),
+            QStringLiteral("       v.codigo_historico_bancario, v.numero_documento,"),
+            QStringLiteral("       round(v.valor, 2) valor, v.codigo_especie_movimento,"),
+            // A null commitment or cost object stays null, as 0 does.
+            QStringLiteral("       nullif(v.codigo_empenho, 0) codigo_empenho,"),
+            QStringLiteral("       nullif(v.codigo_objeto_custo, 0) codigo_objeto_custo")};
+        Statement(m_database, sql + fromMatchedView()).query.execSQL();
+    }
+    ~ViewRows() {
+        try {
+            drop();
+        } catch (const std::exception&) {
+            // A connection that failed has lost its scratch table with it.
+        }
+    }
+    ViewRows(const ViewRows&) = delete;
+    ViewRows& operator=(const ViewRows&) = delete;
+
+    void drop() {
+        Statement(m_database, {QStringLiteral("drop table if exists ") + name()}).query.execSQL();
+    }
+
+    // The temporary schema by name, so that no table of a host schema is meant.
+    QString name() {
+        return m_database.pick(QStringLiteral("temp.grava_extrato_item"),
+                               QStringLiteral("pg_temp.grava_extrato_item"));
+    }
+
+private:
+    db::Database& m_database;
+};
+
 // One statement header per account and day of the matched view, in the
 // view's order, with the number of entries it gets.
 struct Header {
@@ -60,15 +108,11 @@ struct Header {
     int entradas = 0;
 };
 
-QList<Header> headersOf(db::Database& database) {
-    QStringList sql{QStringLiteral("select v.sequencial_conta_corrente, v.data_lancamento,"),
-                    QStringLiteral("       count(*) entradas")};
-    sql << fromMatchedView()
-        << QStringLiteral(" group by v.sequencial_conta_corrente, v.data_lancamento")
-        << QStringLiteral(" order by case when v.sequencial_conta_corrente is null"
-                          " then 1 else 0 end,")
-        << QStringLiteral("          v.sequencial_conta_corrente, v.data_lancamento");
-    Statement view(database, sql);
+QList<Header> headersOf(db::Database& database, ViewRows& rows) {
+    Statement view(database,
+                   {QStringLiteral("select conta, dia, count(*) entradas"),
+                    QStringLiteral("  from ") + rows.name(), QStringLiteral(" group by conta, dia"),
+                    QStringLiteral(" order by min(ordem)")});
     db::Query& q = view.query;
     q.open();
     QList<Header> headers;
@@ -79,12 +123,13 @@ QList<Header> headersOf(db::Database& database) {
 
 // B_GravaClick steps 5 to 7, inside the import's transaction: the headers
 // one by one, then the entries of all of them in one statement from the
-// matched view, each row to the header of its account and day.
+// view's rows, each row to the header of its account and day.
 class Writer {
 public:
-    Writer(db::Database& database, const QByteArray& arquivo, const CommitProgress& progress,
-           CommitOutcome& outcome)
-        : m_database(database), m_arquivo(arquivo), m_progress(progress), m_outcome(outcome) {}
+    Writer(db::Database& database, ViewRows& rows, const QByteArray& arquivo,
+           const CommitProgress& progress, CommitOutcome& outcome)
+        : m_database(database), m_rows(rows), m_arquivo(arquivo), m_progress(progress),
+          m_outcome(outcome) {}
 
     void run(const QList<Header>& headers) {
         step();
@@ -144,18 +189,12 @@ private:
         insert.query.execSQL();
         step();
 
-        // Every header of the import stores the same file: the bytes go to
-        // the server once and the later headers copy them there.
-        if (m_idArquivo == 0) {
-            Statement file(m_database,
-                           {QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),
-                            QStringLiteral("   SET ARQUIVO_IMPORTADO  = :ARQUIVO_IMPORTADO"),
-                            QStringLiteral(" WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO")});
-            // A blob even for an empty file, so the column tells that it was imported.
-            file.query.setParam(QStringLiteral("ARQUIVO_IMPORTADO"),
-                                m_arquivo.isNull() ? QByteArray("") : m_arquivo);
-            file.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), id);
-            file.query.execSQL();
+        // Every header of the import stores the same file. PostgreSQL gets
+        // the bytes once and copies the stored (compressed) value to the
+        // later headers; SQLite writes the bytes again, five times faster
+        // than it reads them back from the first header to copy them.
+        if (m_idArquivo == 0 || m_database.backend() == db::Backend::SQLite) {
+            guardaArquivo(id);
             m_idArquivo = id;
         } else {
             Statement file(
@@ -173,8 +212,43 @@ private:
         step();
     }
 
-    // GravaItem for every row of the matched view at once: a null
-    // commitment or cost object stays null, as 0 does.
+    // The file's bytes into header `id`; a blob even for an empty file, so
+    // the column tells that it was imported. Qt's PostgreSQL driver would
+    // send them as an escaped text inside the statement, twice their size
+    // for the server to parse: they go as a binary parameter instead.
+    void guardaArquivo(double id) {
+        const QStringList sql{QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),
+                              QStringLiteral("   SET ARQUIVO_IMPORTADO  = :ARQUIVO_IMPORTADO"),
+                              QStringLiteral(" WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO")};
+        const QByteArray bytes = m_arquivo.isNull() ? QByteArray("") : m_arquivo;
+        void* postgres = LibPq::connection(m_database);
+        if (!postgres || !LibPq::instance().complete()) {
+            Statement file(m_database, sql);
+            file.query.setParam(QStringLiteral("ARQUIVO_IMPORTADO"), bytes);
+            file.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), id);
+            file.query.execSQL();
+            return;
+        }
+        const LibPq& pq = LibPq::instance();
+        const QByteArray text = QByteArray("UPDATE ORVEX_FIN.EXTRATO_BANCARIO"
+                                           "   SET ARQUIVO_IMPORTADO = $1::bytea"
+                                           " WHERE ID_EXTRATO_BANCARIO = $2::bigint");
+        const QByteArray key = QByteArray::number(qint64(id));
+        const char* const values[] = {bytes.constData(), key.constData()};
+        const int lengths[] = {int(bytes.size()), 0};
+        const int formats[] = {1, 0};
+        void* result =
+            pq.execParams(postgres, text.constData(), 2, nullptr, values, lengths, formats, 0);
+        const bool done = pq.resultStatus(result) == LibPq::CommandOk;
+        pq.clear(result);
+        if (!done)
+            throw m_database.failure(
+                QSqlError(QString(), QString::fromUtf8(pq.errorMessage(postgres)).trimmed(),
+                          QSqlError::StatementError),
+                QString::fromLatin1(text));
+    }
+
+    // GravaItem for every row of the view at once, in the view's order.
     void gravaItens(int entradas) {
         QStringList sql{
             QStringLiteral(" insert into ORVEX_FIN.EXTRATO_BANCARIO_ITEM "),
@@ -183,17 +257,16 @@ private:
             QStringLiteral("    CODIGO_ESPECIE_MOVIMENTO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"),
             QStringLiteral("    ORIGEM)"),
             QStringLiteral(" select ") + chaveItem(entradas) + QStringLiteral(","),
-            QStringLiteral("        e.id_extrato_bancario,"),
-            QStringLiteral("        v.codigo_historico_bancario,"),
-            QStringLiteral("        v.numero_documento,"),
-            QStringLiteral("        round(v.valor,2), "),
-            QStringLiteral("        v.codigo_especie_movimento,"),
-            QStringLiteral("        nullif(v.codigo_empenho, 0), "),
-            QStringLiteral("        nullif(v.codigo_objeto_custo, 0),"),
-            QStringLiteral("        'A'")};
-        sql << fromMatchedView() << QStringLiteral("  join orvex_fin.extrato_bancario e")
-            << QStringLiteral("    on e.sequencial_conta_corrente = v.sequencial_conta_corrente")
-            << QStringLiteral("   and e.data_movimento = v.data_lancamento");
+            QStringLiteral("        e.id_extrato_bancario, t.codigo_historico_bancario,"),
+            QStringLiteral("        t.numero_documento, t.valor, t.codigo_especie_movimento,"),
+            QStringLiteral("        t.codigo_empenho, t.codigo_objeto_custo, 'A'"),
+            QStringLiteral("   from ") + m_rows.name() + QStringLiteral(" t"),
+            QStringLiteral("   join orvex_fin.extrato_bancario e"),
+            QStringLiteral("     on e.sequencial_conta_corrente = t.conta"),
+            QStringLiteral("    and e.data_movimento = t.dia")};
+        // SQLite numbers the keys by the rows' order itself.
+        if (m_database.backend() != db::Backend::SQLite)
+            sql << QStringLiteral("  order by t.ordem");
         Statement insert(m_database, sql);
         if (m_database.backend() == db::Backend::SQLite)
             insert.query.setParam(QStringLiteral("PRIMEIRA_CHAVE"), m_primeiraChave);
@@ -222,10 +295,11 @@ private:
             throw db::DatabaseError(
                 QStringLiteral("Sequence ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM não existe!"));
         m_primeiraChave = last.query.field(0).asInteger() - entradas + 1;
-        return QStringLiteral("(:PRIMEIRA_CHAVE - 1 + row_number() over ())");
+        return QStringLiteral("(:PRIMEIRA_CHAVE - 1 + t.ordem)");
     }
 
     db::Database& m_database;
+    ViewRows& m_rows;
     const QByteArray& m_arquivo;
     const CommitProgress& m_progress;
     CommitOutcome& m_outcome;
@@ -236,14 +310,15 @@ private:
 };
 
 // VerificaExtratoExistente: the first staged day, in date order, that
-// already has a statement of the account.
-QDate extratoExistente(db::Database& database, ImportChecks& checks, double account) {
-    Statement days(database, {QStringLiteral("SELECT DISTINCT DATA_LANCAMENTO  "),
-                              QStringLiteral("  FROM ORVEX_FIN.TEMP_EXTRATO_BANCARIO"),
-                              QStringLiteral(" ORDER BY DATA_LANCAMENTO")});
-    days.query.open();
-    for (days.query.first(); !days.query.eof(); days.query.next()) {
-        const QDate day = days.query.fieldByName(QStringLiteral("DATA_LANCAMENTO")).asDate();
+// already has a statement of the account. Every staged line is a row of
+// the view, so the headers' days are the staged days.
+QDate extratoExistente(ImportChecks& checks, const QList<Header>& headers, double account) {
+    QList<QDate> days;
+    for (const Header& header : headers)
+        days.append(header.dia);
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    for (const QDate& day : std::as_const(days)) {
         if (checks.extratoExiste(account, day))
             return day;
     }
@@ -261,7 +336,8 @@ QString errorText(const std::exception& error) {
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
                             const CommitProgress& progress) {
     CommitOutcome outcome;
-    const QList<Header> headers = headersOf(database);
+    ViewRows rows(database);
+    const QList<Header> headers = headersOf(database, rows);
     const double account = headers.isEmpty() ? 0 : headers.first().conta;
 
     ImportChecks checks(database);
@@ -271,7 +347,7 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
         outcome.message = reconciledDatesWarning(reconciled);
         return outcome;
     }
-    const QDate existing = extratoExistente(database, checks, account);
+    const QDate existing = extratoExistente(checks, headers, account);
     if (existing.isValid()) {
         outcome.stop = CommitOutcome::Stop::StatementExists;
         outcome.message = alreadyImportedWarning(existing);
@@ -285,7 +361,8 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
     try {
         if (!database.inTransaction())
             database.startTransaction();
-        Writer(database, arquivo, progress, outcome).run(headers);
+        Writer(database, rows, arquivo, progress, outcome).run(headers);
+        rows.drop();
         database.commit();
     } catch (const std::exception& error) {
         // DesfazTransacao: nothing of this import stays.
