@@ -22,9 +22,13 @@ const QDate day(2024, 3, 15);
 // a person's click is routed to the text's own widget.
 enum class Edge { None, Top, Bottom, Left };
 
+// How the box is made ready for a date to be typed.
+enum class Entry { Click, DoubleClick, SelectAll, Tab, Backtab };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edge)
+Q_DECLARE_METATYPE(Entry)
 
 // The date boxes of the windows, driven by real clicks and keys under the
 // styles a desktop gives them, with the calendar pop-up on and off.
@@ -34,12 +38,15 @@ class TstDateEdit : public QObject {
     struct Fixture {
         std::unique_ptr<QStyle> style;
         QWidget window;
+        QLineEdit* before;
         QDateEdit* box;
         QLineEdit* other;
 
         Fixture(const QString& styleName, bool popup, bool dataAware)
             : style(QStyleFactory::create(styleName)) {
             auto* layout = new QHBoxLayout(&window);
+            before = new QLineEdit(&window);
+            layout->addWidget(before);
             if (dataAware)
                 box = new framework::DBDateEdit(&window);
             else
@@ -76,6 +83,14 @@ class TstDateEdit : public QObject {
 
         void click(const QPoint& at) {
             QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, box->mapTo(&window, at));
+        }
+
+        // Keys go where the application sends them: to the focus widget.
+        static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        }
+        static void type(const QString& keys) {
+            QTest::keyClicks(QApplication::focusWidget(), keys);
         }
 
         QPoint arrowPoint() const {
@@ -145,9 +160,10 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(f.box->hasFocus());
         QCOMPARE(f.box->date(), day);
-        // A click on the text puts the caret in that section; one on the
-        // frame leaves it at the start.
+        // A click on the text selects the section under it, one on the
+        // frame the first, so typed digits replace it.
         QCOMPARE(f.box->currentSection(), section);
+        QCOMPARE(f.text()->selectedText(), f.box->sectionText(section));
         QVERIFY(!QApplication::activePopupWidget());
 
         // A press sent to the box itself, as tools and tests send it, at
@@ -194,6 +210,139 @@ private Q_SLOTS:
                         .center());
             // The typed day sent the caret on to the month.
             QCOMPARE(f.box->date(), QDate(2025, 3, 20));
+        }
+    }
+
+    void typedDateReplacesSections_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("popup");
+        QTest::addColumn<bool>("dataAware");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<Entry>("entry");
+        QTest::addColumn<int>("charIndex");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("typed");
+        addStyleRows([](const QByteArray& name, const QString& style, bool popup, bool bound) {
+            const auto row = [&](const char* spot, bool empty = false) -> QTestData& {
+                return QTest::newRow((name + ", " + spot).constData())
+                       << style << popup << bound << empty;
+            };
+            const QDate first(2025, 3, 1);
+            row("click day") << Entry::Click << 0 << "01032025" << first;
+            row("click 2nd digit of day") << Entry::Click << 1 << "01032025" << first;
+            row("click day, separators") << Entry::Click << 0 << "01/03/2025" << first;
+            row("click day, short") << Entry::Click << 0 << "1/3/2025" << first;
+            row("click month") << Entry::Click << 3 << "112025" << QDate(2025, 11, 15);
+            row("click month, separator") << Entry::Click << 4 << "11/2025" << QDate(2025, 11, 15);
+            row("click year") << Entry::Click << 8 << "2025" << QDate(2025, 3, 15);
+            row("double-click day") << Entry::DoubleClick << 0 << "01032025" << first;
+            row("select all") << Entry::SelectAll << 8 << "01032025" << first;
+            row("select all, separators") << Entry::SelectAll << 8 << "01/03/2025" << first;
+            row("tab in") << Entry::Tab << 0 << "01032025" << first;
+            row("backtab in") << Entry::Backtab << 0 << "01032025" << first;
+            if (bound) {
+                // The data box's empty date.
+                row("empty, click", true) << Entry::Click << 0 << "01032025" << first;
+                row("empty, tab in", true) << Entry::Tab << 0 << "01/03/2025" << first;
+            }
+        });
+    }
+
+    void typedDateReplacesSections() {
+        QFETCH(QString, style);
+        QFETCH(bool, popup);
+        QFETCH(bool, dataAware);
+        QFETCH(bool, empty);
+        QFETCH(Entry, entry);
+        QFETCH(int, charIndex);
+        QFETCH(QString, keys);
+        QFETCH(QDate, typed);
+        Fixture f(style, popup, dataAware);
+        if (empty)
+            f.box->setDate(f.box->minimumDate());
+        switch (entry) {
+        case Entry::Click:
+            f.click(f.charPoint(charIndex));
+            break;
+        case Entry::DoubleClick:
+            QTest::mouseDClick(f.window.windowHandle(), Qt::LeftButton, {},
+                               f.box->mapTo(&f.window, f.charPoint(charIndex)));
+            break;
+        case Entry::SelectAll:
+            f.click(f.charPoint(charIndex));
+            f.key(Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(f.text()->selectedText(), f.text()->text());
+            break;
+        case Entry::Tab:
+            f.before->setFocus();
+            f.key(Qt::Key_Tab);
+            break;
+        case Entry::Backtab:
+            f.other->setFocus();
+            f.key(Qt::Key_Backtab, Qt::ShiftModifier);
+            break;
+        }
+        QTRY_COMPARE(QApplication::focusWidget(), f.box);
+        f.type(keys);
+        QCOMPARE(f.box->date(), typed);
+        QCOMPARE(f.text()->text(), typed.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+
+    // A read-only box, empty or not, takes no typed date.
+    void readOnlyBoxKeepsDate_data() {
+        QTest::addColumn<bool>("dataAware");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("plain") << false << false;
+        QTest::newRow("data") << true << false;
+        QTest::newRow("data, empty") << true << true;
+    }
+
+    void readOnlyBoxKeepsDate() {
+        QFETCH(bool, dataAware);
+        QFETCH(bool, empty);
+        Fixture f(QStringLiteral("fusion"), true, dataAware);
+        if (empty)
+            f.box->setDate(f.box->minimumDate());
+        const QDate shown = f.box->date();
+        f.box->setReadOnly(true);
+        f.click(f.charPoint(0));
+        QTRY_COMPARE(QApplication::focusWidget(), f.box);
+        f.type(QStringLiteral("01032025"));
+        QCOMPARE(f.box->date(), shown);
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        f.type(QStringLiteral("01032025"));
+        QCOMPARE(f.box->date(), shown);
+    }
+
+    // Tab and Shift+Tab leave the box from any section, as from a masked
+    // field; Ctrl+arrow still moves between its sections.
+    void tabLeavesBox_data() {
+        QTest::addColumn<QString>("style");
+        QTest::addColumn<bool>("popup");
+        QTest::addColumn<bool>("dataAware");
+        addStyleRows([](const QByteArray& name, const QString& style, bool popup, bool bound) {
+            QTest::newRow(name.constData()) << style << popup << bound;
+        });
+    }
+
+    void tabLeavesBox() {
+        QFETCH(QString, style);
+        QFETCH(bool, popup);
+        QFETCH(bool, dataAware);
+        Fixture f(style, popup, dataAware);
+        f.click(f.charPoint(0));
+        f.key(Qt::Key_Right, Qt::ControlModifier);
+        QCOMPARE(f.box->currentSection(), QDateTimeEdit::MonthSection);
+        QCOMPARE(QApplication::focusWidget(), f.box);
+        for (const int charIndex : {0, 3, 8}) {
+            f.click(f.charPoint(charIndex));
+            QTRY_COMPARE(QApplication::focusWidget(), f.box);
+            f.key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), f.other);
+            f.click(f.charPoint(charIndex));
+            QTRY_COMPARE(QApplication::focusWidget(), f.box);
+            f.key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), f.before);
         }
     }
 
