@@ -443,9 +443,7 @@ private Q_SLOTS:
             dataLivreNoNovo = !e.AdrockDBDateTimeEdit1->isReadOnly();
             linhasNoNovo = e.grd_Item->gridModel().rowCount();
             // Two days back from the new statement's yesterday, with the
-            // arrow keys on the day. (A click into the box would already
-            // step the day back: Qt's date box with a calendar pop-up takes
-            // a click on its text for its down arrow.)
+            // arrow keys on the day.
             e.AdrockDBDateTimeEdit1->setFocus();
             tecla(Qt::Key_Down);
             tecla(Qt::Key_Down);
