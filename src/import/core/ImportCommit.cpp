@@ -229,6 +229,14 @@ private:
             file.query.execSQL();
             return;
         }
+        // The server compresses the file as it stores it; LZ4, where it has
+        // it, takes half the time of its default and reads back the same.
+        try {
+            Statement(m_database, {QStringLiteral("set local default_toast_compression = 'lz4'")})
+                .query.execSQL();
+        } catch (const db::DatabaseError&) {
+            // An older server or one built without LZ4 keeps its own.
+        }
         const LibPq& pq = LibPq::instance();
         const QByteArray text = QByteArray("UPDATE ORVEX_FIN.EXTRATO_BANCARIO"
                                            "   SET ARQUIVO_IMPORTADO = $1::bytea"
