@@ -65,16 +65,37 @@ class ViewRows {
 public:
     explicit ViewRows(db::Database& database) : m_database(database) {
         drop();
-        QStringList sql{
-            QStringLiteral("create temp table grava_extrato_item as"),
-            QStringLiteral("select row_number() over () ordem,"),
+        const QStringList columns{
             QStringLiteral("       v.sequencial_conta_corrente conta, v.data_lancamento dia,"),
             QStringLiteral("       v.codigo_historico_bancario, v.numero_documento,"),
             QStringLiteral("       round(v.valor, 2) valor, v.codigo_especie_movimento,"),
             // A null commitment or cost object stays null, as 0 does.
             QStringLiteral("       nullif(v.codigo_empenho, 0) codigo_empenho,"),
             QStringLiteral("       nullif(v.codigo_objeto_custo, 0) codigo_objeto_custo")};
-        Statement(m_database, sql + fromMatchedView()).query.execSQL();
+        if (m_database.backend() == db::Backend::SQLite) {
+            // The rows' own numbers count them in the order they come.
+            Statement(m_database,
+                      {QStringLiteral("create temp table grava_extrato_item"),
+                       QStringLiteral("  (ordem integer primary key, conta, dia,"),
+                       QStringLiteral("   codigo_historico_bancario, numero_documento, valor,"),
+                       QStringLiteral("   codigo_especie_movimento, codigo_empenho,"),
+                       QStringLiteral("   codigo_objeto_custo)")})
+                .query.execSQL();
+            Statement(m_database,
+                      QStringList{QStringLiteral("insert into temp.grava_extrato_item"),
+                                  QStringLiteral("  (conta, dia, codigo_historico_bancario,"),
+                                  QStringLiteral("   numero_documento, valor,"),
+                                  QStringLiteral("   codigo_especie_movimento, codigo_empenho,"),
+                                  QStringLiteral("   codigo_objeto_custo)"),
+                                  QStringLiteral("select")} +
+                          columns + fromMatchedView())
+                .query.execSQL();
+            return;
+        }
+        Statement(m_database, QStringList{QStringLiteral("create temp table grava_extrato_item as"),
+                                          QStringLiteral("select row_number() over () ordem,")} +
+                                  columns + fromMatchedView())
+            .query.execSQL();
     }
     ~ViewRows() {
         try {
