@@ -108,6 +108,14 @@ public:
     ViewRows& operator=(const ViewRows&) = delete;
 
     void drop() {
+        // PostgreSQL would tell the client that a missing table was skipped.
+        if (m_database.backend() != db::Backend::SQLite) {
+            Statement exists(m_database, {QStringLiteral("select 1 where to_regclass('") + name() +
+                                          QStringLiteral("') is not null")});
+            exists.query.open();
+            if (exists.query.isEmpty())
+                return;
+        }
         Statement(m_database, {QStringLiteral("drop table if exists ") + name()}).query.execSQL();
     }
 
