@@ -33,7 +33,9 @@ struct CommitOutcome {
 // statement header per account and day of the matched view (storing
 // `arquivo`, the bytes read at import), one entry per view row, all or
 // nothing. Refuses, without writing, while reconciled days are listed, a
-// statement exists for a staged day, or inconsistencies remain.
+// statement exists for a staged day, or inconsistencies remain. Reads the
+// view once, into the connection's temporary table grava_extrato_item,
+// gone again when it returns.
 // `progress`, when given, is told the number of the write's statements
 // run so far: 0 once the transaction is open, then after each header, its
 // stored file, and the entries; a caller may show it (or a test stop there).
