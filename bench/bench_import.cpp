@@ -3,8 +3,9 @@
 // statements) on SQLite and (when ORVEX_TEST_PG names a server)
 // PostgreSQL, each beside the database's own bulk insert of the same
 // staging rows; the matched view as the review reads it. Figures in
-// bench/README.md. ORVEX_BENCH_EXPLAIN=1 prints the plans of the matched
-// view and of the checks' key query over the staged file first.
+// bench/README.md. ORVEX_BENCH_EXPLAIN=1 (=many: of the file with many
+// histories) prints the plans of the matched view and of the checks' key
+// query over the staged file first.
 #include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
@@ -42,30 +43,48 @@ const int Entries = qEnvironmentVariableIntValue("ORVEX_BENCH_ENTRIES") > 0
                         ? qEnvironmentVariableIntValue("ORVEX_BENCH_ENTRIES")
                         : 100000;
 
-// Account 98765-4 of the demo data (bank 237), entries over 20 days of
-// 2025 with histories that every rule of the bank matches.
-const QByteArray& statementFile() {
-    static const QByteArray bytes = [] {
-        using namespace statementbuilder;
-        const char* const histories[][2] = {
-            {"TARIFA BANCARIA", "D"},   {"DEPOSITO EM DINHEIRO", "C"}, {"CHEQUE COMPENSADO", "D"},
-            {"CHEQUE DEPOSITADO", "C"}, {"PAGAMENTO FORNECEDOR", "D"}, {"TED RECEBIDA", "C"}};
-        QStringList lines{febrabanHeader(1000000)};
-        qint64 debits = 0, credits = 0;
-        for (int i = 0; i < Entries; ++i) {
-            Entry e;
-            e.date = QDate(2025, 3, 1).addDays(i % 20);
-            const auto& h = histories[i % 6];
+// Account 98765-4 of the demo data (bank 237), entries over `days` days of
+// 2025. Few histories: six that every rule of the bank matches, as a bank
+// sends them. Many: 1,954 distinct histories (a supplier's name or a
+// deposit's origin in the text, as OFX memos and some banks carry) that the
+// bank's prefix rules match.
+enum Histories { Few = 6, Many = 1954 };
+
+// Days: 20 by default, a month of a busy account; 1 for a day's file, as
+// banks mostly send (every statement header stores a copy of the file, so
+// the write of a 24 MB file over 20 days stores 480 MB).
+const QByteArray& statementFile(Histories histories = Few, int days = 20) {
+    static std::map<std::pair<Histories, int>, QByteArray> files;
+    QByteArray& bytes = files[{histories, days}];
+    if (!bytes.isEmpty())
+        return bytes;
+    using namespace statementbuilder;
+    const char* const few[][2] = {{"TARIFA BANCARIA", "D"},      {"DEPOSITO EM DINHEIRO", "C"},
+                                  {"CHEQUE COMPENSADO", "D"},    {"CHEQUE DEPOSITADO", "C"},
+                                  {"PAGAMENTO FORNECEDOR", "D"}, {"TED RECEBIDA", "C"}};
+    QStringList lines{febrabanHeader(1000000)};
+    qint64 debits = 0, credits = 0;
+    for (int i = 0; i < Entries; ++i) {
+        Entry e;
+        e.date = QDate(2025, 3, 1).addDays(i % days);
+        if (histories == Few) {
+            const auto& h = few[i % 6];
             e.history = QString::fromLatin1(h[0]);
             e.type = QString::fromLatin1(h[1]);
-            e.cents = 100 + (i * 7919) % 1000000;
-            e.document = QString::number(100000 + i);
-            (e.type == QLatin1String("D") ? debits : credits) += e.cents;
-            lines << febrabanDetail(e, FebrabanProfile::Bank237);
+        } else {
+            const int k = i % Many;
+            e.history = (k % 2 ? QStringLiteral("DEPOSITO ONLINE ")
+                               : QStringLiteral("PAGAMENTO FORNECEDOR ")) +
+                        QString::number(k / 2);
+            e.type = k % 2 ? QStringLiteral("C") : QStringLiteral("D");
         }
-        lines << febrabanTrailer(debits, credits);
-        return fileBytes(lines);
-    }();
+        e.cents = 100 + (i * 7919) % 1000000;
+        e.document = QString::number(100000 + i);
+        (e.type == QLatin1String("D") ? debits : credits) += e.cents;
+        lines << febrabanDetail(e, FebrabanProfile::Bank237);
+    }
+    lines << febrabanTrailer(debits, credits);
+    bytes = fileBytes(lines);
     return bytes;
 }
 
@@ -131,7 +150,7 @@ void ImportToReview(benchmark::State& state) {
     Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
-    const QByteArray& bytes = statementFile();
+    const QByteArray& bytes = statementFile(Histories(state.range(1)));
     for (auto _ : state) {
         try {
             const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
@@ -149,9 +168,8 @@ void ImportToReview(benchmark::State& state) {
     }
 }
 BENCHMARK(ImportToReview)
-    ->ArgNames({"postgres"})
-    ->Arg(SQLite)
-    ->Arg(PostgreSQL)
+    ->ArgNames({"postgres", "histories"})
+    ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -169,7 +187,7 @@ void ImportEndToEnd(benchmark::State& state) {
     Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
-    const QByteArray& bytes = statementFile();
+    const QByteArray& bytes = statementFile(Histories(state.range(1)), int(state.range(2)));
     for (auto _ : state) {
         try {
             const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
@@ -189,9 +207,8 @@ void ImportEndToEnd(benchmark::State& state) {
     }
 }
 BENCHMARK(ImportEndToEnd)
-    ->ArgNames({"postgres"})
-    ->Arg(SQLite)
-    ->Arg(PostgreSQL)
+    ->ArgNames({"postgres", "histories", "days"})
+    ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many}, {1, 20}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -200,7 +217,7 @@ void ImportPhases(benchmark::State& state) {
     Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
-    const QByteArray& bytes = statementFile();
+    const QByteArray& bytes = statementFile(Histories(state.range(1)), int(state.range(2)));
     double read = 0, stage = 0, check = 0, write = 0;
     for (auto _ : state) {
         try {
@@ -234,15 +251,15 @@ void ImportPhases(benchmark::State& state) {
     state.counters["write_ms"] = write / n;
 }
 BENCHMARK(ImportPhases)
-    ->ArgNames({"postgres"})
-    ->Arg(SQLite)
-    ->Arg(PostgreSQL)
+    ->ArgNames({"postgres", "histories", "days"})
+    ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many}, {1, 20}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // The staged file in the import's transaction, rolled back by the caller.
-void stageFile(Demo& d) {
-    const StatementFile file = readFebraban(statementFile(), {FebrabanProfile::Bank237, {}});
+void stageFile(Demo& d, Histories histories) {
+    const StatementFile file =
+        readFebraban(statementFile(histories), {FebrabanProfile::Bank237, {}});
     d.database->startTransaction();
     Staging staging(*d.database);
     staging.empty();
@@ -256,11 +273,11 @@ void MatchedView(benchmark::State& state) {
     if (!ready(state, d))
         return;
     try {
-        stageFile(d);
+        stageFile(d, Histories(state.range(1)));
         for (auto _ : state) {
             db::Query view;
             view.setDatabaseName(d.database->databaseName());
-            view.setSql(matchedViewSql());
+            view.setSql(matchedViewSql(d.database->backend()));
             view.open();
             if (view.recordCount() != Entries) {
                 state.SkipWithError("rows lost");
@@ -273,20 +290,20 @@ void MatchedView(benchmark::State& state) {
     d.database->rollback();
 }
 BENCHMARK(MatchedView)
-    ->ArgNames({"postgres"})
-    ->Arg(SQLite)
-    ->Arg(PostgreSQL)
+    ->ArgNames({"postgres", "histories"})
+    ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 // The plans of the matched view and of the checks' key query over the
 // staged file (SQLite's query plan, PostgreSQL's EXPLAIN ANALYZE).
-void explain(BackendArg backend) {
+void explain(BackendArg backend, Histories histories) {
     Demo& d = demo(backend);
     if (!d.database)
         return;
-    stageFile(d);
-    for (const QStringList& sql : {matchedViewSql(), matchedKeysSql()}) {
+    stageFile(d, histories);
+    for (const QStringList& sql :
+         {matchedViewSql(d.database->backend()), matchedKeysSql(d.database->backend())}) {
         QSqlQuery plan(d.host->database());
         plan.exec((backend == SQLite ? QStringLiteral("explain query plan ")
                                      : QStringLiteral("explain (analyze, buffers) ")) +
@@ -423,8 +440,9 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (qEnvironmentVariableIsSet("ORVEX_BENCH_EXPLAIN")) {
-        explain(SQLite);
-        explain(PostgreSQL);
+        const Histories histories = qgetenv("ORVEX_BENCH_EXPLAIN") == "many" ? Many : Few;
+        explain(SQLite, histories);
+        explain(PostgreSQL, histories);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -241,7 +241,7 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     // history, agency and account: the file's distinct keys tell the check
     // account (the view's first row's) and whether any row can fail, and
     // only rows that can are read from the view.
-    Statement keys(m_database, matchedKeysSql());
+    Statement keys(m_database, matchedKeysSql(m_database.backend()));
     keys.query.open();
     const ViewColumns keyColumns(keys.query);
     std::optional<double> firstAccount;
@@ -260,7 +260,7 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
 
     QList<Inconsistency> errors;
     if (failing) {
-        Statement view(m_database, matchedViewCheckSql());
+        Statement view(m_database, matchedViewCheckSql(m_database.backend()));
         db::Query& q = view.query;
         q.setParam(QStringLiteral("banco_exigido"), requiredBank(options));
         q.setParam(QStringLiteral("conta"), options.account);
@@ -285,7 +285,7 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
 
     const StagedDays days = ultimaDataExtrato();
     if (days.count > 0 && staged && extratoExiste(checkAccount, days.latest)) {
-        Statement last(m_database, matchedViewLastRowSql());
+        Statement last(m_database, matchedViewLastRowSql(m_database.backend()));
         db::Query& q = last.query;
         q.open();
         errors.append(

@@ -139,14 +139,28 @@ QStringList matchedColumns(bool lineColumns) {
                    };
 }
 
-QStringList matchedJoins(const QString& source, const QString& historyKey) {
+// Every line has exactly one row of `escolha` and one of `chave`, and
+// every row of those has its lines, so an inner and a full join give the
+// same rows. A nested loop over the lines takes minutes on a file of many
+// distinct histories, and PostgreSQL, which keeps no statistics of the
+// session's staged rows, takes them for a few dozen and picks one for an
+// inner join; it runs a full join only by hashing or merging. SQLite,
+// without statistics (the database is never analysed), indexes the keys
+// of `escolha` and `chave` on the fly for an inner join, but not for a
+// full one.
+QString joinTo(db::Backend backend) {
+    return backend == db::Backend::PostgreSQL ? QStringLiteral("  full join ")
+                                              : QStringLiteral("  join ");
+}
+
+QStringList matchedJoins(db::Backend backend, const QString& source, const QString& historyKey) {
     return {
         QStringLiteral("  from ") + source + QStringLiteral(" t"),
-        QStringLiteral("  join escolha m"),
+        joinTo(backend) + QStringLiteral("escolha m"),
         QStringLiteral("    on m.k_banco = coalesce(t.banco, -1)"),
         QStringLiteral("   and m.k_tipo = coalesce(t.tipo, '')"),
         QStringLiteral("   and m.k_historico = ") + historyKey,
-        QStringLiteral("  join chave k"),
+        joinTo(backend) + QStringLiteral("chave k"),
         QStringLiteral("    on k.k_banco = coalesce(t.banco, -1)"),
         QStringLiteral("   and k.k_agencia = coalesce(t.agencia, '')"),
         QStringLiteral("   and k.k_digito_agencia = coalesce(t.digito_agencia, '')"),
@@ -156,55 +170,75 @@ QStringList matchedJoins(const QString& source, const QString& historyKey) {
 }
 
 // The view over the staged lines: their columns and sums, grouped.
-QStringList viewSelect() {
-    return matchedColumns(true) + matchedJoins(QStringLiteral("orvex_fin.temp_extrato_bancario"),
+QStringList viewSelect(db::Backend backend) {
+    return matchedColumns(true) + matchedJoins(backend,
+                                               QStringLiteral("orvex_fin.temp_extrato_bancario"),
                                                QStringLiteral("coalesce(upper(t.historico), '')"));
 }
 
-QStringList viewGroupBy() {
-    return {
-        QStringLiteral(
-            " group by case when k.sequencial_conta_corrente is null then 1 else 0 end,"),
-        QStringLiteral("       k.sequencial_conta_corrente, t.data_lancamento, t.tipo,"),
-        QStringLiteral("       t.numero_documento, m.historico, m.codigo_historico,"),
-        QStringLiteral("       t.banco, t.agencia, t.digito_agencia, t.conta, t.digito_conta,"),
-        QStringLiteral(
-            "       t.saldo_inicial, t.total_debito, t.total_credito, k.sequencial_agencia,"),
-        QStringLiteral(
-            "       m.codigo_especie_movimento, m.codigo_objeto_custo, m.codigo_empenho,"),
-        QStringLiteral("       m.tipo_especie, m.marca"),
+// The view's groups in the order of its rows (account key, none last;
+// date; type; document; history): the order lists every term, so that
+// SQLite sorts once for both.
+const QStringList& groupTerms() {
+    static const QStringList terms = {
+        QStringLiteral("case when k.sequencial_conta_corrente is null then 1 else 0 end"),
+        QStringLiteral("k.sequencial_conta_corrente"),
+        QStringLiteral("t.data_lancamento"),
+        QStringLiteral("t.tipo"),
+        QStringLiteral("t.numero_documento"),
+        QStringLiteral("m.historico"),
+        QStringLiteral("m.codigo_historico"),
+        QStringLiteral("t.banco"),
+        QStringLiteral("t.agencia"),
+        QStringLiteral("t.digito_agencia"),
+        QStringLiteral("t.conta"),
+        QStringLiteral("t.digito_conta"),
+        QStringLiteral("t.saldo_inicial"),
+        QStringLiteral("t.total_debito"),
+        QStringLiteral("t.total_credito"),
+        QStringLiteral("k.sequencial_agencia"),
+        QStringLiteral("m.codigo_especie_movimento"),
+        QStringLiteral("m.codigo_objeto_custo"),
+        QStringLiteral("m.codigo_empenho"),
+        QStringLiteral("m.tipo_especie"),
+        QStringLiteral("m.marca"),
     };
+    return terms;
+}
+
+QStringList viewGroupBy() {
+    return {QStringLiteral(" group by ") + groupTerms().join(QStringLiteral(", "))};
 }
 
 // Both databases put nulls at opposite ends of an ascending and a
 // descending order, so the descending order is the view's exact reverse.
 QStringList viewOrderBy(bool reverse) {
-    const QString d = reverse ? QStringLiteral(" desc") : QString();
-    return {
-        QStringLiteral(
-            " order by case when k.sequencial_conta_corrente is null then 1 else 0 end") +
-            d + QLatin1Char(','),
-        QStringLiteral("       k.sequencial_conta_corrente") + d +
-            QStringLiteral(", t.data_lancamento") + d + QStringLiteral(", t.tipo") + d +
-            QLatin1Char(','),
-        QStringLiteral("       t.numero_documento") + d + QStringLiteral(", m.historico") + d +
-            QStringLiteral(", m.codigo_historico") + d,
-    };
+    return {QStringLiteral(" order by ") +
+            groupTerms().join(reverse ? QStringLiteral(" desc, ") : QStringLiteral(", ")) +
+            (reverse ? QStringLiteral(" desc") : QString())};
 }
 
 } // namespace
 
-QStringList matchedViewSql() {
-    return matchCtes() + viewSelect() + viewGroupBy() + viewOrderBy(false);
+QStringList matchedViewSql(db::Backend backend) {
+    return matchCtes() + viewSelect(backend) + viewGroupBy() + viewOrderBy(false);
 }
 
-QStringList matchedViewLastRowSql() {
-    return matchCtes() + viewSelect() + viewGroupBy() + viewOrderBy(true) +
+QStringList matchedViewSql() {
+    return matchedViewSql(db::Backend::SQLite);
+}
+
+QStringList matchedViewLastRowSql(db::Backend backend) {
+    return matchCtes() + viewSelect(backend) + viewGroupBy() + viewOrderBy(true) +
            QStringList{QStringLiteral(" limit 1")};
 }
 
-QStringList matchedViewCheckSql() {
-    return matchCtes() + viewSelect() +
+QStringList matchedViewCheckSql(db::Backend backend) {
+    // The condition has "is null" alternatives, so it keeps rows that lack
+    // a side of the full join; one that dropped them would let PostgreSQL
+    // make the full join one-sided again, which it may run as a nested
+    // loop.
+    return matchCtes() + viewSelect(backend) +
            QStringList{
                QStringLiteral(" where (:banco_exigido <> 0 and coalesce(t.banco, 0) <> "
                               ":banco_exigido)"),
@@ -217,9 +251,10 @@ QStringList matchedViewCheckSql() {
            viewGroupBy() + viewOrderBy(false);
 }
 
-QStringList matchedKeysSql() {
+QStringList matchedKeysSql(db::Backend backend) {
     return matchCtes() + matchedColumns(false) +
-           matchedJoins(QStringLiteral("linha"), QStringLiteral("coalesce(t.historico, '')"));
+           matchedJoins(backend, QStringLiteral("linha"),
+                        QStringLiteral("coalesce(t.historico, '')"));
 }
 
 QStringList stagedLineSql() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Dialect.h"
+
 #include <QStringList>
 
 namespace importcore {
@@ -9,21 +11,24 @@ namespace importcore {
 // Q_TempExtratoBancario: the staged lines grouped and matched to the
 // module's bank histories through the bank's conversion rules, with their
 // agency and account keys; ordered by account key (none last) and date.
+// The text differs by backend only in how the lines meet their matches.
+QStringList matchedViewSql(db::Backend backend);
+// The SQLite form, for callers that do not name the backend yet.
 QStringList matchedViewSql();
 
 // The rows of the matched view that may fail a check of ValidaImportacao
 // (a superset: the checks decide), given the bank code the check insists
 // on (:banco_exigido, 0 for none) and the dialog's account (:conta).
-QStringList matchedViewCheckSql();
+QStringList matchedViewCheckSql(db::Backend backend);
 
 // The last row of the matched view.
-QStringList matchedViewLastRowSql();
+QStringList matchedViewLastRowSql(db::Backend backend);
 
 // One row per distinct bank, type, history, agency and account of the
 // staged lines, with the matched view's columns but the line's own (date,
 // document, amounts): what the checks of a row read, for a whole file in a
 // few rows.
-QStringList matchedKeysSql();
+QStringList matchedKeysSql(db::Backend backend);
 
 // One staged line, if there is any.
 QStringList stagedLineSql();
