@@ -49,9 +49,9 @@ QString alreadyImportedWarning(const QDate& day) {
 }
 
 // The matched view as a sub-select named v.
-QStringList fromMatchedView() {
+QStringList fromMatchedView(db::Backend backend) {
     QStringList sql{QStringLiteral("  from (")};
-    for (const QString& line : matchedViewSql())
+    for (const QString& line : matchedViewSql(backend))
         sql << QStringLiteral("        ") + line;
     sql << QStringLiteral("       ) v");
     return sql;
@@ -88,13 +88,13 @@ public:
                                   QStringLiteral("   codigo_especie_movimento, codigo_empenho,"),
                                   QStringLiteral("   codigo_objeto_custo)"),
                                   QStringLiteral("select")} +
-                          columns + fromMatchedView())
+                          columns + fromMatchedView(m_database.backend()))
                 .query.execSQL();
             return;
         }
         Statement(m_database, QStringList{QStringLiteral("create temp table grava_extrato_item as"),
                                           QStringLiteral("select row_number() over () ordem,")} +
-                                  columns + fromMatchedView())
+                                  columns + fromMatchedView(m_database.backend()))
             .query.execSQL();
     }
     ~ViewRows() {
