@@ -260,12 +260,14 @@ private:
         }
         // The server compresses the file as it stores it; LZ4, where it has
         // it, takes half the time of its default and reads back the same.
-        try {
+        // Asked first: a failed SET would abort the import's transaction.
+        Statement lz4(m_database, {QStringLiteral("select 1 from pg_settings"),
+                                   QStringLiteral(" where name = 'default_toast_compression'"),
+                                   QStringLiteral("   and 'lz4' = any(enumvals)")});
+        lz4.query.open();
+        if (!lz4.query.isEmpty())
             Statement(m_database, {QStringLiteral("set local default_toast_compression = 'lz4'")})
                 .query.execSQL();
-        } catch (const db::DatabaseError&) {
-            // An older server or one built without LZ4 keeps its own.
-        }
         const LibPq& pq = LibPq::instance();
         const QByteArray text = QByteArray("UPDATE ORVEX_FIN.EXTRATO_BANCARIO"
                                            "   SET ARQUIVO_IMPORTADO = $1::bytea"
