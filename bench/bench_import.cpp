@@ -47,8 +47,9 @@ const int Entries = qEnvironmentVariableIntValue("ORVEX_BENCH_ENTRIES") > 0
 // 2025. Few histories: six that every rule of the bank matches, as a bank
 // sends them. Many: 1,954 distinct histories (a supplier's name or a
 // deposit's origin in the text, as OFX memos and some banks carry) that the
-// bank's prefix rules match.
-enum Histories { Few = 6, Many = 1954 };
+// bank's prefix rules match. Unmatched: the same, and every thousandth line
+// with a history that no rule matches, so that the checks read the view.
+enum Histories { Few = 6, Many = 1954, Unmatched = 1955 };
 
 // Days: 20 by default, a month of a busy account; 1 for a day's file, as
 // banks mostly send (every statement header stores a copy of the file, so
@@ -71,6 +72,9 @@ const QByteArray& statementFile(Histories histories = Few, int days = 20) {
             const auto& h = few[i % 6];
             e.history = QString::fromLatin1(h[0]);
             e.type = QString::fromLatin1(h[1]);
+        } else if (histories == Unmatched && i % 1000 == 999) {
+            e.history = QStringLiteral("SAQUE 24 HORAS");
+            e.type = QStringLiteral("D");
         } else {
             const int k = i % Many;
             e.history = (k % 2 ? QStringLiteral("DEPOSITO ONLINE ")
@@ -145,20 +149,23 @@ void ParseFebraban(benchmark::State& state) {
 BENCHMARK(ParseFebraban)->Unit(benchmark::kMillisecond);
 
 // Read, stage, match and check; rolled back afterwards. A clean file
-// records no error row, so nothing is committed.
+// records no error row, so nothing is committed; an unmatched line fails
+// two checks (no history, no species), whose rows are committed.
 void ImportToReview(benchmark::State& state) {
     Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
-    const QByteArray& bytes = statementFile(Histories(state.range(1)));
+    const Histories histories = Histories(state.range(1));
+    const int errorRows = histories == Unmatched ? 2 * (Entries / 1000) : 0;
+    const QByteArray& bytes = statementFile(histories);
     for (auto _ : state) {
         try {
             const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
             state.PauseTiming();
             d.database->rollback();
             state.ResumeTiming();
-            if (result.staged != Entries || result.checks.errorRows != 0) {
-                state.SkipWithError("not a clean import");
+            if (result.staged != Entries || result.checks.errorRows != errorRows) {
+                state.SkipWithError("unexpected error rows");
                 return;
             }
         } catch (const std::exception& e) {
@@ -169,7 +176,7 @@ void ImportToReview(benchmark::State& state) {
 }
 BENCHMARK(ImportToReview)
     ->ArgNames({"postgres", "histories"})
-    ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many}})
+    ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many, Unmatched}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
