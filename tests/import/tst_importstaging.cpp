@@ -266,7 +266,7 @@ void tst_ImportStaging::matching() {
     ORVEX_TRY({
         f.stage(lines, stagingSqlFor(FebrabanProfile::Bank237));
         db::Query q;
-        q.setSql(matchedViewSql());
+        q.setSql(matchedViewSql(f.database->backend()));
         q.open();
         QStringList rows;
         for (q.first(); !q.eof(); q.next()) {

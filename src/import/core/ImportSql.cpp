@@ -224,10 +224,6 @@ QStringList matchedViewSql(db::Backend backend) {
     return matchCtes() + viewSelect(backend) + viewGroupBy() + viewOrderBy(false);
 }
 
-QStringList matchedViewSql() {
-    return matchedViewSql(db::Backend::SQLite);
-}
-
 QStringList matchedViewLastRowSql(db::Backend backend) {
     return matchCtes() + viewSelect(backend) + viewGroupBy() + viewOrderBy(true) +
            QStringList{QStringLiteral(" limit 1")};

@@ -13,8 +13,6 @@ namespace importcore {
 // agency and account keys; ordered by account key (none last) and date.
 // The text differs by backend only in how the lines meet their matches.
 QStringList matchedViewSql(db::Backend backend);
-// The SQLite form, for callers that do not name the backend yet.
-QStringList matchedViewSql();
 
 // The rows of the matched view that may fail a check of ValidaImportacao
 // (a superset: the checks decide), given the bank code the check insists
