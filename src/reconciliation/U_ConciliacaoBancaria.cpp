@@ -6,6 +6,7 @@
 #include "framework/controls/DBEdit.h"
 #include "framework/controls/DateEdit.h"
 #include "framework/controls/KeyLookupComboBox.h"
+#include "framework/controls/Labels.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -29,6 +30,10 @@
 
 namespace reconciliation {
 
+using framework::caption;
+using framework::newLabel;
+using framework::setTextColor;
+
 namespace {
 
 const QColor navy(0x00, 0x00, 0x80);
@@ -45,27 +50,6 @@ db::DataSource* newSource(QObject* owner, const QString& name, db::Query* query)
     source->setObjectName(name);
     source->setDataSet(query);
     return source;
-}
-
-QLabel* newLabel(QWidget* parent, const QString& name, const QString& text) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-// A caption in bold, as the window's field captions are.
-QLabel* caption(QWidget* parent, const QString& text) {
-    QLabel* label = newLabel(parent, QString(), text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
-void setTextColor(QWidget& widget, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget.setPalette(palette);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "import/core/BatchInsert.h"
 #include "import/core/ImportSql.h"
+#include "import/core/ImportStatement.h"
 #include "import/core/Staging.h"
 
 #include "db/Database.h"
@@ -16,15 +17,6 @@ namespace {
 constexpr int ReconciledDatesKey = 7;
 
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
-
-// One statement on the import's connection.
-struct Statement {
-    Statement(db::Database& database, const QStringList& sql) {
-        query.setDatabaseName(database.databaseName());
-        query.setSql(sql);
-    }
-    db::Query query;
-};
 
 // The day of a date column. SQLite hands dates over as ISO text; reading
 // them as a day asks no time zone, which a date-time would for every row.

@@ -2,6 +2,7 @@
 
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportSql.h"
+#include "import/core/ImportStatement.h"
 #include "import/core/LibPq.h"
 
 #include "db/Database.h"
@@ -16,15 +17,6 @@ namespace importcore {
 namespace {
 
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
-
-// A statement on the import's connection, used once.
-struct Statement {
-    Statement(db::Database& database, const QStringList& sql) {
-        query.setDatabaseName(database.databaseName());
-        query.setSql(sql);
-    }
-    db::Query query;
-};
 
 // ProximoSequencial on the import's connection, which need not be Data_Base.
 double proximoSequencial(db::Database& database, const QString& sequence) {

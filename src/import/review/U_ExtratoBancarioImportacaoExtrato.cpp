@@ -6,6 +6,7 @@
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBEdit.h"
 #include "framework/controls/DBGrid.h"
+#include "framework/controls/Labels.h"
 #include "framework/printing/C_Preview.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
@@ -30,32 +31,16 @@
 
 namespace importreview {
 
+using framework::caption;
+using framework::newLabel;
+using framework::setTextColor;
+
 namespace {
 
 const QString AmountFormat = QStringLiteral("###,###,##0.00");
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 const QColor CellColor(255, 255, 128);
 const QColor Green(12, 192, 52);
-
-void setTextColor(QWidget& widget, const QColor& color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget.setPalette(palette);
-}
-
-QLabel* newLabel(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QLabel* caption(QWidget* parent, const QString& text) {
-    QLabel* label = newLabel(parent, QString(), text);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
 
 } // namespace
 
