@@ -75,9 +75,11 @@ class TstDateEdit : public QObject {
         QPoint charPoint(int index) const {
             const QLineEdit* edit = text();
             const QFontMetrics metrics = edit->fontMetrics();
+            // An unbound data box shows its empty text again once left.
             const QString shown = edit->text();
+            const QChar at = index < shown.size() ? shown.at(index) : QLatin1Char(' ');
             const int x = edit->x() + 2 + metrics.horizontalAdvance(shown.left(index)) +
-                          metrics.horizontalAdvance(shown.at(index)) / 2;
+                          metrics.horizontalAdvance(at) / 2;
             return {x, edit->geometry().center().y()};
         }
 

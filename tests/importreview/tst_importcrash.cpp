@@ -21,11 +21,16 @@ struct Held {
     bool operator==(const Held&) const = default;
 };
 
+QString describe(const Held& held) {
+    return QStringLiteral("%1 headers, %2 entries, %3 files")
+        .arg(held.headers)
+        .arg(held.entries)
+        .arg(held.files);
+}
+
+// For QCOMPARE, which frees what it gets.
 char* toString(const Held& held) {
-    return QTest::toString(QStringLiteral("%1 headers, %2 entries, %3 files")
-                               .arg(held.headers)
-                               .arg(held.entries)
-                               .arg(held.files));
+    return QTest::toString(describe(held));
 }
 
 const Held kNone{0, 0, 0};
@@ -167,7 +172,7 @@ private Q_SLOTS:
             QThread::usleep(unsigned(duration * 5 * i / (4 * moments)));
             kill(helper);
             const Held now = held();
-            QVERIFY2(now == kNone || now == kAll, toString(now));
+            QVERIFY2(now == kNone || now == kAll, qPrintable(describe(now)));
             if (now == kAll) {
                 ++all;
                 QVERIFY(forget());
