@@ -17,4 +17,17 @@ namespace reconciliation {
 ControlesConta criaPainelConta(QWidget& panel, QGridLayout& grid, db::Query& empresas,
                                db::Query& conta, const QColor& corRotulos = QColor());
 
+// The window's own names for the controls of its account rows; both windows
+// publish them under the same names.
+template <class Janela> void publicaControles(Janela& janela, const ControlesConta& controles) {
+    janela.DBLookupComboBox1 = controles.empresa;
+    janela.Edit_Conta = controles.Edit_Conta;
+    janela.b_Conta = controles.b_Conta;
+    janela.L_ContaCorrente = controles.L_ContaCorrente;
+    janela.L_Banco = controles.L_Banco;
+    janela.L_BancoDescricao = controles.L_BancoDescricao;
+    janela.L_Agencia = controles.L_Agencia;
+    janela.L_AgenciaDescricao = controles.L_AgenciaDescricao;
+}
+
 } // namespace reconciliation

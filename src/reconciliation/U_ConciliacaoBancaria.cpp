@@ -118,14 +118,7 @@ QWidget* TF_ConciliacaoBancaria::buildAccountPanel() {
     grid->setVerticalSpacing(6);
 
     m_controlesConta = criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta);
-    DBLookupComboBox1 = m_controlesConta.empresa;
-    Edit_Conta = m_controlesConta.Edit_Conta;
-    b_Conta = m_controlesConta.b_Conta;
-    L_ContaCorrente = m_controlesConta.L_ContaCorrente;
-    L_Banco = m_controlesConta.L_Banco;
-    L_BancoDescricao = m_controlesConta.L_BancoDescricao;
-    L_Agencia = m_controlesConta.L_Agencia;
-    L_AgenciaDescricao = m_controlesConta.L_AgenciaDescricao;
+    publicaControles(*this, m_controlesConta);
 
     AdrockDateTimeEdit1 = new framework::DateEdit(panel);
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));

@@ -181,14 +181,7 @@ QWidget* TF_ExtratoBancario::buildAccountPanel() {
     grid->setVerticalSpacing(6);
 
     m_controlesConta = reconciliation::criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta, navy);
-    DBLookupComboBox1 = m_controlesConta.empresa;
-    Edit_Conta = m_controlesConta.Edit_Conta;
-    b_Conta = m_controlesConta.b_Conta;
-    L_ContaCorrente = m_controlesConta.L_ContaCorrente;
-    L_Banco = m_controlesConta.L_Banco;
-    L_BancoDescricao = m_controlesConta.L_BancoDescricao;
-    L_Agencia = m_controlesConta.L_Agencia;
-    L_AgenciaDescricao = m_controlesConta.L_AgenciaDescricao;
+    reconciliation::publicaControles(*this, m_controlesConta);
 
     AdrockDateTimeEdit1 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit1"));
     AdrockDateTimeEdit2 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit2"));
