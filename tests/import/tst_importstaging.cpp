@@ -5,6 +5,7 @@
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportSql.h"
+#include "import/core/MatchedRows.h"
 #include "import/core/Staging.h"
 
 #include "db/Query.h"
@@ -26,6 +27,7 @@ private slots:
     void stagedTextsKeepEveryCharacter();
     void matching_data();
     void matching();
+    void writtenRowsAreTheView();
     void checkTexts();
     void failingLinesAmongCleanOnes();
     void existingAndReconciledStatements();
@@ -284,6 +286,113 @@ void tst_ImportStaging::matching() {
         options.account = 2;
         ImportChecks(*f.database).validaImportacao(options);
         QCOMPARE(errorKinds(sql), errors);
+    });
+}
+
+// The write takes the view's rows without reading the view: the same rows,
+// sums and order, over what the view groups apart or together (nulls and
+// empty texts, case, balances, unknown keys, a null amount).
+void tst_ImportStaging::writtenRowsAreTheView() {
+    OPEN_FIXTURE(f);
+    QSqlDatabase sql = f.database->connection();
+    const QString values =
+        // banco, agencia, digito_agencia, conta, digito_conta, data, valor, tipo,
+        // historico, documento, saldo_inicial
+        QStringLiteral(
+            "(237, '456', '7', '98765', '4', '2025-03-10', 10.00, 'C', 'DEP', '1', 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-10', 20.00, 'C', 'dep', '1', 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-10', 5.55, 'D', 'TARIFA BANCARIA', null, 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-10', 1.10, 'D', 'TARIFA BANCARIA', '', 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-10', 7.00, 'D', null, '2', 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-10', 8.00, 'D', '', '2', 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-09', 3.00, 'C', 'TED RECEBIDA', 'a', 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-09', 4.00, 'C', 'TED RECEBIDA', 'B', 5),"
+            "(237, '456', '7', '98765', '4', '2025-03-09', 4.00, 'C', 'TED RECEBIDA', 'B', 6),"
+            "(237, '456', '7', '98765', '4', '2025-03-09', null, 'C', 'DEPOSITO', '9', 5),"
+            "(237, '999', '1', '11111', '1', '2025-03-08', 2.00, 'D', 'TARIFA BANCARIA', '1', 5),"
+            "(237, '456', null, '98765', '4', '2025-03-08', 2.50, 'D', 'TARIFA BANCARIA', '1', 5),"
+            "(null, '456', '7', '98765', '4', '2025-03-10', 1.00, 'D', 'PAGAMENTO X', '3', 5),"
+            "(237, '00456', '7', '098765', '4', '2025-03-10', 0.01, 'D', 'pagamento y', '3', "
+            "null)");
+    ORVEX_TRY({
+        f.database->startTransaction();
+        QSqlQuery insert(sql);
+        QVERIFY_SQL(insert,
+                    insert.exec(QStringLiteral("insert into orvex_fin.temp_extrato_bancario"
+                                               " (banco, agencia, digito_agencia, conta,"
+                                               " digito_conta, data_lancamento, valor, tipo,"
+                                               " historico, numero_documento, saldo_inicial)"
+                                               " values ") +
+                                values));
+        const auto shown = [](const QVariant& value) {
+            if (value.isNull())
+                return QStringLiteral("null");
+            const QString text = value.toString();
+            return text.isEmpty() ? QStringLiteral("''") : text;
+        };
+        QStringList fromView;
+        db::Query q;
+        q.setSql(matchedViewSql(f.database->backend()));
+        q.open();
+        for (q.first(); !q.eof(); q.next()) {
+            const auto field = [&](const char* name) -> const db::Field& {
+                return q.fieldByName(QLatin1String(name));
+            };
+            const auto nonZero = [&](const char* name) {
+                return field(name).isNull() || field(name).asFloat() == 0
+                           ? QVariant()
+                           : QVariant(qint64(field(name).asFloat()));
+            };
+            fromView << QStringList{shown(field("sequencial_conta_corrente").isNull()
+                                              ? QVariant()
+                                              : QVariant(qint64(
+                                                    field("sequencial_conta_corrente").asFloat()))),
+                                    field("data_lancamento").asDate().toString(Qt::ISODate),
+                                    shown(field("codigo_historico_bancario").isNull()
+                                              ? QVariant()
+                                              : QVariant(qint64(
+                                                    field("codigo_historico_bancario").asFloat()))),
+                                    shown(field("numero_documento").isNull()
+                                              ? QVariant()
+                                              : QVariant(field("numero_documento").asString())),
+                                    shown(field("valor").isNull()
+                                              ? QVariant()
+                                              : QVariant(qRound64(field("valor").asFloat() * 100))),
+                                    shown(field("codigo_especie_movimento").isNull()
+                                              ? QVariant()
+                                              : QVariant(
+                                                    field("codigo_especie_movimento").asString())),
+                                    shown(nonZero("codigo_empenho")),
+                                    shown(nonZero("codigo_objeto_custo"))}
+                            .join(QLatin1Char('|'));
+        }
+        QStringList written;
+        const auto optional = [](const std::optional<qint64>& value) {
+            return value ? QVariant(*value) : QVariant();
+        };
+        const auto text = [](QByteArrayView value) {
+            return value.isNull() ? QVariant() : QVariant(QString::fromUtf8(value));
+        };
+        MatchedRows rows(*f.database);
+        rows.each([&](const MatchedRow& row) {
+            QCOMPARE(row.ordem, qint64(written.size()) + 1);
+            written << QStringList{shown(optional(row.conta)),
+                                   text(row.dia).toString(),
+                                   shown(optional(row.codigoHistorico)),
+                                   shown(text(row.documento)),
+                                   shown(optional(row.cents)),
+                                   shown(text(row.codigoEspecie)),
+                                   shown(optional(row.codigoEmpenho)),
+                                   shown(optional(row.codigoObjetoCusto))}
+                           .join(QLatin1Char('|'));
+        });
+        QCOMPARE(rows.count(), written.size());
+        QCOMPARE(written, fromView);
+        // What the view does with these lines: the summed pairs and the
+        // split by balance give 12 rows of 14 lines, the unknown account last.
+        QCOMPARE(written.size(), 12);
+        QVERIFY(written.last().startsWith(QStringLiteral("null|")));
+        f.database->rollback();
     });
 }
 

@@ -15,15 +15,6 @@ namespace {
 // Bytes of COPY data sent at a time.
 constexpr qsizetype CopyChunk = 4 << 20;
 
-void* handleOf(db::Database& database, std::initializer_list<const char*> typeNames) {
-    const QVariant handle = database.connection().driver()->handle();
-    for (const char* name : typeNames) {
-        if (qstrcmp(handle.typeName(), name) == 0)
-            return *static_cast<void* const*>(handle.constData());
-    }
-    return nullptr;
-}
-
 // A value in COPY's text form: \N for null, the rest escaped.
 void appendCopyText(QByteArray& out, const char* data, qsizetype size) {
     qsizetype plain = 0;
@@ -54,10 +45,11 @@ void appendCopyText(QByteArray& out, const char* data, qsizetype size) {
 
 } // namespace
 
-BatchInsert::BatchInsert(db::Database& database, const QString& table, const QStringList& columns)
+BatchInsert::BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
+                         Target target)
     : m_texts(size_t(columns.size())) {
     if (database.backend() == db::Backend::SQLite) {
-        m_sqlite = static_cast<sqlite3*>(handleOf(database, {"sqlite3*"}));
+        m_sqlite = sqliteConnection(database);
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?%1").arg(i + 1);
@@ -71,8 +63,9 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
                                     m_sql);
         return;
     }
-    m_postgres = handleOf(database, {"PGconn*", "pg_conn*"});
-    m_sql = QStringLiteral("copy ") + table + QStringLiteral("_sessao (") +
+    m_postgres = LibPq::connection(database);
+    m_sql = QStringLiteral("copy ") + table +
+            (target == Target::SessionView ? QStringLiteral("_sessao (") : QStringLiteral(" (")) +
             columns.join(QStringLiteral(", ")) + QStringLiteral(") from stdin");
     if (!m_postgres || !LibPq::instance().complete())
         throw db::DatabaseError(QStringLiteral("No PostgreSQL connection"), m_sql);
@@ -82,93 +75,102 @@ BatchInsert::~BatchInsert() {
     sqlite3_finalize(m_statement);
 }
 
-const QByteArray& BatchInsert::dateText(const QVariant& value) {
-    const QDate date = value.toDate();
-    if (date != m_lastDate || m_lastDateText.isEmpty()) {
-        m_lastDate = date;
-        m_lastDateText = date.toString(Qt::ISODate).toLatin1();
+const QByteArray& BatchInsert::dateText(int column, const QDate& date) {
+    Buffer& buffer = m_texts[size_t(column)];
+    if (date != buffer.date || buffer.text.isEmpty()) {
+        buffer.date = date;
+        buffer.text = date.toString(Qt::ISODate).toLatin1();
     }
-    return m_lastDateText;
+    return buffer.text;
 }
 
-void BatchInsert::step(const QVariantList& row) {
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        const QVariant& value = row[i];
-        const int at = int(i) + 1;
-        if (value.isNull()) {
-            sqlite3_bind_null(m_statement, at);
-            continue;
-        }
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            sqlite3_bind_int64(m_statement, at, value.toLongLong());
-            break;
-        case QMetaType::Double:
-            sqlite3_bind_double(m_statement, at, value.toDouble());
-            break;
-        case QMetaType::QDate: {
-            const QByteArray& text = dateText(value);
-            sqlite3_bind_text(m_statement, at, text.constData(), int(text.size()),
-                              SQLITE_TRANSIENT);
-            break;
-        }
-        case QMetaType::QString: {
-            // Encoded into the column's own buffer, which outlives the step.
-            const QString& text = *static_cast<const QString*>(value.constData());
-            QByteArray& buffer = m_texts[size_t(i)];
-            buffer.resize(m_utf8.requiredSpace(text.size()));
-            const char* end = m_utf8.appendToBuffer(buffer.data(), text);
-            sqlite3_bind_text(m_statement, at, buffer.constData(), int(end - buffer.constData()),
-                              SQLITE_STATIC);
-            break;
-        }
-        default: {
-            const QByteArray text = value.toString().toUtf8();
-            sqlite3_bind_text(m_statement, at, text.constData(), int(text.size()),
-                              SQLITE_TRANSIENT);
-        }
-        }
-    }
-    const int result = sqlite3_step(m_statement);
-    sqlite3_reset(m_statement);
-    if (result != SQLITE_DONE)
-        throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_sqlite)), m_sql);
-    ++m_written;
+// Encoded into the column's own buffer.
+const QByteArray& BatchInsert::utf8(int column, const QString& text) {
+    Buffer& buffer = m_texts[size_t(column)];
+    buffer.date = QDate();
+    buffer.text.resize(m_utf8.requiredSpace(text.size()));
+    buffer.text.truncate(m_utf8.appendToBuffer(buffer.text.data(), text) - buffer.text.constData());
+    return buffer.text;
 }
 
 void BatchInsert::add(const QVariantList& row) {
-    if (m_statement) {
-        step(row);
-        return;
-    }
     for (qsizetype i = 0; i < row.size(); ++i) {
-        if (i > 0)
-            m_copy += '\t';
         const QVariant& value = row[i];
         if (value.isNull()) {
-            m_copy += "\\N";
+            null();
             continue;
         }
         switch (value.typeId()) {
         case QMetaType::Int:
         case QMetaType::LongLong:
-            m_copy += QByteArray::number(value.toLongLong());
+            integer(value.toLongLong());
             break;
         case QMetaType::Double:
-            m_copy += QByteArray::number(value.toDouble(), 'g', 17);
+            real(value.toDouble());
             break;
         case QMetaType::QDate:
-            m_copy += dateText(value);
+            text(dateText(int(i), value.toDate()));
             break;
-        default: {
-            const QString text = value.toString();
-            QByteArray& buffer = m_texts[size_t(i)];
-            buffer.resize(m_utf8.requiredSpace(text.size()));
-            const char* end = m_utf8.appendToBuffer(buffer.data(), text);
-            appendCopyText(m_copy, buffer.constData(), end - buffer.constData());
+        case QMetaType::QString:
+            text(utf8(int(i), *static_cast<const QString*>(value.constData())));
+            break;
+        default:
+            text(utf8(int(i), value.toString()));
         }
-        }
+    }
+    endRow();
+}
+
+void BatchInsert::separate() {
+    if (m_column++ > 0)
+        m_copy += '\t';
+}
+
+void BatchInsert::null() {
+    if (m_statement) {
+        sqlite3_bind_null(m_statement, ++m_column);
+        return;
+    }
+    separate();
+    m_copy += "\\N";
+}
+
+void BatchInsert::integer(qint64 value) {
+    if (m_statement) {
+        sqlite3_bind_int64(m_statement, ++m_column, value);
+        return;
+    }
+    separate();
+    m_copy += QByteArray::number(value);
+}
+
+void BatchInsert::real(double value) {
+    if (m_statement) {
+        sqlite3_bind_double(m_statement, ++m_column, value);
+        return;
+    }
+    separate();
+    m_copy += QByteArray::number(value, 'g', 17);
+}
+
+void BatchInsert::text(QByteArrayView utf8) {
+    if (m_statement) {
+        sqlite3_bind_text(m_statement, ++m_column, utf8.data(), int(utf8.size()), SQLITE_STATIC);
+        return;
+    }
+    separate();
+    appendCopyText(m_copy, utf8.data(), utf8.size());
+}
+
+void BatchInsert::endRow() {
+    m_column = 0;
+    if (m_statement) {
+        const int result = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        if (result != SQLITE_DONE)
+            throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_sqlite)), m_sql);
+        ++m_written;
+        return;
     }
     m_copy += '\n';
     ++m_pending;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringEncoder>
@@ -20,13 +21,16 @@ namespace importcore {
 
 // Rows written the way each database takes many rows fastest: SQLite, in
 // process, steps one prepared insert per row; PostgreSQL receives them by
-// COPY into the connection's own table under the view (`<table>_sessao`,
-// whose session column defaults to the connection). A row gives one value
-// per column, already as it is to be stored: null, a number, a date or a
-// text (the staging tables' numbers go as exact decimal texts).
+// COPY, for a session view into the connection's own table under it
+// (`<table>_sessao`, whose session column defaults to the connection). A
+// row gives one value per column, already as it is to be stored: null, a
+// number, a date or a text (the staging tables' numbers go as exact
+// decimal texts).
 class BatchInsert {
 public:
-    BatchInsert(db::Database& database, const QString& table, const QStringList& columns);
+    enum class Target { SessionView, Table };
+    BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
+                Target target = Target::SessionView);
     ~BatchInsert();
     BatchInsert(const BatchInsert&) = delete;
     BatchInsert& operator=(const BatchInsert&) = delete;
@@ -35,20 +39,34 @@ public:
     void finish();                     // writes what is left
     int written() const { return m_written; }
 
+    // A row value by value, in the columns' order, then endRow(); a text
+    // must stay valid until endRow().
+    void null();
+    void integer(qint64 value);
+    void real(double value);
+    void text(QByteArrayView utf8);
+    void endRow();
+
 private:
-    void step(const QVariantList& row);
+    void separate(); // before a value of the COPY text
     void flush();
-    const QByteArray& dateText(const QVariant& value);
+    const QByteArray& dateText(int column, const QDate& date);
+    const QByteArray& utf8(int column, const QString& text);
 
     sqlite3* m_sqlite = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     void* m_postgres = nullptr; // libpq's PGconn
     QString m_sql;
     QStringEncoder m_utf8{QStringEncoder::Utf8, QStringConverter::Flag::Stateless};
-    std::vector<QByteArray> m_texts; // one per column, alive until the row is stepped
-    QByteArray m_copy;               // rows in COPY's text form, not yet sent
-    QDate m_lastDate;
-    QByteArray m_lastDateText;
+    // One per column, alive until the row is written; a date's text is
+    // kept while the column's dates repeat.
+    struct Buffer {
+        QByteArray text;
+        QDate date;
+    };
+    std::vector<Buffer> m_texts;
+    QByteArray m_copy; // rows in COPY's text form, not yet sent
+    int m_column = 0;  // of the row being added
     int m_pending = 0;
     int m_written = 0;
 };

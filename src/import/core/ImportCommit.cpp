@@ -1,13 +1,18 @@
 #include "import/core/ImportCommit.h"
 
+#include "import/core/BatchInsert.h"
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 #include "import/core/LibPq.h"
+#include "import/core/MatchedRows.h"
+#include "import/core/RowStream.h"
+#include "import/core/Staging.h"
 
 #include "db/Database.h"
 #include "db/Query.h"
 
+#include <QHash>
 #include <QSqlError>
 
 #include <algorithm>
@@ -40,87 +45,6 @@ QString alreadyImportedWarning(const QDate& day) {
                           "importa-lo novamete! Por favor, verifique!");
 }
 
-// The matched view as a sub-select named v.
-QStringList fromMatchedView(db::Backend backend) {
-    QStringList sql{QStringLiteral("  from (")};
-    for (const QString& line : matchedViewSql(backend))
-        sql << QStringLiteral("        ") + line;
-    sql << QStringLiteral("       ) v");
-    return sql;
-}
-
-// The matched view's rows as the write stores them, read once into a
-// scratch table of the connection, in the view's order (`ordem`, from 1):
-// the headers and the entries both come from it. Dropped again when the
-// write ends, however it ends.
-class ViewRows {
-public:
-    explicit ViewRows(db::Database& database) : m_database(database) {
-        drop();
-        const QStringList columns{
-            QStringLiteral("       v.sequencial_conta_corrente conta, v.data_lancamento dia,"),
-            QStringLiteral("       v.codigo_historico_bancario, v.numero_documento,"),
-            QStringLiteral("       round(v.valor, 2) valor, v.codigo_especie_movimento,"),
-            // A null commitment or cost object stays null, as 0 does.
-            QStringLiteral("       nullif(v.codigo_empenho, 0) codigo_empenho,"),
-            QStringLiteral("       nullif(v.codigo_objeto_custo, 0) codigo_objeto_custo")};
-        if (m_database.backend() == db::Backend::SQLite) {
-            // The rows' own numbers count them in the order they come.
-            Statement(m_database,
-                      {QStringLiteral("create temp table grava_extrato_item"),
-                       QStringLiteral("  (ordem integer primary key, conta, dia,"),
-                       QStringLiteral("   codigo_historico_bancario, numero_documento, valor,"),
-                       QStringLiteral("   codigo_especie_movimento, codigo_empenho,"),
-                       QStringLiteral("   codigo_objeto_custo)")})
-                .query.execSQL();
-            Statement(m_database,
-                      QStringList{QStringLiteral("insert into temp.grava_extrato_item"),
-                                  QStringLiteral("  (conta, dia, codigo_historico_bancario,"),
-                                  QStringLiteral("   numero_documento, valor,"),
-                                  QStringLiteral("   codigo_especie_movimento, codigo_empenho,"),
-                                  QStringLiteral("   codigo_objeto_custo)"),
-                                  QStringLiteral("select")} +
-                          columns + fromMatchedView(m_database.backend()))
-                .query.execSQL();
-            return;
-        }
-        Statement(m_database, QStringList{QStringLiteral("create temp table grava_extrato_item as"),
-                                          QStringLiteral("select row_number() over () ordem,")} +
-                                  columns + fromMatchedView(m_database.backend()))
-            .query.execSQL();
-    }
-    ~ViewRows() {
-        try {
-            drop();
-        } catch (const std::exception&) {
-            // A connection that failed has lost its scratch table with it.
-        }
-    }
-    ViewRows(const ViewRows&) = delete;
-    ViewRows& operator=(const ViewRows&) = delete;
-
-    void drop() {
-        // PostgreSQL would tell the client that a missing table was skipped.
-        if (m_database.backend() != db::Backend::SQLite) {
-            Statement exists(m_database, {QStringLiteral("select 1 where to_regclass('") + name() +
-                                          QStringLiteral("') is not null")});
-            exists.query.open();
-            if (exists.query.isEmpty())
-                return;
-        }
-        Statement(m_database, {QStringLiteral("drop table if exists ") + name()}).query.execSQL();
-    }
-
-    // The temporary schema by name, so that no table of a host schema is meant.
-    QString name() {
-        return m_database.pick(QStringLiteral("temp.grava_extrato_item"),
-                               QStringLiteral("pg_temp.grava_extrato_item"));
-    }
-
-private:
-    db::Database& m_database;
-};
-
 // One statement header per account and day of the matched view, in the
 // view's order, with the number of entries it gets.
 struct Header {
@@ -129,25 +53,34 @@ struct Header {
     int entradas = 0;
 };
 
-QList<Header> headersOf(db::Database& database, ViewRows& rows) {
-    Statement view(database,
-                   {QStringLiteral("select conta, dia, count(*) entradas"),
-                    QStringLiteral("  from ") + rows.name(), QStringLiteral(" group by conta, dia"),
-                    QStringLiteral(" order by min(ordem)")});
-    db::Query& q = view.query;
-    q.open();
+QList<Header> headersOf(const MatchedRows& rows) {
     QList<Header> headers;
-    for (q.first(); !q.eof(); q.next())
-        headers.append({q.field(0).asFloat(), q.field(1).asDate(), int(q.field(2).asInteger())});
+    QHash<QPair<double, QDate>, qsizetype> at;
+    QByteArray lastDay;
+    QDate day;
+    rows.each([&](const MatchedRow& row) {
+        if (row.dia != QByteArrayView(lastDay)) {
+            lastDay = row.dia.toByteArray();
+            day = QDate::fromString(QString::fromLatin1(lastDay), Qt::ISODate);
+        }
+        const double conta = row.conta ? double(*row.conta) : 0;
+        const auto found = at.constFind({conta, day});
+        if (found != at.constEnd()) {
+            ++headers[found.value()].entradas;
+            return;
+        }
+        at.insert({conta, day}, headers.size());
+        headers.append({conta, day, 1});
+    });
     return headers;
 }
 
 // B_GravaClick steps 5 to 7, inside the import's transaction: the headers
-// one by one, then the entries of all of them in one statement from the
-// view's rows, each row to the header of its account and day.
+// one by one, then the entries of all of them by the database's bulk path,
+// each row to the header of its account and day.
 class Writer {
 public:
-    Writer(db::Database& database, ViewRows& rows, const QByteArray& arquivo,
+    Writer(db::Database& database, const MatchedRows& rows, const QByteArray& arquivo,
            const CommitProgress& progress, CommitOutcome& outcome)
         : m_database(database), m_rows(rows), m_arquivo(arquivo), m_progress(progress),
           m_outcome(outcome) {}
@@ -156,7 +89,7 @@ public:
         step();
         for (const Header& header : headers) {
             m_conta = header.conta;
-            localizaExtrato(header.dia);
+            m_idExtrato.insert({header.conta, header.dia}, localizaExtrato(header.dia));
         }
         int entradas = 0;
         for (const Header& header : headers)
@@ -173,7 +106,8 @@ private:
         ++m_steps;
     }
 
-    void localizaExtrato(const QDate& day) {
+    // The header of the account and day, made when there is none.
+    double localizaExtrato(const QDate& day) {
         Statement find(m_database, {QStringLiteral("SELECT E.*"),
                                     QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
                                     QStringLiteral(" WHERE E.DATA_MOVIMENTO = :DATA_MOVIMENTO"),
@@ -181,19 +115,18 @@ private:
         find.query.setParam(QStringLiteral("DATA_MOVIMENTO"), day);
         find.query.setParam(QStringLiteral("CONTA"), m_conta);
         find.query.open();
-        if (find.query.isEmpty()) {
-            criaExtrato(day);
-            return;
-        }
+        if (find.query.isEmpty())
+            return criaExtrato(day);
         // Its entries join it below.
         if (find.query.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C")) {
             if (!m_outcome.datasReabertas.isEmpty())
                 m_outcome.datasReabertas += QStringLiteral(", ");
             m_outcome.datasReabertas += day.toString(DateFormat);
         }
+        return find.query.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat();
     }
 
-    void criaExtrato(const QDate& day) {
+    double criaExtrato(const QDate& day) {
         const double id =
             proximoSequencial(m_database, QStringLiteral("ORVEX_FIN.SQ_EXTRATO_BANCARIO"));
         Statement insert(m_database,
@@ -231,6 +164,7 @@ private:
         }
         ++m_outcome.headers;
         step();
+        return id;
     }
 
     // The file's bytes into header `id`; a blob even for an empty file, so
@@ -279,40 +213,75 @@ private:
                 QString::fromLatin1(text));
     }
 
-    // GravaItem for every row of the view at once, in the view's order.
+    // GravaItem for every row of the view, in the view's order, which is
+    // the order of their keys.
     void gravaItens(int entradas) {
-        QStringList sql{
-            QStringLiteral(" insert into ORVEX_FIN.EXTRATO_BANCARIO_ITEM "),
-            QStringLiteral("   (ID_EXTRATO_BANCARIO_ITEM, ID_EXTRATO_BANCARIO,"),
-            QStringLiteral("    CODIGO_HISTORICO_BANCARIO, DOCUMENTO, VALOR,"),
-            QStringLiteral("    CODIGO_ESPECIE_MOVIMENTO, CODIGO_EMPENHO, CODIGO_OBJETO_CUSTO,"),
-            QStringLiteral("    ORIGEM)"),
-            QStringLiteral(" select ") + chaveItem(entradas) + QStringLiteral(","),
-            QStringLiteral("        e.id_extrato_bancario, t.codigo_historico_bancario,"),
-            QStringLiteral("        t.numero_documento, t.valor, t.codigo_especie_movimento,"),
-            QStringLiteral("        t.codigo_empenho, t.codigo_objeto_custo, 'A'"),
-            QStringLiteral("   from ") + m_rows.name() + QStringLiteral(" t"),
-            QStringLiteral("   join orvex_fin.extrato_bancario e"),
-            QStringLiteral("     on e.sequencial_conta_corrente = t.conta"),
-            QStringLiteral("    and e.data_movimento = t.dia")};
-        // SQLite numbers the keys by the rows' order itself.
-        if (m_database.backend() != db::Backend::SQLite)
-            sql << QStringLiteral("  order by t.ordem");
-        Statement insert(m_database, sql);
-        if (m_database.backend() == db::Backend::SQLite)
-            insert.query.setParam(QStringLiteral("PRIMEIRA_CHAVE"), m_primeiraChave);
-        insert.query.execSQL();
+        const std::vector<qint64> chaves = chavesItens(entradas);
+        BatchInsert insert(
+            m_database, QStringLiteral("orvex_fin.extrato_bancario_item"),
+            {QStringLiteral("id_extrato_bancario_item"), QStringLiteral("id_extrato_bancario"),
+             QStringLiteral("codigo_historico_bancario"), QStringLiteral("documento"),
+             QStringLiteral("valor"), QStringLiteral("codigo_especie_movimento"),
+             QStringLiteral("codigo_empenho"), QStringLiteral("codigo_objeto_custo"),
+             QStringLiteral("origem")},
+            BatchInsert::Target::Table);
+        const auto number = [&insert](const std::optional<qint64>& value) {
+            if (value)
+                insert.integer(*value);
+            else
+                insert.null();
+        };
+        const auto text = [&insert](QByteArrayView value) {
+            if (value.isNull())
+                insert.null();
+            else
+                insert.text(value);
+        };
+        QByteArray lastDay, valor;
+        QDate day;
+        size_t at = 0;
+        m_rows.each([&](const MatchedRow& row) {
+            if (row.dia != QByteArrayView(lastDay)) {
+                lastDay = row.dia.toByteArray();
+                day = QDate::fromString(QString::fromLatin1(lastDay), Qt::ISODate);
+            }
+            insert.integer(chaves[at++]);
+            insert.integer(qint64(m_idExtrato.value({row.conta ? double(*row.conta) : 0, day})));
+            number(row.codigoHistorico);
+            text(row.documento);
+            if (row.cents) {
+                valor = decimalText(*row.cents).toLatin1();
+                insert.text(valor);
+            } else {
+                insert.null();
+            }
+            text(row.codigoEspecie);
+            number(row.codigoEmpenho);
+            number(row.codigoObjetoCusto);
+            insert.text("A");
+            insert.endRow();
+        });
+        insert.finish();
         step();
     }
 
-    // The entries' keys from SQ_EXTRATO_BANCARIO_ITEM. On SQLite a call of
-    // nextval per row costs two statements of its own, so the keys are
-    // taken from the sequence's row in one step and numbered in the insert:
-    // the write already holds the database's only write lock, so no other
-    // connection can take keys in between.
-    QString chaveItem(int entradas) {
-        if (m_database.backend() != db::Backend::SQLite)
-            return QStringLiteral("nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM')");
+    // The entries' keys from SQ_EXTRATO_BANCARIO_ITEM, ascending. On SQLite
+    // a call of nextval per key costs two statements of its own, so they
+    // are taken from the sequence's row in one step: the write already
+    // holds the database's only write lock, so no other connection can
+    // take keys in between.
+    std::vector<qint64> chavesItens(int entradas) {
+        std::vector<qint64> chaves;
+        chaves.reserve(size_t(entradas));
+        if (m_database.backend() != db::Backend::SQLite) {
+            RowStream next(m_database,
+                           QStringLiteral("select nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM')"
+                                          "  from generate_series(1, %1) order by 1")
+                               .arg(entradas));
+            while (next.next())
+                chaves.push_back(next.text(0).toLongLong());
+            return chaves;
+        }
         Statement reserve(m_database,
                           {QStringLiteral("update main.sequencia set valor = valor + :quantos"),
                            QStringLiteral(" where nome = 'orvex_fin.sq_extrato_bancario_item'")});
@@ -325,18 +294,20 @@ private:
         if (last.query.isEmpty())
             throw db::DatabaseError(
                 QStringLiteral("Sequence ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM não existe!"));
-        m_primeiraChave = last.query.field(0).asInteger() - entradas + 1;
-        return QStringLiteral("(:PRIMEIRA_CHAVE - 1 + t.ordem)");
+        const qint64 first = last.query.field(0).asInteger() - entradas + 1;
+        for (int i = 0; i < entradas; ++i)
+            chaves.push_back(first + i);
+        return chaves;
     }
 
     db::Database& m_database;
-    ViewRows& m_rows;
+    const MatchedRows& m_rows;
     const QByteArray& m_arquivo;
     const CommitProgress& m_progress;
     CommitOutcome& m_outcome;
     double m_conta = 0;
-    double m_idArquivo = 0; // the header that received the file's bytes
-    qint64 m_primeiraChave = 0;
+    double m_idArquivo = 0;                          // the header that received the file's bytes
+    QHash<QPair<double, QDate>, double> m_idExtrato; // by account and day
     int m_steps = 0;
 };
 
@@ -367,8 +338,8 @@ QString errorText(const std::exception& error) {
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
                             const CommitProgress& progress) {
     CommitOutcome outcome;
-    ViewRows rows(database);
-    const QList<Header> headers = headersOf(database, rows);
+    const MatchedRows rows(database);
+    const QList<Header> headers = headersOf(rows);
     const double account = headers.isEmpty() ? 0 : headers.first().conta;
 
     ImportChecks checks(database);
@@ -393,7 +364,6 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
         if (!database.inTransaction())
             database.startTransaction();
         Writer(database, rows, arquivo, progress, outcome).run(headers);
-        rows.drop();
         database.commit();
     } catch (const std::exception& error) {
         // DesfazTransacao: nothing of this import stays.

@@ -253,6 +253,29 @@ QStringList matchedKeysSql(db::Backend backend) {
                         QStringLiteral("coalesce(t.historico, '')"));
 }
 
+QStringList matchedLineKeysSql(db::Backend backend) {
+    return matchCtes() +
+           QStringList{
+               QStringLiteral("select t.banco, t.tipo, t.historico, t.agencia, t.digito_agencia,"),
+               QStringLiteral("       t.conta, t.digito_conta, k.sequencial_agencia,"),
+               QStringLiteral("       k.sequencial_conta_corrente, m.historico m_historico,"),
+               QStringLiteral("       m.codigo_historico, m.codigo_especie_movimento,"),
+               QStringLiteral("       m.codigo_objeto_custo, m.codigo_empenho, m.tipo_especie,"),
+               QStringLiteral("       m.marca"),
+           } +
+           matchedJoins(backend, QStringLiteral("linha"),
+                        QStringLiteral("coalesce(t.historico, '')"));
+}
+
+QStringList stagedLinesSql() {
+    return {
+        QStringLiteral("select banco, tipo, upper(historico), agencia, digito_agencia, conta,"),
+        QStringLiteral("       digito_conta, data_lancamento, numero_documento, valor,"),
+        QStringLiteral("       saldo_inicial, total_debito, total_credito"),
+        QStringLiteral("  from orvex_fin.temp_extrato_bancario"),
+    };
+}
+
 QStringList stagedLineSql() {
     return {QStringLiteral("select 1 from orvex_fin.temp_extrato_bancario limit 1")};
 }

@@ -28,6 +28,15 @@ QStringList matchedViewLastRowSql(db::Backend backend);
 // few rows.
 QStringList matchedKeysSql(db::Backend backend);
 
+// The matched view's terms for each distinct bank, type, upper-cased
+// history, agency and account of the staged lines (those seven first, as
+// the lines have them; then the keys and the rule's columns).
+QStringList matchedLineKeysSql(db::Backend backend);
+
+// Every staged line, its first seven columns as matchedLineKeysSql has
+// them, then date, document, amount and the file's balance and totals.
+QStringList stagedLinesSql();
+
 // One staged line, if there is any.
 QStringList stagedLineSql();
 

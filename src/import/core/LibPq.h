@@ -1,5 +1,7 @@
 #pragma once
 
+struct sqlite3;
+
 namespace db {
 class Database;
 }
@@ -19,6 +21,9 @@ struct LibPq {
     using PutCopyEnd = int (*)(void*, const char*);
     using GetResult = void* (*)(void*);
     using ErrorMessage = char* (*)(const void*);
+    using Count = int (*)(const void*);
+    using GetValue = char* (*)(const void*, int, int);
+    using GetCell = int (*)(const void*, int, int);
     Exec exec = nullptr;
     ExecParams execParams = nullptr;
     ResultStatus resultStatus = nullptr;
@@ -27,6 +32,10 @@ struct LibPq {
     PutCopyEnd putCopyEnd = nullptr;
     GetResult getResult = nullptr;
     ErrorMessage errorMessage = nullptr;
+    Count ntuples = nullptr;
+    GetValue getvalue = nullptr;
+    GetCell getisnull = nullptr;
+    GetCell getlength = nullptr;
 
     bool complete() const;
     static const LibPq& instance();
@@ -35,10 +44,14 @@ struct LibPq {
 
     // ExecStatusType values.
     static constexpr int CommandOk = 1;
+    static constexpr int TuplesOk = 2;
     static constexpr int CopyIn = 4;
 
 private:
     LibPq();
 };
+
+// The connection's sqlite3 handle, or null when it is not SQLite's.
+sqlite3* sqliteConnection(db::Database& database);
 
 } // namespace importcore

@@ -1,0 +1,76 @@
+#include "import/core/RowStream.h"
+
+#include "import/core/LibPq.h"
+
+#include "db/Database.h"
+#include "db/DatabaseError.h"
+
+#include <QSqlError>
+
+#include <sqlite3.h>
+
+namespace importcore {
+
+RowStream::RowStream(db::Database& database, const QString& sql)
+    : m_database(database), m_sql(sql) {
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3* sqlite = sqliteConnection(database)) {
+        if (sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &m_statement, nullptr) !=
+            SQLITE_OK)
+            fail(QString::fromUtf8(sqlite3_errmsg(sqlite)));
+        return;
+    }
+    void* postgres = LibPq::connection(database);
+    const LibPq& pq = LibPq::instance();
+    if (!postgres || !pq.complete())
+        fail(QStringLiteral("No SQLite or PostgreSQL connection"));
+    m_result = pq.exec(postgres, text.constData());
+    if (pq.resultStatus(m_result) != LibPq::TuplesOk)
+        fail(QString::fromUtf8(pq.errorMessage(postgres)).trimmed());
+    m_rows = pq.ntuples(m_result);
+}
+
+RowStream::~RowStream() {
+    sqlite3_finalize(m_statement);
+    if (m_result)
+        LibPq::instance().clear(m_result);
+}
+
+void RowStream::fail(const QString& message) const {
+    // In the host's wording, as the dataset's failures are.
+    throw m_database.failure(QSqlError(QString(), message, QSqlError::StatementError), m_sql);
+}
+
+bool RowStream::next() {
+    if (!m_statement)
+        return ++m_row < m_rows;
+    const int step = sqlite3_step(m_statement);
+    if (step == SQLITE_ROW)
+        return true;
+    if (step != SQLITE_DONE)
+        fail(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement))));
+    return false;
+}
+
+bool RowStream::isNull(int column) const {
+    if (m_statement)
+        return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+    return LibPq::instance().getisnull(m_result, m_row, column) != 0;
+}
+
+QByteArrayView RowStream::text(int column) const {
+    if (m_statement) {
+        const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+        return {data, sqlite3_column_bytes(m_statement, column)};
+    }
+    const LibPq& pq = LibPq::instance();
+    return {pq.getvalue(m_result, m_row, column), pq.getlength(m_result, m_row, column)};
+}
+
+double RowStream::number(int column) const {
+    if (m_statement)
+        return sqlite3_column_double(m_statement, column);
+    return text(column).toDouble();
+}
+
+} // namespace importcore

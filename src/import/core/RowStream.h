@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+struct sqlite3_stmt;
+
+namespace db {
+class Database;
+}
+
+namespace importcore {
+
+// A select's rows read straight from the database's client library, each
+// value as its text: for the many rows of a file, where a dataset's cost
+// per value would outweigh the query. Numbers come as the database writes
+// them (SQLite: 237, 12.5; PostgreSQL: 237, 12.50), or as a number.
+class RowStream {
+public:
+    RowStream(db::Database& database, const QString& sql);
+    ~RowStream();
+    RowStream(const RowStream&) = delete;
+    RowStream& operator=(const RowStream&) = delete;
+
+    bool next(); // to the first row, then the following ones; false after the last
+    bool isNull(int column) const;
+    QByteArrayView text(int column) const; // valid until next()
+    double number(int column) const;       // 0 for null
+
+private:
+    void fail(const QString& message) const;
+
+    db::Database& m_database;
+    QString m_sql;
+    sqlite3_stmt* m_statement = nullptr;
+    void* m_result = nullptr; // libpq's PGresult
+    int m_rows = 0;
+    int m_row = -1;
+};
+
+} // namespace importcore
