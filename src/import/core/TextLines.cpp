@@ -17,14 +17,18 @@ constexpr char16_t cp1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = QChar(b >= 0x80 && b < 0xA0 ? cp1252High[b - 0x80] : char16_t(b));
+// Latin-1 first, at the speed of its vector loop, then the bytes where
+// Windows-1252 differs, if the file has any.
+QChar* fromWindows1252(QByteArrayView bytes, QChar* out, bool c1) {
+    QStringDecoder latin1(QStringDecoder::Latin1);
+    QChar* const end = latin1.appendToBuffer(out, bytes);
+    if (c1) {
+        for (QChar* c = out; c != end; ++c) {
+            if (c->unicode() >= 0x80 && c->unicode() < 0xA0)
+                *c = QChar(cp1252High[c->unicode() - 0x80]);
+        }
     }
-    return text;
+    return end;
 }
 
 bool hasHighBytes(const QByteArray& bytes) {
@@ -46,46 +50,69 @@ void refuseNul(const QByteArray& bytes) {
 
 } // namespace
 
-TextLines::TextLines(const QByteArray& bytes) {
+TextLines::TextLines(const QByteArray& bytes) : m_bytes(bytes) {
     if (bytes.isEmpty())
         throw ReadError(0, 0, QStringLiteral("O arquivo está vazio!"));
     refuseNul(bytes);
-    if (hasHighBytes(bytes)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString decoded = utf8.decode(bytes);
-        if (!utf8.hasError()) {
-            m_utf8 = true;
-            m_text = std::move(decoded);
-            // A byte-order mark is no part of the first line.
-            if (m_text.startsWith(QChar(0xFEFF)))
-                m_text.remove(0, 1);
-        }
-    }
-    if (!m_utf8)
-        m_text = fromWindows1252(bytes);
-    // Only four-byte UTF-8 sequences give characters of two UTF-16 units.
-    m_wide = m_utf8 && std::any_of(bytes.begin(), bytes.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
-
-    m_lines.reserve(size_t(bytes.count('\n')) + 1);
-    const qsizetype size = m_text.size();
+    // A byte-order mark is no part of the first line of a UTF-8 file.
+    const qsizetype size = bytes.size();
     qsizetype start = 0;
+    if (hasHighBytes(bytes)) {
+        m_utf8 = true;
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            start = 3;
+    }
+    m_lines.reserve(size_t(bytes.count('\n')) + 1);
     while (start < size) {
-        qsizetype end = m_text.indexOf(QLatin1Char('\n'), start);
+        qsizetype end = bytes.indexOf('\n', start);
         const qsizetype next = end < 0 ? size : end + 1;
         if (end < 0)
             end = size;
         qsizetype length = end - start;
-        if (length > 0 && m_text[end - 1] == QLatin1Char('\r'))
+        if (length > 0 && bytes[end - 1] == '\r')
             --length;
         m_lines.push_back({start, length});
         start = next;
     }
+    // UTF-8 when every line is: no multi-byte character spans a line end.
+    if (m_utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        for (const Span& span : m_lines) {
+            m_line.resize(span.length);
+            utf8.appendToBuffer(m_line.data(),
+                                QByteArrayView(bytes).sliced(span.start, span.length));
+            if (utf8.hasError()) {
+                m_utf8 = false;
+                break;
+            }
+        }
+        if (!m_utf8 && !m_lines.empty() && m_lines.front().start == 3) {
+            m_lines.front().start = 0;
+            m_lines.front().length += 3;
+        }
+    }
+    m_c1 = !m_utf8 && std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 && static_cast<unsigned char>(c) < 0xA0;
+    });
+    // Only four-byte UTF-8 sequences give characters of two UTF-16 units.
+    m_wide = m_utf8 && std::any_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
 }
 
 QStringView TextLines::line(int index) const {
     const Span& span = m_lines[size_t(index)];
-    return QStringView(m_text).mid(span.start, span.length);
+    const QByteArrayView bytes = QByteArrayView(m_bytes).sliced(span.start, span.length);
+    if (m_line.size() < span.length)
+        m_line.resize(span.length);
+    QChar* const begin = m_line.data();
+    QChar* end = nullptr;
+    if (m_utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        end = utf8.appendToBuffer(begin, bytes);
+    } else {
+        end = fromWindows1252(bytes, begin, m_c1);
+    }
+    return QStringView(begin, end - begin);
 }
 
 FixedLine::FixedLine(QStringView text, int number, bool wide) : m_text(text), m_number(number) {

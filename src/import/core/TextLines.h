@@ -12,13 +12,15 @@ namespace importcore {
 // whole file is valid UTF-8 and uses multi-byte characters. Lines end in
 // LF or CR LF; a line's length never counts its end, and a file's last line
 // end opens no further line. Throws ReadError for an empty file and for
-// bytes that are no text (a NUL).
+// bytes that are no text (a NUL). A line is decoded when it is asked for,
+// so that a large file is never held twice.
 class TextLines {
 public:
     explicit TextLines(const QByteArray& bytes);
 
     int count() const { return int(m_lines.size()); }
-    QStringView line(int index) const; // index from 0, without its end
+    // Index from 0, without its end; valid until the next call.
+    QStringView line(int index) const;
     bool isUtf8() const { return m_utf8; }
     // Some character needs two UTF-16 units, so columns are not indexes.
     bool hasWideCharacters() const { return m_wide; }
@@ -28,10 +30,12 @@ private:
         qsizetype start;
         qsizetype length;
     };
-    QString m_text;
-    std::vector<Span> m_lines;
+    QByteArray m_bytes;
+    std::vector<Span> m_lines; // in bytes
     bool m_utf8 = false;
     bool m_wide = false;
+    bool m_c1 = false; // has bytes where Windows-1252 is not Latin-1
+    mutable QString m_line;
 };
 
 // One line of a fixed-width file, read by columns counted in characters
