@@ -109,6 +109,14 @@ OfxToken OfxTokenizer::next() {
     const qsizetype size = m_data.size();
     while (m_pos < size) {
         if (m_data[m_pos] != '<' || !markupAt(m_pos)) {
+            // Blanks alone between markup are layout.
+            qsizetype blanks = m_pos;
+            while (blanks < size && isBlank(m_data[blanks]))
+                ++blanks;
+            if (blanks > m_pos && blanks < size && m_data[blanks] == '<' && markupAt(blanks)) {
+                m_pos = blanks;
+                continue;
+            }
             // Text runs to the next "<" that starts markup.
             OfxToken token;
             token.kind = OfxToken::Kind::Text;

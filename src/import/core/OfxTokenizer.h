@@ -24,7 +24,8 @@ struct OfxToken {
 
 // Splits OFX bytes into tags, text, CDATA sections and processing
 // instructions, whatever the line layout; comments and declarations are
-// skipped. Only "<" followed by a name, "/", "!" or "?" starts markup, so a
+// skipped, and so are blanks alone between markup (layout, in either
+// form). Only "<" followed by a name, "/", "!" or "?" starts markup, so a
 // stray "<" in a value is text. Every byte is looked at a bounded number of
 // times, so junk cannot make it slow.
 class OfxTokenizer {
