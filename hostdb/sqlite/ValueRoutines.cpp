@@ -61,18 +61,39 @@ void soNumero(sqlite3_context* context, int, sqlite3_value** argv) {
 
 // upper(text) folds every letter, as the servers do: SQLite's own folds
 // ASCII only, so a history "depósito" would not meet a rule "DEPÓSITO".
+// Upper-cases a UTF-8 text in place where each letter keeps its length:
+// ASCII, and the Latin-1 letters U+00E0 to U+00FE (C3 A0..BE) but the
+// division sign. False at any other multi-byte character (the micro sign,
+// "ß", "ÿ" and the rest of Unicode change length or need the tables).
+bool upperLatin1(std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c >= 'a' && c <= 'z')
+                text[i] = char(c - 'a' + 'A');
+            continue;
+        }
+        if (i + 1 >= text.size())
+            return false;
+        const auto next = static_cast<unsigned char>(text[i + 1]);
+        if (c == 0xC3 && next >= 0xA0 && next <= 0xBE && next != 0xB7)
+            text[i + 1] = char(next - 0x20);
+        else if (!((c == 0xC3 && next >= 0x80 && next <= 0x9E) ||
+                   (c == 0xC2 && next >= 0x80 && next <= 0xBF && next != 0xB5)))
+            return false;
+        ++i;
+    }
+    return true;
+}
+
 void upper(sqlite3_context* context, int, sqlite3_value** argv) {
     if (isNull(argv[0]))
         return sqlite3_result_null(context);
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
     const int size = sqlite3_value_bytes(argv[0]);
     std::string folded(text, size_t(size));
-    for (char& c : folded) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return resultText(context, QString::fromUtf8(text, size).toUpper());
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    }
+    if (!upperLatin1(folded))
+        return resultText(context, QString::fromUtf8(text, size).toUpper());
     sqlite3_result_text(context, folded.data(), size, SQLITE_TRANSIENT);
 }
 

@@ -25,6 +25,8 @@ private slots:
     void companyPermission();
     void soNumero_data();
     void soNumero();
+    void upperFoldsEveryLetter_data();
+    void upperFoldsEveryLetter();
     void wordingFromPatterns();
     void wordingWithoutPattern_data();
     void wordingWithoutPattern();
@@ -202,6 +204,35 @@ void tst_BasicRoutines::soNumero() {
         QCOMPARE(result.isNull(), digits.isNull());
         if (!digits.isNull())
             QCOMPARE(result.toString(), digits.toString());
+    });
+}
+
+// Staged histories are matched to rules by upper(): letters outside ASCII
+// fold as on PostgreSQL, whether or not they keep their length in UTF-8.
+void tst_BasicRoutines::upperFoldsEveryLetter_data() {
+    QTest::addColumn<QVariant>("text");
+    QTest::addColumn<QVariant>("folded");
+    const auto row = [](const char* name, const char* text, const char* folded) {
+        QTest::newRow(name) << QVariant(QString::fromUtf8(text))
+                            << QVariant(QString::fromUtf8(folded));
+    };
+    row("ascii", "Tarifa bancaria 12", "TARIFA BANCARIA 12");
+    row("latin letters", "depósito ação àéîõüýþ", "DEPÓSITO AÇÃO ÀÉÎÕÜÝÞ");
+    row("already upper and signs", "ÀÇ × ÷ ª º ¿ 1ª", "ÀÇ × ÷ ª º ¿ 1ª");
+    row("letters that change length", "ÿ µ", "Ÿ Μ");
+    row("beyond latin", "ação ω ж", "AÇÃO Ω Ж");
+    QTest::newRow("empty") << QVariant(QString(QLatin1String("")))
+                           << QVariant(QString(QLatin1String("")));
+    QTest::newRow("null") << QVariant() << QVariant();
+}
+
+void tst_BasicRoutines::upperFoldsEveryLetter() {
+    QFETCH(QVariant, text);
+    QFETCH(QVariant, folded);
+    SQL_TRY({
+        const QVariant result = scalar(db(), QStringLiteral("select upper(?) from dual"), {text});
+        QCOMPARE(result.isNull(), folded.isNull());
+        QCOMPARE(result.toString(), folded.toString());
     });
 }
 
