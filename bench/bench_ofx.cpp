@@ -1,10 +1,12 @@
 // Reading a 100,000-transaction OFX file in each form: time to parse, and
 // peak memory against the file's size; then the import up to the review
-// (read, stage, match, check) on the demo data, on SQLite and (when
-// ORVEX_TEST_PG names a server) PostgreSQL. The files are generated here.
+// (read, stage, match, check) on the demo data, and end to end with the
+// write of a day's file, on SQLite and (when ORVEX_TEST_PG names a server)
+// PostgreSQL. The files are generated here.
 
 #include "TestHostDatabase.h"
 
+#include "import/core/ImportCommit.h"
 #include "import/core/OfxImport.h"
 #include "import/core/OfxReader.h"
 
@@ -12,12 +14,14 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,7 +35,7 @@ const int kTransactions = qEnvironmentVariableIntValue("ORVEX_BENCH_TRANSACTIONS
 // One statement of the demo's Banco do Brasil account, dated 2024, with
 // memos that the bank's rules match; SGML with unclosed elements, one per
 // line and CR LF (Windows-1252 memos), or indented XML (UTF-8 memos).
-QByteArray generate(bool xml) {
+QByteArray generate(bool xml, int days) {
     const char* eol = xml ? "\n" : "\r\n";
     QByteArray out;
     out.reserve(kTransactions * (xml ? 330 : 190));
@@ -74,7 +78,7 @@ QByteArray generate(bool xml) {
         aggregate("STMTTRN", 5);
         element("TRNTYPE", types[i % 4], 6);
         element("DTPOSTED",
-                first.addDays(i % 365).toString(QStringLiteral("yyyyMMdd")).toLatin1() +
+                first.addDays(i % days).toString(QStringLiteral("yyyyMMdd")).toLatin1() +
                     "120000[-03:EST]",
                 6);
         const qint64 cents = (i * 7919LL) % 500000 + 1;
@@ -120,16 +124,20 @@ struct GeneratedFile {
     qint64 size = 0;
 };
 
-GeneratedFile& generatedFile(bool xml) {
-    static GeneratedFile files[2];
-    GeneratedFile& file = files[xml];
+// Transactions over a year, or on one day (`days` 1) as a bank's file of
+// the day, which the write stores once.
+GeneratedFile& generatedFile(bool xml, int days = 365) {
+    static std::map<std::pair<bool, int>, GeneratedFile> files;
+    GeneratedFile& file = files[{xml, days}];
     if (file.path.isEmpty()) {
         file.path =
-            file.dir.filePath(xml ? QStringLiteral("big.xml.ofx") : QStringLiteral("big.sgml.ofx"));
+            file.dir.filePath(QStringLiteral("big-%1.%2.ofx")
+                                  .arg(days)
+                                  .arg(xml ? QStringLiteral("xml") : QStringLiteral("sgml")));
         QFile out(file.path);
         if (!out.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", qPrintable(file.path));
-        const QByteArray data = generate(xml);
+        const QByteArray data = generate(xml, days);
         out.write(data);
         file.size = data.size();
     }
@@ -197,7 +205,9 @@ Demo& demo(int backend) {
     qputenv("ORVEX_TEST_BACKEND", backend == 1 ? "postgres" : "sqlite");
     d.host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
     if (d.host->create(&d.unavailable) == TestHostDatabase::Outcome::Ready)
-        d.database = d.host->bindDataBase();
+        // Each backend under its own name, so that statements reach their own.
+        d.database = d.host->bindDataBase(backend == 1 ? QStringLiteral("Data_Base_PG")
+                                                       : QStringLiteral("Data_Base"));
     return d;
 }
 
@@ -233,11 +243,56 @@ void BM_OfxImport(benchmark::State& state) {
     }
 }
 
+// Read, stage, match, check and write the statement of a day's file into
+// account 1, committed; the statement is removed again between runs.
+void BM_OfxEndToEnd(benchmark::State& state) {
+    const bool xml = state.range(0) == 1;
+    Demo& d = demo(int(state.range(1)));
+    if (!d.database) {
+        state.SkipWithError(d.unavailable.toUtf8().constData());
+        return;
+    }
+    QFile in(generatedFile(xml, 1).path);
+    if (!in.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(in.fileName()));
+    const QByteArray data = in.readAll();
+    importcore::OfxImportRequest request;
+    request.account = 1;
+    request.bankText = QStringLiteral("1");
+    for (auto _ : state) {
+        try {
+            const auto result = importcore::ImportaOFX(*d.database, data, request);
+            const auto written = importcore::gravaExtratos(*d.database, data);
+            state.PauseTiming();
+            QSqlQuery(d.host->database())
+                .exec(QStringLiteral("delete from orvex_fin.extrato_bancario"
+                                     " where sequencial_conta_corrente = 1"
+                                     " and data_movimento = '2024-01-01'"));
+            state.ResumeTiming();
+            if (result.staged != kTransactions ||
+                written.stop != importcore::CommitOutcome::Stop::None) {
+                state.SkipWithError(
+                    ("not a clean import: " + written.message).toUtf8().constData());
+                return;
+            }
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_OfxParse)->Arg(0)->Arg(1)->ArgName("xml")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OfxProcess)->Arg(0)->Arg(1)->ArgName("xml")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OfxImport)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"xml", "postgres"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_OfxEndToEnd)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"xml", "postgres"})
     ->Unit(benchmark::kMillisecond)

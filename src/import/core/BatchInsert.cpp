@@ -94,31 +94,40 @@ const QByteArray& BatchInsert::utf8(int column, const QString& text) {
 }
 
 void BatchInsert::add(const QVariantList& row) {
-    for (qsizetype i = 0; i < row.size(); ++i) {
-        const QVariant& value = row[i];
-        if (value.isNull()) {
-            null();
-            continue;
-        }
-        switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-            integer(value.toLongLong());
-            break;
-        case QMetaType::Double:
-            real(value.toDouble());
-            break;
-        case QMetaType::QDate:
-            text(dateText(int(i), value.toDate()));
-            break;
-        case QMetaType::QString:
-            text(utf8(int(i), *static_cast<const QString*>(value.constData())));
-            break;
-        default:
-            text(utf8(int(i), value.toString()));
-        }
-    }
+    for (const QVariant& v : row)
+        value(v);
     endRow();
+}
+
+// A row in braces needs no list of its own.
+void BatchInsert::add(std::initializer_list<QVariant> row) {
+    for (const QVariant& v : row)
+        value(v);
+    endRow();
+}
+
+void BatchInsert::value(const QVariant& value) {
+    if (value.isNull()) {
+        null();
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        integer(value.toLongLong());
+        break;
+    case QMetaType::Double:
+        real(value.toDouble());
+        break;
+    case QMetaType::QDate:
+        text(dateText(m_column, value.toDate()));
+        break;
+    case QMetaType::QString:
+        text(utf8(m_column, *static_cast<const QString*>(value.constData())));
+        break;
+    default:
+        text(utf8(m_column, value.toString()));
+    }
 }
 
 void BatchInsert::separate() {

@@ -36,11 +36,13 @@ public:
     BatchInsert& operator=(const BatchInsert&) = delete;
 
     void add(const QVariantList& row); // writes when a batch is full
+    void add(std::initializer_list<QVariant> row);
     void finish();                     // writes what is left
     int written() const { return m_written; }
 
     // A row value by value, in the columns' order, then endRow(); a text
     // must stay valid until endRow().
+    void value(const QVariant& value); // null, number, date or text as add() takes them
     void null();
     void integer(qint64 value);
     void real(double value);
