@@ -72,39 +72,26 @@ Number number(const RowStream& row, int column) {
     return {row.number(column), false};
 }
 
-// Columns `first` to `last` of a row as one lookup key, nulls apart from
+// Columns `first` to `last` of a row hashed as texts, nulls apart from
 // empty texts.
-const QByteArray& rowKey(const RowStream& row, int first, int last, QByteArray& key) {
-    key.truncate(0);
-    for (int column = first; column <= last; ++column) {
-        if (row.isNull(column)) {
-            key += 'N';
-            continue;
-        }
-        const QByteArrayView text = row.text(column);
-        const qint32 size = qint32(text.size());
-        key += 'V';
-        key.append(reinterpret_cast<const char*>(&size), sizeof size);
-        key.append(text);
-    }
-    return key;
+size_t textsHash(const RowStream& row, int first, int last, size_t seed = 0) {
+    for (int column = first; column <= last; ++column)
+        seed = row.isNull(column) ? seed * 31 + 1 : qHash(row.text(column), seed * 31 + 2);
+    return seed;
 }
 
-// A numeric column to a lookup key, as its number: SQLite would write a
-// real as text through its printf.
-void appendNumber(const RowStream& row, int column, QByteArray& key) {
-    if (row.isNull(column)) {
-        key += 'N';
-        return;
-    }
-    const double value = row.number(column);
-    key += 'V';
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+bool sameText(const RowStream& row, int column, const Arena& arena, Text text) {
+    return row.isNull(column) ? text.at < 0 : text.at >= 0 && row.text(column) == arena.view(text);
+}
+
+bool sameNumber(const RowStream& row, int column, Number number) {
+    return row.isNull(column) ? number.null : !number.null && row.number(column) == number.value;
 }
 
 // The matched view's terms of one distinct line key (bank, type, history,
 // agency and account): account keys and the history's rule.
 struct Match {
+    Text key[7]; // bank, type, history, agency, account as the lines have them
     Number sequencialAgencia, sequencialConta, codigoHistorico, codigoObjetoCusto, codigoEmpenho;
     Text historico, codigoEspecie, tipoEspecie, marca;
 };
@@ -194,9 +181,10 @@ private:
 
     void readMatches(db::Database& database) {
         RowStream row(database, matchedLineKeysSql(database.backend()).join(QLatin1Char('\n')));
-        QByteArray key;
         while (row.next()) {
             Match match;
+            for (int column = Banco; column <= DigitoConta; ++column)
+                match.key[column] = m_arena.add(row, column);
             match.sequencialAgencia = number(row, 7);
             match.sequencialConta = number(row, 8);
             match.historico = m_arena.add(row, 9);
@@ -206,26 +194,34 @@ private:
             match.codigoEmpenho = number(row, 13);
             match.tipoEspecie = m_arena.add(row, 14);
             match.marca = m_arena.add(row, 15);
-            m_matchOf.insert(rowKey(row, Banco, DigitoConta, key), int(m_matches.size()));
+            m_matchOf.insert(textsHash(row, Banco, DigitoConta), int(m_matches.size()));
             m_matches.push_back(match);
         }
+    }
+
+    int matchOf(const RowStream& row) const {
+        const size_t hash = textsHash(row, Banco, DigitoConta);
+        for (auto it = m_matchOf.constFind(hash); it != m_matchOf.cend() && it.key() == hash;
+             ++it) {
+            const Match& match = m_matches[size_t(it.value())];
+            bool same = true;
+            for (int column = Banco; same && column <= DigitoConta; ++column)
+                same = sameText(row, column, m_arena, match.key[column]);
+            if (same)
+                return it.value();
+        }
+        return -1;
     }
 
     void readLines(db::Database& database) {
         RowStream row(database, stagedLinesSql().join(QLatin1Char('\n')));
         RepeatedText tipo(Tipo), data(Data);
-        QByteArray key, kindKey, lastKindKey;
         int lastKind = -1;
         while (row.next()) {
             Line line;
-            line.match = m_matchOf.value(rowKey(row, Banco, DigitoConta, key), -1);
-            rowKey(row, Agencia, DigitoConta, kindKey);
-            for (const int column : {Banco, Saldo, Debito, Credito})
-                appendNumber(row, column, kindKey);
-            if (lastKind < 0 || kindKey != lastKindKey) {
-                lastKind = kindOf(row, kindKey);
-                lastKindKey = kindKey;
-            }
+            line.match = matchOf(row);
+            if (lastKind < 0 || !sameKind(row, m_kinds[size_t(lastKind)]))
+                lastKind = kindOf(row);
             line.kind = lastKind;
             line.tipo = tipo.read(row, m_arena);
             line.data = data.read(row, m_arena);
@@ -237,10 +233,22 @@ private:
         }
     }
 
-    int kindOf(const RowStream& row, const QByteArray& kindKey) {
-        const auto found = m_kindOf.constFind(kindKey);
-        if (found != m_kindOf.constEnd())
-            return found.value();
+    bool sameKind(const RowStream& row, const Kind& kind) const {
+        return sameText(row, Agencia, m_arena, kind.agencia) &&
+               sameText(row, DigitoAgencia, m_arena, kind.digitoAgencia) &&
+               sameText(row, Conta, m_arena, kind.conta) &&
+               sameText(row, DigitoConta, m_arena, kind.digitoConta) &&
+               sameNumber(row, Banco, kind.banco) && sameNumber(row, Saldo, kind.saldoInicial) &&
+               sameNumber(row, Debito, kind.totalDebito) &&
+               sameNumber(row, Credito, kind.totalCredito);
+    }
+
+    int kindOf(const RowStream& row) {
+        const size_t hash = textsHash(row, Agencia, DigitoConta);
+        for (auto it = m_kindOf.constFind(hash); it != m_kindOf.cend() && it.key() == hash; ++it) {
+            if (sameKind(row, m_kinds[size_t(it.value())]))
+                return it.value();
+        }
         Kind kind;
         kind.banco = number(row, Banco);
         kind.agencia = m_arena.add(row, Agencia);
@@ -251,7 +259,7 @@ private:
         kind.totalDebito = number(row, Debito);
         kind.totalCredito = number(row, Credito);
         m_kinds.push_back(kind);
-        m_kindOf.insert(kindKey, int(m_kinds.size()) - 1);
+        m_kindOf.insert(hash, int(m_kinds.size()) - 1);
         return int(m_kinds.size()) - 1;
     }
 
@@ -329,9 +337,9 @@ private:
     bool m_nullsFirst;
     Arena m_arena;
     std::vector<Match> m_matches;
-    QHash<QByteArray, int> m_matchOf;
+    QMultiHash<size_t, int> m_matchOf; // by the hash of their key
     std::vector<Kind> m_kinds;
-    QHash<QByteArray, int> m_kindOf;
+    QMultiHash<size_t, int> m_kindOf; // by the hash of agency and account
     std::vector<Line> m_lines;
     struct Group {
         int line; // its first line
