@@ -6,7 +6,9 @@
 -- accounting inconsistencies) belong to the connection that wrote them:
 -- the rows live in a base table "<name>_sessao" tagged with the backend's
 -- pid, and the public name is a view of this connection's rows that
--- accepts insert, update and delete.
+-- accepts insert, update and delete. Like the temporary tables they stand
+-- for, they are not logged: a server crash ends every connection, and
+-- with them everything these tables hold.
 
 create schema orvex;
 create schema orvex_fis;
@@ -23,7 +25,7 @@ create table orvex.config_orvex (
     plano_contas_unificado  integer not null default 0
 );
 
-create table orvex.orvex_session_sessao (
+create unlogged table orvex.orvex_session_sessao (
     sessao  integer not null default pg_backend_pid(),
     name    varchar(200),
     c_value varchar(4000),
@@ -34,7 +36,7 @@ create view orvex.orvex_session as
     select name, c_value, n_value from orvex.orvex_session_sessao
      where sessao = pg_backend_pid();
 
-create table orvex.clausula_in_sessao (
+create unlogged table orvex.clausula_in_sessao (
     sessao   integer not null default pg_backend_pid(),
     chave    integer not null,
     numero   numeric,
@@ -102,7 +104,7 @@ create table orvex_fis.conta_contabil_objeto_custo (
     primary key (codigo_conta_contabil, codigo_objeto_custo)
 );
 
-create table orvex_fis.inconsistencia_contabilizacao_sessao (
+create unlogged table orvex_fis.inconsistencia_contabilizacao_sessao (
     sessao         integer not null default pg_backend_pid(),
     codigo_empresa integer,
     data           timestamp,
@@ -119,7 +121,7 @@ create view orvex_fis.inconsistencia_contabilizacao as
      where sessao = pg_backend_pid();
 
 -- What the online accounting found and has not yet recorded.
-create table orvex_fis.inconsistencia_pendente_sessao (
+create unlogged table orvex_fis.inconsistencia_pendente_sessao (
     sessao         integer not null default pg_backend_pid(),
     codigo_empresa integer,
     data           timestamp,
@@ -297,7 +299,7 @@ create table orvex_fin.estorno_pagamento (
     data                   date not null
 );
 
-create table orvex_fin.log_conciliacao_sessao (
+create unlogged table orvex_fin.log_conciliacao_sessao (
     sessao                     integer not null default pg_backend_pid(),
     codigo_historico_extrato   integer,
     codigo_historico_movimento integer,
@@ -313,7 +315,7 @@ create view orvex_fin.log_conciliacao as
       from orvex_fin.log_conciliacao_sessao
      where sessao = pg_backend_pid();
 
-create table orvex_fin.temp_extrato_bancario_sessao (
+create unlogged table orvex_fin.temp_extrato_bancario_sessao (
     sessao           integer not null default pg_backend_pid(),
     banco            integer,
     agencia          varchar(20),
@@ -336,7 +338,7 @@ create view orvex_fin.temp_extrato_bancario as
       from orvex_fin.temp_extrato_bancario_sessao
      where sessao = pg_backend_pid();
 
-create table orvex_fin.temp_erro_extrato_bancario_sessao (
+create unlogged table orvex_fin.temp_erro_extrato_bancario_sessao (
     sessao           integer not null default pg_backend_pid(),
     erro             varchar(4000),
     solucao          varchar(4000),

@@ -70,7 +70,18 @@ QByteArrayView RowStream::text(int column) const {
 double RowStream::number(int column) const {
     if (m_statement)
         return sqlite3_column_double(m_statement, column);
-    return text(column).toDouble();
+    // Columns of a file mostly repeat their value (bank, balance): the
+    // last text read of each is kept with its number.
+    if (size_t(column) >= m_lastNumbers.size())
+        m_lastNumbers.resize(size_t(column) + 1);
+    LastNumber& last = m_lastNumbers[size_t(column)];
+    const QByteArrayView value = text(column);
+    if (!last.valid || value != QByteArrayView(last.text)) {
+        last.text = value.toByteArray();
+        last.number = value.toDouble();
+        last.valid = true;
+    }
+    return last.number;
 }
 
 } // namespace importcore

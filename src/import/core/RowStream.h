@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <vector>
 
 struct sqlite3_stmt;
 
@@ -36,6 +39,12 @@ private:
     void* m_result = nullptr; // libpq's PGresult
     int m_rows = 0;
     int m_row = -1;
+    struct LastNumber {
+        QByteArray text;
+        double number = 0;
+        bool valid = false;
+    };
+    mutable std::vector<LastNumber> m_lastNumbers;
 };
 
 } // namespace importcore
