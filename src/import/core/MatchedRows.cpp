@@ -72,12 +72,21 @@ Number number(const RowStream& row, int column) {
     return {row.number(column), false};
 }
 
-// Columns `first` to `last` of a row hashed as texts, nulls apart from
-// empty texts.
-size_t textsHash(const RowStream& row, int first, int last, size_t seed = 0) {
-    for (int column = first; column <= last; ++column)
-        seed = row.isNull(column) ? seed * 31 + 1 : qHash(row.text(column), seed * 31 + 2);
-    return seed;
+// Columns `first` to `last` of a row hashed as texts (FNV-1a), nulls apart
+// from empty texts.
+size_t textsHash(const RowStream& row, int first, int last) {
+    quint64 hash = 14695981039346656037ULL;
+    const auto mix = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    };
+    for (int column = first; column <= last; ++column) {
+        const QByteArrayView text = row.text(column);
+        mix(text.isNull() ? 1 : 2);
+        for (const char c : text)
+            mix(static_cast<unsigned char>(c));
+    }
+    return size_t(hash);
 }
 
 bool sameText(const RowStream& row, int column, const Arena& arena, Text text) {

@@ -42,6 +42,7 @@ void RowStream::fail(const QString& message) const {
 }
 
 bool RowStream::next() {
+    ++m_serial;
     if (!m_statement)
         return ++m_row < m_rows;
     const int step = sqlite3_step(m_statement);
@@ -52,19 +53,42 @@ bool RowStream::next() {
     return false;
 }
 
+RowStream::Cell& RowStream::cell(int column) const {
+    if (size_t(column) >= m_cells.size())
+        m_cells.resize(size_t(column) + 1);
+    return m_cells[size_t(column)];
+}
+
 bool RowStream::isNull(int column) const {
-    if (m_statement)
-        return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
-    return LibPq::instance().getisnull(m_result, m_row, column) != 0;
+    Cell& c = cell(column);
+    if (c.textRow == m_serial)
+        return c.text.isNull();
+    if (c.nullRow != m_serial) {
+        c.nullRow = m_serial;
+        c.null = m_statement ? sqlite3_column_type(m_statement, column) == SQLITE_NULL
+                             : LibPq::instance().getisnull(m_result, m_row, column) != 0;
+    }
+    return c.null;
 }
 
 QByteArrayView RowStream::text(int column) const {
+    Cell& c = cell(column);
+    if (c.textRow == m_serial)
+        return c.text;
+    c.textRow = m_serial;
     if (m_statement) {
+        // A null gives no data.
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-        return {data, sqlite3_column_bytes(m_statement, column)};
+        c.text = data ? QByteArrayView(data, sqlite3_column_bytes(m_statement, column))
+                      : QByteArrayView();
+        return c.text;
     }
     const LibPq& pq = LibPq::instance();
-    return {pq.getvalue(m_result, m_row, column), pq.getlength(m_result, m_row, column)};
+    c.text = pq.getisnull(m_result, m_row, column)
+                 ? QByteArrayView()
+                 : QByteArrayView(pq.getvalue(m_result, m_row, column),
+                                  pq.getlength(m_result, m_row, column));
+    return c.text;
 }
 
 double RowStream::number(int column) const {

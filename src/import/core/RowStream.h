@@ -31,7 +31,9 @@ public:
     double number(int column) const;       // 0 for null
 
 private:
+    struct Cell;
     void fail(const QString& message) const;
+    Cell& cell(int column) const;
 
     db::Database& m_database;
     QString m_sql;
@@ -39,6 +41,15 @@ private:
     void* m_result = nullptr; // libpq's PGresult
     int m_rows = 0;
     int m_row = -1;
+    // Each value is asked of the library once per row.
+    struct Cell {
+        QByteArrayView text;
+        int textRow = -1;
+        int nullRow = -1;
+        bool null = false;
+    };
+    mutable std::vector<Cell> m_cells;
+    int m_serial = -1; // of the current row
     struct LastNumber {
         QByteArray text;
         double number = 0;
