@@ -211,26 +211,41 @@ Demo& demo(int backend) {
     return d;
 }
 
-// Read, stage, match and check into account 1; rolled back afterwards.
-void BM_OfxImport(benchmark::State& state) {
-    const bool xml = state.range(0) == 1;
+// The bytes of the generated file and the demo of the case's backend
+// (state.range(1)); null, with the case skipped, when there is no demo.
+Demo* importCase(benchmark::State& state, int days, QByteArray& data) {
     Demo& d = demo(int(state.range(1)));
     if (!d.database) {
         state.SkipWithError(d.unavailable.toUtf8().constData());
-        return;
+        return nullptr;
     }
-    QFile in(generatedFile(xml).path);
+    QFile in(generatedFile(state.range(0) == 1, days).path);
     if (!in.open(QIODevice::ReadOnly))
         qFatal("cannot read %s", qPrintable(in.fileName()));
-    const QByteArray data = in.readAll();
+    data = in.readAll();
+    return &d;
+}
+
+// The statement goes to account 1, of bank 1.
+importcore::OfxImportRequest account1() {
     importcore::OfxImportRequest request;
     request.account = 1;
     request.bankText = QStringLiteral("1");
+    return request;
+}
+
+// Read, stage, match and check into account 1; rolled back afterwards.
+void BM_OfxImport(benchmark::State& state) {
+    QByteArray data;
+    Demo* d = importCase(state, 365, data);
+    if (!d)
+        return;
+    const importcore::OfxImportRequest request = account1();
     for (auto _ : state) {
         try {
-            const auto result = importcore::ImportaOFX(*d.database, data, request);
+            const auto result = importcore::ImportaOFX(*d->database, data, request);
             state.PauseTiming();
-            d.database->rollback();
+            d->database->rollback();
             state.ResumeTiming();
             if (result.staged != kTransactions || result.checks.errorRows != 0) {
                 state.SkipWithError("not a clean import");
@@ -246,25 +261,17 @@ void BM_OfxImport(benchmark::State& state) {
 // Read, stage, match, check and write the statement of a day's file into
 // account 1, committed; the statement is removed again between runs.
 void BM_OfxEndToEnd(benchmark::State& state) {
-    const bool xml = state.range(0) == 1;
-    Demo& d = demo(int(state.range(1)));
-    if (!d.database) {
-        state.SkipWithError(d.unavailable.toUtf8().constData());
+    QByteArray data;
+    Demo* d = importCase(state, 1, data);
+    if (!d)
         return;
-    }
-    QFile in(generatedFile(xml, 1).path);
-    if (!in.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(in.fileName()));
-    const QByteArray data = in.readAll();
-    importcore::OfxImportRequest request;
-    request.account = 1;
-    request.bankText = QStringLiteral("1");
+    const importcore::OfxImportRequest request = account1();
     for (auto _ : state) {
         try {
-            const auto result = importcore::ImportaOFX(*d.database, data, request);
-            const auto written = importcore::gravaExtratos(*d.database, data);
+            const auto result = importcore::ImportaOFX(*d->database, data, request);
+            const auto written = importcore::gravaExtratos(*d->database, data);
             state.PauseTiming();
-            QSqlQuery(d.host->database())
+            QSqlQuery(d->host->database())
                 .exec(QStringLiteral("delete from orvex_fin.extrato_bancario"
                                      " where sequencial_conta_corrente = 1"
                                      " and data_movimento = '2024-01-01'"));
