@@ -377,7 +377,7 @@ void tst_ImportStaging::writtenRowsAreTheView() {
         rows.each([&](const MatchedRow& row) {
             QCOMPARE(row.ordem, qint64(written.size()) + 1);
             written << QStringList{shown(optional(row.conta)),
-                                   text(row.dia).toString(),
+                                   row.dia.toString(Qt::ISODate),
                                    shown(optional(row.codigoHistorico)),
                                    shown(text(row.documento)),
                                    shown(optional(row.cents)),

@@ -56,13 +56,8 @@ struct Header {
 QList<Header> headersOf(const MatchedRows& rows) {
     QList<Header> headers;
     QHash<QPair<double, QDate>, qsizetype> at;
-    QByteArray lastDay;
-    QDate day;
     rows.each([&](const MatchedRow& row) {
-        if (row.dia != QByteArrayView(lastDay)) {
-            lastDay = row.dia.toByteArray();
-            day = QDate::fromString(QString::fromLatin1(lastDay), Qt::ISODate);
-        }
+        const QDate& day = row.dia;
         const double conta = row.conta ? double(*row.conta) : 0;
         const auto found = at.constFind({conta, day});
         if (found != at.constEnd()) {
@@ -237,16 +232,12 @@ private:
             else
                 insert.text(value);
         };
-        QByteArray lastDay, valor;
-        QDate day;
+        QByteArray valor;
         size_t at = 0;
         m_rows.each([&](const MatchedRow& row) {
-            if (row.dia != QByteArrayView(lastDay)) {
-                lastDay = row.dia.toByteArray();
-                day = QDate::fromString(QString::fromLatin1(lastDay), Qt::ISODate);
-            }
             insert.integer(chaves[at++]);
-            insert.integer(qint64(m_idExtrato.value({row.conta ? double(*row.conta) : 0, day})));
+            insert.integer(
+                qint64(m_idExtrato.value({row.conta ? double(*row.conta) : 0, row.dia})));
             number(row.codigoHistorico);
             text(row.documento);
             if (row.cents) {

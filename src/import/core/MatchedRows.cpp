@@ -151,6 +151,7 @@ public:
 
     void each(const std::function<void(const MatchedRow&)>& give) const {
         MatchedRow row;
+        Text day; // of row.dia: the lines of a day share their text or repeat it
         for (const Group& group : m_groups) {
             const Line& first = m_lines[size_t(group.line)];
             const Match& match = matchOf(first);
@@ -158,7 +159,12 @@ public:
             const qint64 cents = group.cents;
             ++row.ordem;
             row.conta = key(match.sequencialConta);
-            row.dia = m_arena.view(first.data);
+            if (day.at < 0 || m_arena.view(first.data) != m_arena.view(day)) {
+                day = first.data;
+                const QByteArrayView text = m_arena.view(day);
+                row.dia =
+                    QDate::fromString(QLatin1StringView(text.data(), text.size()), Qt::ISODate);
+            }
             row.codigoHistorico = key(match.codigoHistorico);
             row.documento = m_arena.view(first.documento);
             row.cents = valorNull ? std::nullopt : std::optional<qint64>(cents);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QDate>
 
 #include <functional>
 #include <memory>
@@ -17,7 +18,7 @@ namespace importcore {
 struct MatchedRow {
     qint64 ordem = 0; // position in the view, from 1
     std::optional<qint64> conta;
-    QByteArrayView dia;
+    QDate dia;
     std::optional<qint64> codigoHistorico;
     QByteArrayView documento;
     std::optional<qint64> cents; // the amount, rounded to cents
