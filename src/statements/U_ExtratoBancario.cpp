@@ -439,7 +439,7 @@ void TF_ExtratoBancario::B_ExcluiClick() {
 void TF_ExtratoBancario::B_ImportarClick() {
     if (B_Importar->text() == QString::fromUtf8(importarCaption)) {
         if (const ImportDialog& dialog = importDialog())
-            dialog(*this);
+            dialog(*this, AdrockDateTimeEdit1->date(), AdrockDateTimeEdit2->date());
         else
             host::services().messages().information(
                 QStringLiteral("A importação de arquivos de extrato não está disponível."));

@@ -3,6 +3,7 @@
 #include "framework/windows/C_EntryGrid5.h"
 #include "reconciliation/EntradaConta.h"
 
+#include <QDate>
 #include <QImage>
 
 #include <functional>
@@ -112,9 +113,10 @@ private:
     bool m_logotipoLido = false;
 };
 
-// The import dialog of an account, shown modally from "I&mportar"; set by
-// the library's start-up.
-using ImportDialog = std::function<void(TF_ExtratoBancario& window)>;
+// The import dialog of an account, shown modally from "I&mportar" with the
+// list's period; set by the library's start-up.
+using ImportDialog =
+    std::function<void(TF_ExtratoBancario& window, const QDate& first, const QDate& last)>;
 void setImportDialog(ImportDialog dialog);
 
 } // namespace statements

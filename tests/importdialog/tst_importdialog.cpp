@@ -107,13 +107,14 @@ class TstImportDialog : public QObject {
         return path;
     }
 
-    // The list on the account with nothing listed (today only), so
-    // "I&mportar" is offered; its click runs the scenario on the dialog
-    // while it would be modal.
-    void importar(int conta, const std::function<void(TF_ExtratoBancarioImportar&)>& scenario) {
+    // The list on the account with nothing listed (today only, unless
+    // told), so "I&mportar" is offered; its click runs the scenario on the
+    // dialog while it would be modal.
+    void importar(int conta, const std::function<void(TF_ExtratoBancarioImportar&)>& scenario,
+                  const QDate& first = {}, const QDate& last = {}) {
         TF_ExtratoBancario& w = f.open();
-        w.AdrockDateTimeEdit1->setDate(f.today());
-        w.AdrockDateTimeEdit2->setDate(f.today());
+        w.AdrockDateTimeEdit1->setDate(first.isValid() ? first : f.today());
+        w.AdrockDateTimeEdit2->setDate(last.isValid() ? last : f.today());
         if (conta == 1) {
             f.typeAccount(QStringLiteral("12345"));
         } else {
@@ -182,7 +183,7 @@ private Q_SLOTS:
             QCOMPARE(d.rdgOpcoesImportacao->itemIndex(), TF_ExtratoBancarioImportar::TodoArquivo);
             QVERIFY(!d.B_LayoutTXT->isVisible());
             for (QDateEdit* date : {d.edtDataInicial, d.edtDataFinal}) {
-                QCOMPARE(date->date(), m_today);
+                QCOMPARE(date->date(), f.today()); // the list's period
                 QVERIFY(!date->isEnabled());
             }
             QCOMPARE(d.sequencial_agencia, 2.0);
@@ -226,23 +227,47 @@ private Q_SLOTS:
         QCOMPARE(count("orvex_fin.temp_extrato_bancario"), 0);
     }
 
-    void periodOptionResetsTheDates() {
-        importar(1, [&](TF_ExtratoBancarioImportar& d) {
-            choose(*d.rdgOpcoesImportacao, TF_ExtratoBancarioImportar::SomentePeriodo);
-            QVERIFY(d.edtDataInicial->isEnabled() && d.edtDataFinal->isEnabled());
-            typeDate(*d.edtDataInicial, QDate(2030, 1, 2));
-            typeDate(*d.edtDataFinal, QDate(2030, 2, 3));
-            QCOMPARE(d.edtDataInicial->date(), QDate(2030, 1, 2));
-            choose(*d.rdgOpcoesImportacao, TF_ExtratoBancarioImportar::TodoArquivo);
-            QVERIFY(!d.edtDataInicial->isEnabled() && !d.edtDataFinal->isEnabled());
-            QCOMPARE(d.edtDataInicial->date(), m_today);
-            QCOMPARE(d.edtDataFinal->date(), m_today);
-            typeDate(*d.edtDataFinal, QDate(2030, 2, 3)); // disabled: nothing typed
-            choose(*d.rdgOpcoesImportacao, TF_ExtratoBancarioImportar::SomentePeriodo);
-            QVERIFY(d.edtDataInicial->isEnabled());
-            QCOMPARE(d.edtDataInicial->date(), m_today);
-            QCOMPARE(d.edtDataFinal->date(), m_today);
-        });
+    // "Somente período" starts at the list's period, not at today; going
+    // back to the whole file and again resets it.
+    void periodOptionStartsAtTheListsPeriod() {
+        const QDate first = f.today().addDays(10), last = f.today().addDays(20);
+        importar(
+            1,
+            [&](TF_ExtratoBancarioImportar& d) {
+                choose(*d.rdgOpcoesImportacao, TF_ExtratoBancarioImportar::SomentePeriodo);
+                QVERIFY(d.edtDataInicial->isEnabled() && d.edtDataFinal->isEnabled());
+                QCOMPARE(d.edtDataInicial->date(), first);
+                QCOMPARE(d.edtDataFinal->date(), last);
+                typeDate(*d.edtDataInicial, QDate(2030, 1, 2));
+                typeDate(*d.edtDataFinal, QDate(2030, 2, 3));
+                QCOMPARE(d.edtDataInicial->date(), QDate(2030, 1, 2));
+                choose(*d.rdgOpcoesImportacao, TF_ExtratoBancarioImportar::TodoArquivo);
+                QVERIFY(!d.edtDataInicial->isEnabled() && !d.edtDataFinal->isEnabled());
+                QCOMPARE(d.edtDataInicial->date(), first);
+                QCOMPARE(d.edtDataFinal->date(), last);
+                typeDate(*d.edtDataFinal, QDate(2030, 2, 3)); // disabled: nothing typed
+                choose(*d.rdgOpcoesImportacao, TF_ExtratoBancarioImportar::SomentePeriodo);
+                QVERIFY(d.edtDataInicial->isEnabled());
+                QCOMPARE(d.edtDataInicial->date(), first);
+                QCOMPARE(d.edtDataFinal->date(), last);
+            },
+            first, last);
+    }
+
+    // The whole file asks no dates, even when the list's period it was
+    // handed is upside down.
+    void wholeFileIgnoresTheDates() {
+        const QString path = sample(QStringLiteral("febraban/bradesco_237.ret"));
+        importar(
+            2,
+            [&](TF_ExtratoBancarioImportar& d) {
+                typeInto(*d.edArquivo, path);
+                ok(d);
+            },
+            f.today().addDays(20), f.today().addDays(10));
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(m_reviews.size(), 1);
+        m_reviews.constFirst().database->rollback();
     }
 
     // "&Layout TXT" only with the TXT layout; it opens the document that
@@ -320,6 +345,7 @@ private Q_SLOTS:
         QTest::addColumn<QDate>("last");
         QTest::addColumn<int>("staged");
         QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<int>("bankCheck"); // what the review checks again
         QTest::addColumn<bool>("written");
         const QStringList bb{QStringLiteral("12345-6"), QStringLiteral("1"),
                              QStringLiteral("1234")};
@@ -328,25 +354,26 @@ private Q_SLOTS:
         const QStringList sofisa{QStringLiteral("98765-0"), QStringLiteral("637"),
                                  QStringLiteral("0001")};
         const int febraban = int(Layout::Febraban);
+        const int none = int(importcore::BankCheck::None);
         QTest::newRow("FEBRABAN, general profile")
             << 1 << febraban << sample(QStringLiteral("febraban/brasil_001.ret")) << QDate()
-            << QDate() << 5 << bb << false;
+            << QDate() << 5 << bb << none << false;
         QTest::newRow("FEBRABAN, bank 237")
             << 2 << febraban << sample(QStringLiteral("febraban/bradesco_237.ret")) << QDate()
-            << QDate() << 5 << bradesco << true;
+            << QDate() << 5 << bradesco << int(importcore::BankCheck::Bank237) << true;
         QTest::newRow("FEBRABAN, bank 637")
             << 3 << febraban << sample(QStringLiteral("febraban/sofisa_637.ret")) << QDate()
-            << QDate() << 3 << sofisa << false;
+            << QDate() << 3 << sofisa << int(importcore::BankCheck::Bank637) << false;
         QTest::newRow("TXT") << 2 << int(Layout::Txt)
                              << sample(QStringLiteral("txt/bradesco_237.txt")) << QDate() << QDate()
-                             << 5 << bradesco << true;
+                             << 5 << bradesco << none << true;
         QTest::newRow("OFX") << 1 << int(Layout::Ofx)
                              << sample(QStringLiteral("ofx/extrato_bb_001.ofx")) << QDate()
-                             << QDate() << 6 << bb << false;
+                             << QDate() << 6 << bb << none << false;
         // 17 to 19/03: the period's first and last day are both read.
         QTest::newRow("OFX, 18 to 19/03")
             << 1 << int(Layout::Ofx) << sample(QStringLiteral("ofx/extrato_bb_001.ofx"))
-            << QDate(2025, 3, 18) << QDate(2025, 3, 19) << 4 << bb << true;
+            << QDate(2025, 3, 18) << QDate(2025, 3, 19) << 4 << bb << none << true;
     }
     void importsWithTheChosenReader() {
         QFETCH(int, conta);
@@ -356,6 +383,7 @@ private Q_SLOTS:
         QFETCH(QDate, last);
         QFETCH(int, staged);
         QFETCH(QStringList, labels);
+        QFETCH(int, bankCheck);
         QFETCH(bool, written);
         m_reviewAnswer = written;
         // A file the button chose before is replaced by the one typed.
@@ -376,8 +404,8 @@ private Q_SLOTS:
         QCOMPARE(m_reviews.size(), 1);
         const importreview::ReviewRequest& request = m_reviews.constFirst();
         QCOMPARE(request.arquivo, bytesOf(path));
-        QCOMPARE(request.account, double(conta));
-        QCOMPARE(request.bankText, labels.at(1));
+        QCOMPARE(request.checks.account, double(conta));
+        QCOMPARE(int(request.checks.bankCheck), bankCheck);
         QCOMPARE((QStringList{request.conta, request.banco, request.agencia}), labels);
         QVERIFY(request.database != nullptr && request.database->inTransaction());
         QCOMPARE(m_staged, staged);

@@ -52,6 +52,25 @@ QByteArray arquivo(bool clean = false) {
     });
 }
 
+importcore::FixedWidthRequest txtRequest() {
+    importcore::FixedWidthRequest request;
+    request.layout = importcore::FixedWidthRequest::Layout::Txt;
+    request.bankText = QStringLiteral("237");
+    request.account = kBradesco;
+    return request;
+}
+
+// The Bradesco sample with every kind of inconsistency on 12/03/2025, read
+// with the bank 237 profile, which checks the bank code.
+const QString inconsistencias = QStringLiteral("febraban/bradesco_237_inconsistencias.ret");
+
+importcore::FixedWidthRequest bradesco237() {
+    importcore::FixedWidthRequest request;
+    request.profile = importcore::FebrabanProfile::Bank237;
+    request.account = kBradesco;
+    return request;
+}
+
 QColor textColor(const QWidget& widget) {
     return widget.palette().color(QPalette::WindowText);
 }
@@ -73,13 +92,11 @@ class TstImportReview : public QObject {
     // Stages the file as the import dialog does and shows the window; the
     // scenario runs while it is up. Tela_ImportacaoExtrato's answer.
     bool review(const QByteArray& bytes,
-                const std::function<void(TF_ExtratoBancarioImportacaoExtrato&)>& scenario) {
-        importcore::FixedWidthRequest request;
-        request.layout = importcore::FixedWidthRequest::Layout::Txt;
-        request.bankText = QStringLiteral("237");
-        request.account = kBradesco;
+                const std::function<void(TF_ExtratoBancarioImportacaoExtrato&)>& scenario,
+                const importcore::FixedWidthRequest& request = txtRequest()) {
+        importcore::CheckOptions checks;
         try {
-            importcore::importFixedWidth(*m_database, bytes, request);
+            checks = importcore::importFixedWidth(*m_database, bytes, request).checks.options;
         } catch (const std::exception& e) {
             qWarning("%s", e.what());
             return false;
@@ -103,8 +120,7 @@ class TstImportReview : public QObject {
         importreview::ReviewRequest review;
         review.database = m_database.get();
         review.arquivo = bytes;
-        review.bankText = QStringLiteral("237");
-        review.account = kBradesco;
+        review.checks = checks;
         review.conta = QStringLiteral("98765-4");
         review.banco = QStringLiteral("237");
         review.agencia = QStringLiteral("456-7");
@@ -165,6 +181,21 @@ class TstImportReview : public QObject {
         QTest::keyClick(editor, Qt::Key_Return);
         // The view commits an edit ended by Enter from the event loop.
         QCoreApplication::processEvents();
+    }
+
+    // The report's items, and of which kinds.
+    QStringList reportKinds() {
+        QStringList kinds;
+        for (const importcore::InconsistencyListRow& row :
+             importcore::listaInconsistencias(*m_database))
+            kinds << row.tipo;
+        return kinds;
+    }
+
+    // The document of the grid's current line.
+    static QString currentDocument(TF_ExtratoBancarioImportacaoExtrato& w) {
+        const QModelIndex current = w.View_Inconsistencia->currentIndex();
+        return current.siblingAtColumn(Col::ColDocumento).data().toString();
     }
 
     QStringList stagedHistories(const QString& document) {
@@ -254,6 +285,68 @@ private Q_SLOTS:
             QCOMPARE(m_previews.size(), 1);
             w.close();
         });
+        QVERIFY(m_shown);
+    }
+
+    // Every line that fails a check is red, whatever the kind of its
+    // error: no rule, a debit on a credit-only rule, an unknown agency, an
+    // unknown account, another bank; the clean days show none.
+    void everyFaultyLineIsRed() {
+        review(
+            sampleBytes(inconsistencias),
+            [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+                QCOMPARE(reportKinds().size(), 14);
+                QCOMPARE(lines(w), (QStringList{QStringLiteral("2001 DEPOSITO EM DINHEIRO"),
+                                                QStringLiteral("1001 TARIFA BANCARIA"),
+                                                QStringLiteral("850010 CHEQUE COMPENSADO")}));
+                clickTab(w, 2);
+                QCOMPARE(w.TabControl_Data->tabText(2), QStringLiteral("12/03/2025"));
+                QCOMPARE(lines(w), (QStringList{QStringLiteral("9001 HISTORICO SEM REGRA red"),
+                                                QStringLiteral("9002 TED RECEBIDA red"),
+                                                QStringLiteral("9003 TARIFA BANCARIA red"),
+                                                QStringLiteral("9004 TARIFA BANCARIA red"),
+                                                QStringLiteral("9005 TARIFA BANCARIA red")}));
+                clickTab(w, 1);
+                QCOMPARE(lines(w).filter(QStringLiteral(" red")), QStringList());
+                w.close();
+            },
+            bradesco237());
+        QVERIFY(m_shown);
+    }
+
+    // A confirmed history runs every check of the import again, the bank
+    // code's included: the other bank's line stays red and in the report.
+    // The clerk stays on his day and line, after "Alterar" as after the
+    // report.
+    void recheckRunsEveryCheckAndKeepsTheLine() {
+        review(
+            sampleBytes(inconsistencias),
+            [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+                clickTab(w, 2);
+                typeHistory(w, rowOf(w, QStringLiteral("9001")), QStringLiteral("TARIFA BANCARIA"));
+                QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
+                QCOMPARE(messages(), QStringList());
+                const QStringList kinds = reportKinds();
+                QCOMPARE(kinds.size(), 12);
+                QCOMPARE(kinds.count(QStringLiteral("Banco")), 1);
+                QCOMPARE(w.TabControl_Data->currentIndex(), 2);
+                QCOMPARE(currentDocument(w), QStringLiteral("9001"));
+                QCOMPARE(lines(w), (QStringList{QStringLiteral("9001 TARIFA BANCARIA"),
+                                                QStringLiteral("9002 TED RECEBIDA red"),
+                                                QStringLiteral("9003 TARIFA BANCARIA red"),
+                                                QStringLiteral("9004 TARIFA BANCARIA red"),
+                                                QStringLiteral("9005 TARIFA BANCARIA red")}));
+
+                // An edit the report confirms first.
+                typeHistory(w, rowOf(w, QStringLiteral("9004")), QStringLiteral("TARIFA"));
+                QTest::mouseClick(w.B_Inconsistencia, Qt::LeftButton);
+                QCOMPARE(m_previews.size(), 1);
+                QCOMPARE(w.TabControl_Data->currentIndex(), 2);
+                QCOMPARE(currentDocument(w), QStringLiteral("9004"));
+                QCOMPARE(reportKinds().count(QStringLiteral("Banco")), 1);
+                w.close();
+            },
+            bradesco237());
         QVERIFY(m_shown);
     }
 

@@ -212,6 +212,43 @@ private:
     QList<Inconsistency>& m_out;
 };
 
+LineKey lineKeyOf(const db::Query& row, const ViewColumns& columns) {
+    const auto text = [&](Column column) {
+        return keyText(row.field(columns.index[column]).value());
+    };
+    return {text(Banco), text(Tipo), text(Historico), text(Agencia), text(Conta)};
+}
+
+// Every check of a view row depends only on the row's bank, type, history,
+// agency and account: the file's distinct keys tell the check account (the
+// view's first row's) and which keys fail, so that only rows of those are
+// read from the view.
+struct KeyScan {
+    double checkAccount = 0;
+    FaultyLines lines;
+};
+
+KeyScan scanKeys(db::Database& database, const CheckOptions& options) {
+    Statement keys(database, matchedKeysSql(database.backend()));
+    keys.query.open();
+    const ViewColumns columns(keys.query);
+    std::optional<double> firstAccount;
+    KeyScan scan;
+    QList<Inconsistency> scratch;
+    for (keys.query.first(); !keys.query.eof(); keys.query.next()) {
+        const db::Field& account = keys.query.field(columns.index[SequencialConta]);
+        if (!account.isNull() && (!firstAccount || account.asFloat() < *firstAccount))
+            firstAccount = account.asFloat();
+        RowChecks(keys.query, columns, options, scratch).run();
+        if (!scratch.isEmpty()) {
+            scan.lines.addKey(lineKeyOf(keys.query, columns));
+            scratch.clear();
+        }
+    }
+    scan.checkAccount = firstAccount.value_or(0);
+    return scan;
+}
+
 } // namespace
 
 QString reconciledDatesWarning(const QString& dates) {
@@ -224,34 +261,16 @@ QString reconciledDatesWarning(const QString& dates) {
 
 CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     CheckOutcome outcome;
+    outcome.options = options;
     Statement clear(m_database, {QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = "
                                                 ":Chave")});
     clear.query.setParam(QStringLiteral("Chave"), ReconciledDatesKey);
     clear.query.execSQL();
 
-    // Every check of a view row depends only on the row's bank, type,
-    // history, agency and account: the file's distinct keys tell the check
-    // account (the view's first row's) and whether any row can fail, and
-    // only rows that can are read from the view.
-    Statement keys(m_database, matchedKeysSql(m_database.backend()));
-    keys.query.open();
-    const ViewColumns keyColumns(keys.query);
-    std::optional<double> firstAccount;
-    bool failing = false;
-    QList<Inconsistency> scratch;
-    for (keys.query.first(); !keys.query.eof(); keys.query.next()) {
-        const db::Field& account = keys.query.field(keyColumns.index[SequencialConta]);
-        if (!account.isNull() && (!firstAccount || account.asFloat() < *firstAccount))
-            firstAccount = account.asFloat();
-        RowChecks(keys.query, keyColumns, options, scratch).run();
-        failing = failing || !scratch.isEmpty();
-        scratch.clear();
-    }
-    const bool staged = !keys.query.isEmpty();
-    const double checkAccount = firstAccount.value_or(0);
-
+    const KeyScan scan = scanKeys(m_database, options);
+    outcome.lines = scan.lines;
     QList<Inconsistency> errors;
-    if (failing) {
+    if (!scan.lines.isEmpty()) {
         Statement view(m_database, matchedViewCheckSql(m_database.backend()));
         db::Query& q = view.query;
         q.setParam(QStringLiteral("banco_exigido"), requiredBank(options));
@@ -261,7 +280,7 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
         for (q.first(); !q.eof(); q.next())
             RowChecks(q, columns, options, errors).run();
     }
-    for (const QDate& day : reconciledDays(checkAccount))
+    for (const QDate& day : reconciledDays(scan.checkAccount))
         listaDataConciliada(day);
 
     if (options.stopOnReconciled) {
@@ -275,24 +294,40 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
         }
     }
 
-    const StagedDays days = ultimaDataExtrato();
-    if (days.count > 0 && staged && extratoExiste(checkAccount, days.latest)) {
-        Statement last(m_database, matchedViewLastRowSql(m_database.backend()));
-        db::Query& q = last.query;
-        q.open();
-        errors.append(
-            {QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
-             QStringLiteral("Excluir o Extrato existente para a data ") +
-                 dayOf(q.fieldByName(QStringLiteral("data_lancamento"))).toString(DateFormat) +
-                 QStringLiteral(" e Conta ") + q.fieldByName(QStringLiteral("conta")).asString() +
-                 QStringLiteral("."),
-             QStringLiteral("C"), QVariant(),
-             q.fieldByName(QStringLiteral("numero_documento")).value(),
-             dayOf(q.fieldByName(QStringLiteral("data_lancamento")))});
+    if (const std::optional<Inconsistency> exists = statementExists(scan.checkAccount)) {
+        errors.append(*exists);
+        outcome.lines.addLine(exists->numeroDocumento, exists->dataMovimento);
     }
     gravaInconsistencias(errors);
     outcome.errorRows += int(errors.size());
     return outcome;
+}
+
+FaultyLines ImportChecks::faultyLines(const CheckOptions& options) {
+    const KeyScan scan = scanKeys(m_database, options);
+    FaultyLines lines = scan.lines;
+    if (const std::optional<Inconsistency> exists = statementExists(scan.checkAccount))
+        lines.addLine(exists->numeroDocumento, exists->dataMovimento);
+    return lines;
+}
+
+std::optional<Inconsistency> ImportChecks::statementExists(double account) {
+    const StagedDays days = ultimaDataExtrato();
+    if (days.count == 0 || !extratoExiste(account, days.latest))
+        return std::nullopt;
+    Statement last(m_database, matchedViewLastRowSql(m_database.backend()));
+    db::Query& q = last.query;
+    q.open();
+    const QDate day = dayOf(q.fieldByName(QStringLiteral("data_lancamento")));
+    return Inconsistency{QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
+                         QStringLiteral("Excluir o Extrato existente para a data ") +
+                             day.toString(DateFormat) + QStringLiteral(" e Conta ") +
+                             q.fieldByName(QStringLiteral("conta")).asString() +
+                             QStringLiteral("."),
+                         QStringLiteral("C"),
+                         QVariant(),
+                         q.fieldByName(QStringLiteral("numero_documento")).value(),
+                         day};
 }
 
 void ImportChecks::gravaInconsistencias(const QList<Inconsistency>& rows) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "import/core/FaultyLines.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 namespace db {
 class Database;
@@ -22,6 +26,8 @@ struct CheckOptions {
 };
 
 struct CheckOutcome {
+    CheckOptions options; // what was checked: a check again runs the same
+    FaultyLines lines;    // the staged lines found wrong
     // Stopped because the file has entries on reconciled days: the import's
     // transaction is rolled back.
     bool cancelled = false;
@@ -54,6 +60,10 @@ public:
     // check of every row.
     CheckOutcome validaImportacao(const CheckOptions& options);
 
+    // The staged lines ValidaImportacao finds wrong, without recording
+    // anything.
+    FaultyLines faultyLines(const CheckOptions& options);
+
     // GravaInconsistencia, for one row or several.
     void gravaInconsistencia(const Inconsistency& row) { gravaInconsistencias({row}); }
     void gravaInconsistencias(const QList<Inconsistency>& rows);
@@ -78,6 +88,9 @@ public:
     bool extratoExiste(double account, const QDate& day);
 
 private:
+    // The error of a statement that exists already for the account on the
+    // latest staged day, if it does.
+    std::optional<Inconsistency> statementExists(double account);
     QList<QDate> reconciledDays(double account);
     void listaDataConciliada(const QDate& day); // the day joins the list
 

@@ -100,6 +100,15 @@ QStringList matchCtes() {
     };
 }
 
+// Agency and account as text: number, and "-" and digit when there is one.
+QString agencyText() {
+    return QStringLiteral("t.agencia || coalesce('-' || t.digito_agencia, '')");
+}
+
+QString accountText() {
+    return QStringLiteral("t.conta || coalesce('-' || t.digito_conta, '')");
+}
+
 // The view's columns over a source `t` with the staged line's bank, type,
 // agency and account, joined to its rule `m` and keys `k`; without the
 // columns of the line itself (date, document, amounts) for a source of
@@ -107,8 +116,8 @@ QStringList matchCtes() {
 QStringList matchedColumns(bool lineColumns) {
     QStringList lines = {
         QStringLiteral("select t.banco,"),
-        QStringLiteral("       t.agencia || coalesce('-' || t.digito_agencia, '') agencia,"),
-        QStringLiteral("       t.conta || coalesce('-' || t.digito_conta, '') conta,"),
+        QStringLiteral("       ") + agencyText() + QStringLiteral(" agencia,"),
+        QStringLiteral("       ") + accountText() + QStringLiteral(" conta,"),
     };
     if (lineColumns)
         lines << QStringLiteral("       t.saldo_inicial, t.total_debito, t.total_credito,");
@@ -265,6 +274,15 @@ QStringList matchedLineKeysSql(db::Backend backend) {
            } +
            matchedJoins(backend, QStringLiteral("linha"),
                         QStringLiteral("coalesce(t.historico, '')"));
+}
+
+QStringList lineKeyColumns() {
+    return {
+        QStringLiteral("       t.banco key_banco, t.tipo key_tipo,"),
+        QStringLiteral("       upper(t.historico) key_historico,"),
+        QStringLiteral("       ") + agencyText() + QStringLiteral(" key_agencia,"),
+        QStringLiteral("       ") + accountText() + QStringLiteral(" key_conta"),
+    };
 }
 
 QStringList stagedLinesSql() {

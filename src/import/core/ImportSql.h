@@ -33,6 +33,11 @@ QStringList matchedKeysSql(db::Backend backend);
 // the lines have them; then the keys and the rule's columns).
 QStringList matchedLineKeysSql(db::Backend backend);
 
+// A staged line's LineKey as columns over the staging table `t`, formed
+// as the matched view forms them: key_banco, key_tipo, key_historico,
+// key_agencia, key_conta (no comma after the last).
+QStringList lineKeyColumns();
+
 // Every staged line, its first seven columns as matchedLineKeysSql has
 // them, then date, document, amount and the file's balance and totals.
 QStringList stagedLinesSql();

@@ -13,14 +13,20 @@ using importcore::FixedWidthRequest;
 using importcore::OfxImportResult;
 
 ReaderOutcome stay(host::Icon icon, const QString& message) {
-    return {ReaderOutcome::Next::Stay, icon, message};
+    return {ReaderOutcome::Next::Stay, icon, message, {}};
+}
+
+ReaderOutcome review(const importcore::CheckOutcome& checks) {
+    ReaderOutcome outcome;
+    outcome.checks = checks.options;
+    return outcome;
 }
 
 ReaderOutcome ofxOutcome(const OfxImportResult& result) {
     using Stop = OfxImportResult::Stop;
     switch (result.stop) {
     case Stop::None:
-        break;
+        return review(result.checks);
     case Stop::NoData:
         return stay(host::Icon::Information, result.message);
     case Stop::NoStatement:
@@ -30,7 +36,7 @@ ReaderOutcome ofxOutcome(const OfxImportResult& result) {
     case Stop::InvalidAccount:
         return stay(host::Icon::Error, result.message);
     case Stop::Reconciled:
-        return {ReaderOutcome::Next::Close, host::Icon::Warning, result.message};
+        return {ReaderOutcome::Next::Close, host::Icon::Warning, result.message, {}};
     }
     return {};
 }
@@ -53,9 +59,11 @@ ReaderOutcome run(db::Database& database, const QByteArray& bytes, const ImportR
     fixed.period = request.period;
     fixed.bankText = bankText;
     fixed.account = request.account;
-    if (importcore::importFixedWidth(database, bytes, fixed).staged == 0)
+    const importcore::FixedWidthResult result =
+        importcore::importFixedWidth(database, bytes, fixed);
+    if (result.staged == 0)
         return stay(host::Icon::Information, importcore::NoDataMessage);
-    return {};
+    return review(result.checks);
 }
 
 } // namespace

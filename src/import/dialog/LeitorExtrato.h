@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/Services.h"
+#include "import/core/ImportChecks.h"
 #include "import/core/ReadOptions.h"
 
 #include <QByteArray>
@@ -45,6 +46,7 @@ struct ReaderOutcome {
     Next next = Next::Review;
     host::Icon icon = host::Icon::Information;
     QString message;
+    importcore::CheckOptions checks; // what the reader checked, for the review's re-check
 };
 
 // Runs the chosen reader on the file's bytes up to the review, on

@@ -97,8 +97,9 @@ void setReviewStep(ReviewStep step) {
 }
 
 TF_ExtratoBancarioImportar::TF_ExtratoBancarioImportar(statements::TF_ExtratoBancario& lista,
+                                                       const QDate& first, const QDate& last,
                                                        QWidget* parent)
-    : TFilter5(parent), m_lista(lista) {
+    : TFilter5(parent), m_lista(lista), m_inicio(first), m_fim(last) {
     setObjectName(QStringLiteral("F_ExtratoBancarioImportar"));
     setWindowTitle(QStringLiteral("Informe o arquivo do extrato a ser importado..."));
     Q_Database = new db::Query(this);
@@ -179,16 +180,18 @@ void TF_ExtratoBancarioImportar::FormShow() {
     rdgOpcoesImportacaoClick();
 }
 
-void TF_ExtratoBancarioImportar::hoje() {
+// The clerk imports the days the list shows empty; today when it hands
+// over no period.
+void TF_ExtratoBancarioImportar::periodoDaLista() {
     const QDate today = host::services().clock().now().date();
-    edtDataInicial->setDate(today);
-    edtDataFinal->setDate(today);
+    edtDataInicial->setDate(m_inicio.isValid() ? m_inicio : today);
+    edtDataFinal->setDate(m_fim.isValid() ? m_fim : today);
 }
 
 void TF_ExtratoBancarioImportar::rdgOpcoesImportacaoClick() {
     edtDataInicial->setEnabled(false);
     edtDataFinal->setEnabled(false);
-    hoje();
+    periodoDaLista();
     if (rdgOpcoesImportacao->itemIndex() == SomentePeriodo) {
         edtDataInicial->setEnabled(true);
         edtDataFinal->setEnabled(true);
@@ -237,8 +240,10 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
     Q_Database->open();
     Sequencial_Conta_Corrente = m_lista.entradaConta->Sequencial_Conta_Corrente.toDouble();
     host::MessageService& messages = host::services().messages();
-    // Compared whichever option is chosen: for the whole file both hold today.
-    if (edtDataFinal->date() < edtDataInicial->date()) {
+    // The whole file reads no dates: the list's period it shows may be
+    // upside down.
+    if (rdgOpcoesImportacao->itemIndex() == SomentePeriodo &&
+        edtDataFinal->date() < edtDataInicial->date()) {
         messages.error(QStringLiteral("ATENÇÃO! A Data Inicial deve ser menor ou igual a Data "
                                       "Final. Por favor verifique."));
         edtDataInicial->setFocus();
@@ -282,8 +287,7 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
     importreview::ReviewRequest handOver;
     handOver.database = &database;
     handOver.arquivo = bytes;
-    handOver.bankText = bankCode;
-    handOver.account = Sequencial_Conta_Corrente;
+    handOver.checks = outcome.checks;
     handOver.conta = conta.fieldByName(QStringLiteral("CONTADIGITO")).asString();
     handOver.banco = conta.fieldByName(QStringLiteral("CODIGO_BANCO")).asString();
     handOver.agencia = conta.fieldByName(QStringLiteral("CODIGO_AGENCIA")).asString();
@@ -302,8 +306,8 @@ void TF_ExtratoBancarioImportar::FormClose() {
     m_lista.MainTable->open();
 }
 
-void importaExtrato(statements::TF_ExtratoBancario& lista) {
-    TF_ExtratoBancarioImportar dialog(lista, &lista);
+void importaExtrato(statements::TF_ExtratoBancario& lista, const QDate& first, const QDate& last) {
+    TF_ExtratoBancarioImportar dialog(lista, first, last, &lista);
     host::services().modal().exec(dialog);
 }
 

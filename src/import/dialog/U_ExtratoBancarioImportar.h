@@ -3,6 +3,8 @@
 #include "framework/windows/C_Filter5.h"
 #include "import/core/ReadOptions.h"
 
+#include <QDate>
+
 #include <functional>
 
 class QDateEdit;
@@ -32,8 +34,9 @@ class RadioGroup;
 class TF_ExtratoBancarioImportar : public framework::TFilter5 {
     Q_OBJECT
 public:
-    explicit TF_ExtratoBancarioImportar(statements::TF_ExtratoBancario& lista,
-                                        QWidget* parent = nullptr);
+    // `first` and `last`: the list's period, where "Somente período" starts.
+    TF_ExtratoBancarioImportar(statements::TF_ExtratoBancario& lista, const QDate& first,
+                               const QDate& last, QWidget* parent = nullptr);
 
     // Copied from the statement list on each OK.
     double Sequencial_Conta_Corrente = 0;
@@ -72,9 +75,11 @@ private:
     void buildControls();
     void wireEvents();
     void FormClose();
-    void hoje();
+    void periodoDaLista();
 
     statements::TF_ExtratoBancario& m_lista;
+    QDate m_inicio; // the list's period
+    QDate m_fim;
 };
 
 // The review of a staged import: importreview::Tela_ImportacaoExtrato
@@ -83,7 +88,8 @@ using ReviewStep = std::function<bool(QWidget* parent, const importreview::Revie
 // An empty step puts the review window back.
 void setReviewStep(ReviewStep step);
 
-// "I&mportar" of the statement list: the dialog, run modally and freed.
-void importaExtrato(statements::TF_ExtratoBancario& lista);
+// "I&mportar" of the statement list: the dialog for the list's account and
+// period, run modally and freed.
+void importaExtrato(statements::TF_ExtratoBancario& lista, const QDate& first, const QDate& last);
 
 } // namespace importdialog

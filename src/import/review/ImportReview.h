@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/core/ImportChecks.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,8 +17,9 @@ namespace importreview {
 struct ReviewRequest {
     db::Database* database = nullptr; // the import's connection, transaction open
     QByteArray arquivo;               // the file's bytes as read, stored with the statements
-    QString bankText;                 // the account's bank code, for the re-check's messages
-    double account = 0;               // Sequencial_Conta_Corrente of the dialog
+    // The reader's checks (bank code, account): every re-check runs them
+    // all again, so that a correction cannot hide another error.
+    importcore::CheckOptions checks;
     // Header labels: Lbl_Conta, Lbl_Banco, Lbl_Agencia.
     QString conta;
     QString banco;

@@ -1,5 +1,7 @@
 #include "import/review/ReviewSql.h"
 
+#include "import/core/ImportSql.h"
+
 namespace importreview {
 
 QStringList dataInconsistenciasSql() {
@@ -14,38 +16,21 @@ QStringList dataInconsistenciasSql() {
 }
 
 QStringList movimentoExtratoSql() {
-    return {
-        QStringLiteral("select t.banco, t.conta, t.digito_conta, t.data_lancamento, t.valor,"),
-        QStringLiteral("       t.tipo,"),
-        QStringLiteral("       case t.tipo when 'D' then 'Débito' when 'C' then 'Crédito'"),
-        QStringLiteral("            else t.tipo end desc_tipo,"),
-        QStringLiteral("       t.historico, t.numero_documento,"),
-        QStringLiteral("       case when exists (select 1"),
-        QStringLiteral("              from orvex_fin.historico_conciliacao_extrato hc"),
-        QStringLiteral("             where hc.codigo_banco = t.banco"),
-        QStringLiteral("               and coalesce(hc.atualiza_extrato, 1) = 1"),
-        QStringLiteral("               and hc.historico_correspondente is not null"),
-        QStringLiteral("               and ((hc.forma_busca_hist_bancario = 0"),
-        QStringLiteral(
-            "                     and upper(t.historico) = hc.historico_correspondente)"),
-        QStringLiteral("                 or (hc.forma_busca_hist_bancario = 1"),
-        QStringLiteral("                     and upper(t.historico) like"),
-        QStringLiteral("                         (hc.historico_correspondente || '%'))))"),
-        QStringLiteral("            then 'N'"),
-        QStringLiteral("            else (select case count(case when e.historico = t.historico"),
-        QStringLiteral("                                         then 1 else null end)"),
-        QStringLiteral("                         when 0 then case count(e.historico)"),
-        QStringLiteral("                                     when 0 then 'N' else 'I' end"),
-        QStringLiteral("                         else 'E' end tipo"),
-        QStringLiteral("                    from orvex_fin.temp_erro_extrato_bancario e"),
-        QStringLiteral("                   where coalesce(e.numero_documento, '') ="),
-        QStringLiteral("                         coalesce(t.numero_documento, '')"),
-        QStringLiteral("                     and e.data_movimento   = t.data_lancamento)"),
-        QStringLiteral("       end INCONSISTENCIA"),
-        QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
-        QStringLiteral(" where t.data_lancamento = :data_movimento"),
-        QStringLiteral(" order by t.tipo, coalesce(t.numero_documento, ''), t.historico, t.valor"),
-    };
+    return QStringList{
+               QStringLiteral(
+                   "select t.banco, t.conta, t.digito_conta, t.data_lancamento, t.valor,"),
+               QStringLiteral("       t.tipo,"),
+               QStringLiteral("       case t.tipo when 'D' then 'Débito' when 'C' then 'Crédito'"),
+               QStringLiteral("            else t.tipo end desc_tipo,"),
+               QStringLiteral("       t.historico, t.numero_documento,"),
+           } +
+           importcore::lineKeyColumns() +
+           QStringList{
+               QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
+               QStringLiteral(" where t.data_lancamento = :data_movimento"),
+               QStringLiteral(
+                   " order by t.tipo, coalesce(t.numero_documento, ''), t.historico, t.valor"),
+           };
 }
 
 QStringList updMovimentoExtratoSql() {

@@ -10,12 +10,9 @@ namespace importreview {
 // (data, TabIndex).
 QStringList dataInconsistenciasSql();
 
-// Q_MovimentoExtrato: the staged lines of :data_movimento, each with its
-// INCONSISTENCIA letter: "N" when a rule of its bank matches its history
-// or no error row with a history names its document and day; else "E"
-// when such a row carries its history, "I" when they carry others only.
-// A line without document (blank in the file) is matched to its errors
-// too: staged texts are never empty, so an empty text stands for null.
+// Q_MovimentoExtrato: the staged lines of :data_movimento, with the
+// columns of their key for the checks (importcore::lineKeyColumns), which
+// tell the lines the checks found wrong.
 QStringList movimentoExtratoSql();
 
 // UPD_MovimentoExtrato: a new history for every staged line that agrees

@@ -29,6 +29,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace importreview {
 
 using framework::caption;
@@ -41,6 +43,10 @@ const QString AmountFormat = QStringLiteral("###,###,##0.00");
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 const QColor CellColor(255, 255, 128);
 const QColor Green(12, 192, 52);
+
+// The columns that tell a shown line from the others of its day.
+constexpr const char* ColunasDaLinha[] = {
+    "banco", "conta", "digito_conta", "tipo", "numero_documento", "historico", "valor"};
 
 } // namespace
 
@@ -173,11 +179,7 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildGrid() {
     View_Inconsistencia->setDataSource(DS_MovimentoExtrato);
     View_Inconsistencia->setDrawCell(
         [this](int row, const framework::GridViewColumn&, framework::CellStyle& style) {
-            const int field = Q_MovimentoExtrato->fieldIndex(QStringLiteral("INCONSISTENCIA"));
-            if (field < 0)
-                return;
-            const QString letter = Q_MovimentoExtrato->value(row, field).toString();
-            if (letter == QLatin1String("E") || letter == QLatin1String("I"))
+            if (linhaInconsistente(row))
                 style.text = Qt::red;
         });
     column->addWidget(View_Inconsistencia, 1);
@@ -251,6 +253,11 @@ void TF_ExtratoBancarioImportacaoExtrato::HabilitaBotao() {
     Q_Inconsistencias->close();
     Q_Inconsistencias->open();
     const bool inconsistente = !Q_Inconsistencias->isEmpty();
+    if (!inconsistente)
+        m_linhasInconsistentes = importcore::FaultyLines();
+    else if (!m_linhasInconsistentes)
+        m_linhasInconsistentes =
+            importcore::ImportChecks(*m_request.database).faultyLines(m_request.checks);
     // Nothing staged (a failed write rolled the staging back): nothing to write.
     B_Grava->setEnabled(!inconsistente && !Q_Data_Inconsistencias->isEmpty());
     B_Inconsistencia->setEnabled(inconsistente);
@@ -267,7 +274,14 @@ void TF_ExtratoBancarioImportacaoExtrato::HabilitaBotao() {
     MontaAbas();
 }
 
+// After a confirmed history or a failed write the clerk stays on the day
+// and line he was on; the first time, the first day is shown.
 void TF_ExtratoBancarioImportacaoExtrato::MontaAbas() {
+    const int atual = TabControl_Data->currentIndex();
+    const QString dia = atual >= 0 ? TabControl_Data->tabText(atual) : QString();
+    const QVariantList linha = linhaAtual();
+    const int recNo = Q_MovimentoExtrato->isActive() ? Q_MovimentoExtrato->recNo() : 1;
+
     m_montando = true;
     while (TabControl_Data->count() > 0)
         TabControl_Data->removeTab(0);
@@ -278,13 +292,63 @@ void TF_ExtratoBancarioImportacaoExtrato::MontaAbas() {
     for (datas.first(); !datas.eof(); datas.next())
         AdicionaAba(datas.fieldByName(QStringLiteral("data")).asDate(),
                     int(datas.fieldByName(QStringLiteral("TabIndex")).asInteger()) - 1);
+    int indice = 0;
+    for (int i = 0; i < TabControl_Data->count(); ++i)
+        if (TabControl_Data->tabText(i) == dia)
+            indice = i;
     m_montando = false;
     if (TabControl_Data->count() > 0) {
-        TabControl_Data->setCurrentIndex(0);
-        CarregaMovimento(QDate::fromString(TabControl_Data->tabText(0), DateFormat));
+        TabControl_Data->setCurrentIndex(indice);
+        CarregaMovimento(QDate::fromString(TabControl_Data->tabText(indice), DateFormat));
+        if (TabControl_Data->tabText(indice) == dia)
+            voltaParaLinha(linha, recNo);
     } else {
         Q_MovimentoExtrato->close();
     }
+}
+
+// The shown line's values that find it again after a reload.
+QVariantList TF_ExtratoBancarioImportacaoExtrato::linhaAtual() const {
+    db::Query& q = *Q_MovimentoExtrato;
+    if (!q.isActive() || q.isEmpty())
+        return {};
+    QVariantList valores;
+    for (const char* nome : ColunasDaLinha)
+        valores << q.fieldByName(QLatin1String(nome)).value();
+    return valores;
+}
+
+// The line with those values, else the one at the same place.
+void TF_ExtratoBancarioImportacaoExtrato::voltaParaLinha(const QVariantList& linha, int recNo) {
+    db::Query& q = *Q_MovimentoExtrato;
+    if (q.isEmpty())
+        return;
+    QList<int> colunas;
+    for (const char* nome : ColunasDaLinha)
+        colunas << q.fieldIndex(QLatin1String(nome));
+    for (int row = 0; row < q.recordCount() && !linha.isEmpty(); ++row) {
+        bool igual = true;
+        for (int c = 0; c < colunas.size() && igual; ++c)
+            igual = q.value(row, colunas.at(c)) == linha.at(c);
+        if (igual) {
+            q.setRecNo(row + 1);
+            return;
+        }
+    }
+    q.setRecNo(std::min(recNo, q.recordCount()));
+}
+
+bool TF_ExtratoBancarioImportacaoExtrato::linhaInconsistente(int row) const {
+    if (!m_linhasInconsistentes || m_linhasInconsistentes->isEmpty())
+        return false;
+    const db::Query& q = *Q_MovimentoExtrato;
+    const auto valor = [&](const char* nome) {
+        return q.value(row, q.fieldIndex(QLatin1String(nome)));
+    };
+    const auto texto = [&](const char* nome) { return importcore::keyText(valor(nome)); };
+    const importcore::LineKey chave{texto("key_banco"), texto("key_tipo"), texto("key_historico"),
+                                    texto("key_agencia"), texto("key_conta")};
+    return m_linhasInconsistentes->contains(chave, valor("numero_documento"), m_dia);
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::AdicionaAba(const QDate& data, int indice) {
@@ -304,6 +368,7 @@ void TF_ExtratoBancarioImportacaoExtrato::CarregaMovimento(const QDate& data) {
     if (Q_MovimentoExtrato->isActive())
         Q_MovimentoExtrato->cancelUpdates();
     Q_MovimentoExtrato->close();
+    m_dia = data;
     Q_MovimentoExtrato->setParam(QStringLiteral("data_movimento"), data);
     Q_MovimentoExtrato->open();
 }
@@ -346,12 +411,12 @@ void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
     limpa.setSql(QStringList{QStringLiteral(" DELETE FROM orvex_fin.temp_erro_extrato_bancario ")});
     limpa.execSQLAndCommit();
 
-    importcore::CheckOptions options;
+    importcore::CheckOptions options = m_request.checks;
     options.bankText = Lbl_Banco->text();
-    options.account = m_request.account;
     options.stopOnReconciled = true;
     const importcore::CheckOutcome outcome =
         importcore::ImportChecks(*m_request.database).validaImportacao(options);
+    m_linhasInconsistentes = outcome.lines;
     if (outcome.cancelled) {
         host::services().messages().warning(
             importcore::reconciledDatesWarning(outcome.reconciledDates));

@@ -4,6 +4,9 @@
 #include "import/review/ImportReview.h"
 
 #include <QDate>
+#include <QVariantList>
+
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -92,8 +95,14 @@ private:
     void FormShow();
     bool edicaoPendente() const;
     void fecha();
+    bool linhaInconsistente(int row) const;
+    QVariantList linhaAtual() const;
+    void voltaParaLinha(const QVariantList& linha, int recNo);
 
     ReviewRequest m_request;
+    // The lines the last check found wrong; read when first needed.
+    std::optional<importcore::FaultyLines> m_linhasInconsistentes;
+    QDate m_dia; // the day whose lines are shown
     bool m_mostrada = false;
     bool m_montando = false; // tabs being rebuilt: no loading per tab
     bool m_fechando = false; // leaving through B_Sair or after writing
