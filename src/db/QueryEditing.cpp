@@ -84,7 +84,7 @@ void Query::setFieldValue(const QString& name, const QVariant& value) {
     checkEditing();
     Field& field = fieldByName(name);
     if (field.readOnly())
-        throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(name));
+        throw DatabaseError(Mensagens::campoSomenteLeitura(name));
     currentRow().values[size_t(fieldIndex(name))] = value;
     field.assign(value);
     emit rowChanged(m_row);
