@@ -1,5 +1,6 @@
 #include "db/Database.h"
 
+#include "db/Mensagens.h"
 #include "db/Query.h"
 
 #include <QSqlError>
@@ -92,8 +93,7 @@ void Database::open() {
             const QString text = connection.lastError().text();
             connection = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
-            throw DatabaseError(text.isEmpty() ? QStringLiteral("Cannot connect to database")
-                                               : text);
+            throw DatabaseError(text.isEmpty() ? Mensagens::semConexao() : text);
         }
         m_ownName = name.toUtf8();
         useConnection(connection);
@@ -146,7 +146,7 @@ void Database::commit() {
     if (!inTransaction()) {
         if (m_db.isValid() && m_dialect->connectionLost(m_db))
             throw failure(m_db.lastError(), QStringLiteral("COMMIT"));
-        throw DatabaseError(QStringLiteral("No user transaction is currently in progress"));
+        throw DatabaseError(Mensagens::semTransacao());
     }
     if (!m_db.commit())
         throw failure(m_db.lastError(), QStringLiteral("COMMIT"));

@@ -3,6 +3,7 @@
 #include "db/DatabaseError.h"
 #include "db/DisplayFormat.h"
 #include "db/IsoDates.h"
+#include "db/Mensagens.h"
 
 #include <QLocale>
 
@@ -24,7 +25,7 @@ double numberFromText(const QString& text) {
         value = QLocale::c().toDouble(local, &ok);
     }
     if (!ok)
-        throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw DatabaseError(Mensagens::valorNumericoInvalido(text));
     return value;
 }
 
@@ -63,8 +64,7 @@ qint64 Field::asInteger() const {
         bool ok = false;
         const qint64 value = m_value.toString().trimmed().toLongLong(&ok);
         if (!ok)
-            throw DatabaseError(
-                QStringLiteral("'%1' is not a valid integer value").arg(m_value.toString()));
+            throw DatabaseError(Mensagens::valorInteiroInvalido(m_value.toString()));
         return value;
     }
     default:

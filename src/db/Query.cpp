@@ -1,4 +1,5 @@
 #include "db/Query.h"
+#include "db/Mensagens.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -87,8 +88,7 @@ QSqlQuery Query::execute() {
         throw DatabaseError(QStringLiteral("No SQL statement available"));
     for (const Param& param : std::as_const(m_params)) {
         if (!param.isBound())
-            throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(param.name),
-                                sqlText());
+            throw DatabaseError(Mensagens::parametroSemValor(param.name), sqlText());
         // PostgreSQL stores no NUL in a text and its driver reports one as a
         // syntax error; both backends refuse it here, in the user's words.
         if (param.value.typeId() == QMetaType::QString && param.value.toString().contains(QChar(0)))
@@ -383,7 +383,7 @@ void Query::fire(const std::function<void(Query&)>& event) {
 
 void Query::checkActive() const {
     if (!isActive())
-        throw DatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+        throw DatabaseError(Mensagens::consultaFechada());
 }
 
 } // namespace db

@@ -1,5 +1,6 @@
 // Editing states, old and new values, and writing rows through the update
 // object, at once or from the cache.
+#include "db/Mensagens.h"
 #include "db/Query.h"
 
 namespace db {
@@ -12,12 +13,12 @@ void Query::checkBrowseMode() {
 
 void Query::checkEditing() const {
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
-        throw DatabaseError(QStringLiteral("Dataset not in edit or insert mode"));
+        throw DatabaseError(Mensagens::registroNaoEditado());
 }
 
 Query::Row& Query::currentRow() {
     if (m_row < 0 || size_t(m_row) >= m_rows.size())
-        throw DatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+        throw DatabaseError(Mensagens::semRegistro());
     return m_rows[size_t(m_row)];
 }
 
@@ -83,7 +84,7 @@ void Query::setFieldValue(const QString& name, const QVariant& value) {
     checkEditing();
     Field& field = fieldByName(name);
     if (field.readOnly())
-        throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(name));
+        throw DatabaseError(Mensagens::campoSomenteLeitura(name));
     currentRow().values[size_t(fieldIndex(name))] = value;
     field.assign(value);
     emit rowChanged(m_row);

@@ -100,7 +100,7 @@ void addHeader(report::Report& report, const DivergenceHeading& heading) {
     addHeadingRow(band, width, 1, QStringLiteral("Empresa"), QStringLiteral("Empresa"),
                   heading.empresa);
     addHeadingRow(band, width, 2, QStringLiteral("Banco"), QStringLiteral("Banco"), heading.banco);
-    addHeadingRow(band, width, 3, QStringLiteral("Agencia"), QStringLiteral("Agencia"),
+    addHeadingRow(band, width, 3, QStringLiteral("Agência"), QStringLiteral("Agencia"),
                   heading.agencia);
     addHeadingRow(band, width, 4, QStringLiteral("Conta Corrente"), QStringLiteral("ContaCorrente"),
                   heading.contaCorrente);

@@ -10,6 +10,7 @@
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
 #include "framework/windows/HabilitaControles.h"
+#include "host/DadosAlterados.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
 #include "host/Services.h"
@@ -41,6 +42,11 @@ const QString empenho = QStringLiteral("Empenho");
 bool editando(const db::Query& q) {
     return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
 }
+
+// What a new entry starts with before the clerk types anything.
+const QStringList camposDeNovoItem{QStringLiteral("ID_EXTRATO_BANCARIO_ITEM"),
+                                   QStringLiteral("ID_EXTRATO_BANCARIO"), QStringLiteral("ORIGEM"),
+                                   QStringLiteral("DESC_ORIGEM")};
 
 } // namespace
 
@@ -203,7 +209,13 @@ void TF_ExtratoBancarioDetalhe::wireEntries() {
     };
     Q_Item->afterScroll = [this](db::Query&) { ConfiguraColunas(); };
     Q_Item->beforeInsert = [this](db::Query&) {
-        if (!m_permiteInserir)
+        if (!m_permiteInserir || somenteLeitura())
+            throw host::Abort();
+    };
+    // Whatever reaches an entry (a cell, a lookup, "&Modifica"), a reconciled
+    // statement's amounts stay those it was reconciled with.
+    Q_Item->beforeEdit = [this](db::Query&) {
+        if (somenteLeitura())
             throw host::Abort();
     };
     Q_Item->onNewRecord = [this](db::Query& q) {
@@ -310,6 +322,10 @@ bool TF_ExtratoBancarioDetalhe::conciliacao() const {
     return m_lista.tela_conciliacao;
 }
 
+bool TF_ExtratoBancarioDetalhe::somenteLeitura() const {
+    return consultando() || situacao() == QLatin1String("C");
+}
+
 void TF_ExtratoBancarioDetalhe::focaColuna(int coluna) {
     grd_Item->focusColumn(coluna);
 }
@@ -335,6 +351,7 @@ void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {
     // The toolbar keeps what the base's mode set (a consultation has no
     // "&Grava" or "&Novo"); only the window's own controls are enabled.
     framework::HabilitaControles(*clientArea(), true);
+    grd_Item->setReadOnly(somenteLeitura());
     const bool conciliado = situacao() == QLatin1String("C");
     b_Adiciona->setEnabled(!conciliado);
     b_Modifica->setEnabled(!conciliado);
@@ -473,15 +490,34 @@ void TF_ExtratoBancarioDetalhe::B_GravaClick() {
         } catch (...) {
             // Not written; the window closes all the same.
             host::handleCurrentException(this);
+            descartaDetalhe();
         }
     }
     close();
 }
 
-void TF_ExtratoBancarioDetalhe::B_SairClick() {
+bool TF_ExtratoBancarioDetalhe::detalheAlterado() const {
+    if (Q_Item->state() == db::DataSetState::Edit)
+        return host::DadosAlterados(Q_Item);
+    if (Q_Item->state() != db::DataSetState::Insert)
+        return false;
+    for (int i = 0; i < Q_Item->fieldCount(); ++i) {
+        const db::Field& campo = Q_Item->field(i);
+        if (!campo.isNull() && !camposDeNovoItem.contains(campo.fieldName(), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// Posting runs the entry's checks; one that fails keeps the window open.
+void TF_ExtratoBancarioDetalhe::gravaDetalhe() {
+    if (editandoItem())
+        Q_Item->post();
+}
+
+void TF_ExtratoBancarioDetalhe::descartaDetalhe() {
     if (editandoItem())
         Q_Item->cancel();
-    close();
 }
 
 bool TF_ExtratoBancarioDetalhe::FormClose() {

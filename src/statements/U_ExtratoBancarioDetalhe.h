@@ -82,8 +82,10 @@ protected:
     void FormShow(QObject* sender) override;
     void B_NovoClick() override;
     void B_GravaClick() override;
-    void B_SairClick() override;
     bool FormClose() override;
+    bool detalheAlterado() const override;
+    void gravaDetalhe() override;
+    void descartaDetalhe() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -94,6 +96,8 @@ private:
     QString origemAtual() const;
     bool editandoItem() const;
     bool conciliacao() const;
+    // A reconciled statement, or one opened for looking: no entry changes.
+    bool somenteLeitura() const;
     void colunasPorOrigem(bool automatico);
     void restauraAoFechar();
     void focaColuna(int coluna);

@@ -4,6 +4,8 @@
 
 #include <QSqlQuery>
 
+#include <functional>
+
 // Rows of t as "id:nome:valor", in key order, read past the layer.
 static QStringList tableRows(const QSqlDatabase& connection) {
     QStringList rows;
@@ -254,15 +256,28 @@ void TestQueryEditing::commentStatementsWriteNothing() {
     QCOMPARE(rows(), (QStringList{"1:um:10", "2:dois:20", "3:tres:30"}));
 }
 
+// The refusal's text, as the error window would show it.
+static QString refusal(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const db::DatabaseError& e) {
+        return e.message();
+    }
+    return QStringLiteral("<not refused>");
+}
+
 void TestQueryEditing::misuseIsRefused() {
     db::Query& q = *m_query;
-    QVERIFY_THROWS_EXCEPTION(db::DatabaseError,
-                             q.setFieldValue(QStringLiteral("nome"), QStringLiteral("x")));
+    QCOMPARE(refusal([&] { q.setFieldValue(QStringLiteral("nome"), QStringLiteral("x")); }),
+             QStringLiteral("O registro não está em alteração nem em inclusão!"));
     QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.applyUpdates()); // cache is off
+    QCOMPARE(refusal([&] { q.fieldByName(QStringLiteral("nome")).asFloat(); }),
+             QStringLiteral("'um' não é um valor numérico válido!"));
 
     q.fieldByName(QStringLiteral("id")).setReadOnly(true);
     ORVEX_TRY(q.edit());
-    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.setFieldValue(QStringLiteral("id"), 5));
+    QCOMPARE(refusal([&] { q.setFieldValue(QStringLiteral("id"), 5); }),
+             QStringLiteral("O campo 'id' não pode ser alterado!"));
 
     // Without an update object a post cannot write, and says so.
     q.setUpdateObject(nullptr);
@@ -276,8 +291,14 @@ void TestQueryEditing::misuseIsRefused() {
     QCOMPARE(q.state(), db::DataSetState::Edit);
     q.cancel();
 
+    q.setSql(QStringLiteral("select id, nome, valor from t where id < 0"));
+    ORVEX_TRY(q.open());
+    QCOMPARE(refusal([&] { q.deleteRecord(); }),
+             QStringLiteral("Não existe nenhum registro para esta operação!"));
+
     q.close();
-    QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.edit());
+    QCOMPARE(refusal([&] { q.edit(); }),
+             QStringLiteral("Não é possível realizar esta operação com a consulta fechada!"));
 }
 
 QTEST_GUILESS_MAIN(TestQueryEditing)

@@ -68,7 +68,7 @@ private Q_SLOTS:
                                  "( 01) Orvex Comércio e Serviços Ltda",
                                  "Banco",
                                  "237 - Banco Bradesco",
-                                 "Agencia",
+                                 "Agência",
                                  "3391 - Centro",
                                  "Conta Corrente",
                                  "98765-4 - Conta Movimento",

@@ -38,6 +38,30 @@ class TstExtratoDetalhe : public QObject {
         return q.exec() && q.next() ? q.value(0).toInt() : -1;
     }
 
+    // Every stored field of the day's entries, to see that nothing changed.
+    QString itens(int conta, int daysAgo) {
+        QSqlQuery q(f.host->database());
+        q.prepare(QStringLiteral(
+            "select i.id_extrato_bancario_item, i.codigo_historico_bancario, i.documento,"
+            " i.valor, i.codigo_especie_movimento, i.codigo_empenho, i.codigo_objeto_custo,"
+            " i.codigo_cliente, i.origem from orvex_fin.extrato_bancario_item i"
+            " join orvex_fin.extrato_bancario e on e.id_extrato_bancario = i.id_extrato_bancario"
+            " where e.sequencial_conta_corrente = ? and e.data_movimento = ?"
+            " order by i.id_extrato_bancario_item"));
+        q.addBindValue(conta);
+        q.addBindValue(f.today().addDays(-daysAgo));
+        if (!q.exec())
+            return q.lastError().text();
+        QStringList linhas;
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < 9; ++i)
+                campos << q.value(i).toString();
+            linhas << campos.join(QLatin1Char('|'));
+        }
+        return linhas.join(QLatin1Char('\n'));
+    }
+
     // Opens the statement of the day on the list's button; the handler runs
     // while the editor is up.
     void abre(int daysAgo, QAbstractButton* botao(TF_ExtratoBancario&),
@@ -196,12 +220,17 @@ private Q_SLOTS:
                 postou = false;
             }
             QCOMPARE(e.grd_Item->focusedColumn(), int(Col::ColValor));
+            // Leaving asks about the typed entry; No drops it.
+            f.fakes->messages.answers = {host::Button::No};
             e.B_Sair->click();
+            QVERIFY(!e.isVisible());
         });
         QCOMPARE(focoDepois, int(Col::ColCliente));
         QVERIFY(!postou);
         QCOMPARE(f.messages(), (QStringList{QStringLiteral("Cliente não encontrado!"),
-                                            QStringLiteral("Valor inválido. !")}));
+                                            QStringLiteral("Valor inválido. !"),
+                                            QStringLiteral("Dados alterados. Deseja gravar o "
+                                                           "registro?")}));
         QCOMPARE(entradas(1, 1), antes);
     }
 
@@ -528,6 +557,104 @@ private Q_SLOTS:
         QVERIFY(linhas > 0);
         QVERIFY(!algumaAcao);
         QCOMPARE(f.messages(), QStringList());
+    }
+
+    // "Det&alhes" of a reconciled statement: typing into every cell of an
+    // imported and of a manual entry, and "&Modifica" by its keys, write
+    // nothing.
+    void reconciledStatementTakesNoTyping() {
+        QVERIFY(f.exec(QStringLiteral(
+            "update orvex_fin.extrato_bancario_item set origem = 'A' where id_extrato_bancario_item"
+            " = (select min(i.id_extrato_bancario_item) from orvex_fin.extrato_bancario_item i"
+            " join orvex_fin.extrato_bancario e on e.id_extrato_bancario = i.id_extrato_bancario"
+            " where e.sequencial_conta_corrente = 1 and e.situacao = 'C')")));
+        const QString antes = itens(1, 5);
+        QStringList origens;
+        abre(5, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            QCOMPARE(f.window->B_Altera->text(), QStringLiteral("Det&alhes"));
+            for (int linha = 0; linha < e.grd_Item->gridModel().rowCount(); ++linha) {
+                for (int coluna = Col::ColOrigem; coluna <= Col::ColCliente; ++coluna) {
+                    gui::doubleClickRow(*e.grd_Item, linha, coluna);
+                    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+                    escreve(QStringLiteral("7"));
+                    tecla(Qt::Key_Return);
+                }
+                origens << e.Q_Item->fieldByName(QStringLiteral("ORIGEM")).asString();
+                QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_M, Qt::ControlModifier);
+            }
+            gui::clickRow(*e.grd_Item, 0, Col::ColDocumento);
+            QCOMPARE(e.Q_Item->state(), db::DataSetState::Browse);
+            QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+        });
+        QCOMPARE(origens, (QStringList{"A", "M"}));
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(itens(1, 5), antes);
+    }
+
+    // Closing with a changed entry, still in its cell or already in the
+    // row, asks to save it: Yes writes it, No drops it, Cancel stays with
+    // what was typed.
+    void closingAsksAboutAChangedEntry_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<bool>("naCelula");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("yes, still in the cell") << int(host::Button::Yes) << true << "981";
+        QTest::newRow("yes, in the row") << int(host::Button::Yes) << false << "981";
+        QTest::newRow("no") << int(host::Button::No) << true << "980.4";
+        QTest::newRow("cancel") << int(host::Button::Cancel) << true << "980.4";
+    }
+    void closingAsksAboutAChangedEntry() {
+        QFETCH(int, resposta);
+        QFETCH(bool, naCelula);
+        QFETCH(QString, gravado);
+        const bool cancela = host::Button(resposta) == host::Button::Cancel;
+        f.fakes->messages.answers = {host::Button(resposta), host::Button::No};
+        bool abertaDepois = false;
+        double naLinha = 0;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            QVERIFY(e.Q_Item->locate(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), 104));
+            QCOMPARE(e.Q_Item->fieldByName(QStringLiteral("VALOR")).asFloat(), 980.4);
+            gui::doubleClickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColValor);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+            escreve(QStringLiteral("981"));
+            if (!naCelula)
+                tecla(Qt::Key_Return);
+            QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+            abertaDepois = e.isVisible();
+            naLinha = e.Q_Item->fieldByName(QStringLiteral("VALOR")).asFloat();
+            if (abertaDepois)
+                QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+            QVERIFY(!e.isVisible());
+        });
+        const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+        QCOMPARE(f.messages(), QStringList(cancela ? 2 : 1, pergunta));
+        QCOMPARE(abertaDepois, cancela);
+        if (cancela)
+            QCOMPARE(naLinha, 981.0);
+        QCOMPARE(entradas(1, 1,
+                          QStringLiteral(" and i.codigo_historico_bancario = 104 and"
+                                         " i.valor = ") +
+                              gravado),
+                 1);
+    }
+
+    // A value that is no number is refused in the clerk's words and the
+    // entry keeps what it had.
+    void valueThatIsNoNumber() {
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            QVERIFY(e.Q_Item->locate(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), 104));
+            gui::doubleClickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColValor);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+            escreve(QStringLiteral("abc"));
+            tecla(Qt::Key_Return);
+            QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+        });
+        QCOMPARE(f.messages(),
+                 QStringList{QStringLiteral("'abc' não é um valor numérico válido!")});
+        QCOMPARE(entradas(1, 1,
+                          QStringLiteral(" and i.codigo_historico_bancario = 104 and"
+                                         " i.valor = 980.4")),
+                 1);
     }
 
     // "&Exclui" writes the deletion at once; with nothing left it warns.

@@ -1,5 +1,6 @@
 #include "framework/controls/FieldText.h"
 
+#include "db/Mensagens.h"
 #include "host/Errors.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ double number(const QString& text) {
     bool ok = false;
     const double value = plain.toDouble(&ok);
     if (!ok)
-        throw host::Error(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw host::Error(db::Mensagens::valorNumericoInvalido(text));
     return value;
 }
 
@@ -29,7 +30,7 @@ QDateTime moment(const QString& text) {
         if (value.isValid())
             return value;
     }
-    throw host::Error(QStringLiteral("'%1' is not a valid date").arg(text));
+    throw host::Error(db::Mensagens::dataInvalida(text));
 }
 
 } // namespace
@@ -49,7 +50,7 @@ QVariant valueFromText(const QString& text, db::FieldType type) {
         bool ok = false;
         const qint64 value = trimmed.toLongLong(&ok);
         if (!ok)
-            throw host::Error(QStringLiteral("'%1' is not a valid integer value").arg(text));
+            throw host::Error(db::Mensagens::valorInteiroInvalido(text));
         return value;
     }
     case db::FieldType::Date:

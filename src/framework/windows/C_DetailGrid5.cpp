@@ -146,7 +146,9 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
         button->setEnabled(false);
     for (QAction* item : {Grava1, Novo1})
         item->setEnabled(false);
+    m_consultando = true;
     const auto restore = [&] {
+        m_consultando = false;
         B_Grava->setEnabled(canSave);
         Grava1->setEnabled(canSave);
         B_Novo->setEnabled(canInsert);
@@ -349,19 +351,24 @@ bool TF_DetailGrid5::FormClose() {
         return true;
     if (editing(*MainTable))
         ExecutaOnExit();
+    const bool detalhe = detalheAlterado();
     // A new row nobody typed into is no change; dropping it loses nothing.
-    if (MainTable->state() == db::DataSetState::Insert && !host::DadosAlterados(MainTable))
+    if (MainTable->state() == db::DataSetState::Insert && !host::DadosAlterados(MainTable) &&
+        !detalhe)
         MainTable->cancel();
-    if (!MainTable->cachedUpdates() ||
-        !(MainTable->updatesPending() || host::DadosAlterados(MainTable)))
+    const bool registro = MainTable->cachedUpdates() &&
+                          (MainTable->updatesPending() || host::DadosAlterados(MainTable));
+    if (!registro && !detalhe)
         return true;
     switch (host::services().messages().confirm(
         tr("Dados alterados. Deseja gravar o registro?"),
         host::Button::Yes | host::Button::No | host::Button::Cancel, host::Button::Yes)) {
     case host::Button::Yes:
         Grava();
+        gravaDetalhe();
         return true;
     case host::Button::No:
+        descartaDetalhe();
         Cancela();
         return true;
     default:

@@ -88,6 +88,9 @@ public:
 
     virtual void CliqueTitulo(QAbstractItemView& grid, int column);
 
+    // Whether the window runs for looking only (ConsultaRegistro).
+    bool consultando() const { return m_consultando; }
+
 protected:
     virtual void B_NovoClick();
     virtual void B_GravaClick();
@@ -98,6 +101,12 @@ protected:
     virtual void FormActivate();
     // Whether the window may close; asks about unsaved changes.
     virtual bool FormClose();
+    // What a derived window holds unsaved beside MainTable's row (the detail
+    // row being typed): closing asks about it too, writes it on Yes after
+    // the row and drops it on No.
+    virtual bool detalheAlterado() const { return false; }
+    virtual void gravaDetalhe() {}
+    virtual void descartaDetalhe() {}
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -109,6 +118,8 @@ private:
     void cancelEditing();
     void saveControlStates();
     void restoreControlStates();
+
+    bool m_consultando = false;
 };
 
 } // namespace framework

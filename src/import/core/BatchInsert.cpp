@@ -3,6 +3,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "db/Mensagens.h"
 
 #include <QSqlDriver>
 
@@ -58,8 +59,9 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
                 marks.join(QStringLiteral(", ")) + QLatin1Char(')');
         if (!m_sqlite || sqlite3_prepare_v2(m_sqlite, m_sql.toUtf8().constData(), -1, &m_statement,
                                             nullptr) != SQLITE_OK)
-            throw db::DatabaseError(m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite))
-                                             : QStringLiteral("No SQLite connection"),
+            throw db::DatabaseError(m_sqlite
+                                        ? QString::fromUtf8(sqlite3_errmsg(m_sqlite))
+                                        : db::Mensagens::semConexaoCom(QStringLiteral("SQLite")),
                                     m_sql);
         return;
     }
@@ -68,7 +70,7 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
             (target == Target::SessionView ? QStringLiteral("_sessao (") : QStringLiteral(" (")) +
             columns.join(QStringLiteral(", ")) + QStringLiteral(") from stdin");
     if (!m_postgres || !LibPq::instance().complete())
-        throw db::DatabaseError(QStringLiteral("No PostgreSQL connection"), m_sql);
+        throw db::DatabaseError(db::Mensagens::semConexaoCom(QStringLiteral("PostgreSQL")), m_sql);
 }
 
 BatchInsert::~BatchInsert() {

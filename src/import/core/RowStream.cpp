@@ -4,6 +4,7 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
+#include "db/Mensagens.h"
 
 #include <QSqlError>
 
@@ -23,7 +24,7 @@ RowStream::RowStream(db::Database& database, const QString& sql)
     void* postgres = LibPq::connection(database);
     const LibPq& pq = LibPq::instance();
     if (!postgres || !pq.complete())
-        fail(QStringLiteral("No SQLite or PostgreSQL connection"));
+        fail(db::Mensagens::semConexaoCom(QStringLiteral("SQLite ou PostgreSQL")));
     m_result = pq.exec(postgres, text.constData());
     if (pq.resultStatus(m_result) != LibPq::TuplesOk)
         fail(QString::fromUtf8(pq.errorMessage(postgres)).trimmed());

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace db {
+
+// The layer's messages in the system's own wording. They reach the clerk
+// through the error window, so they go through the translations.
+class Mensagens {
+    Q_DECLARE_TR_FUNCTIONS(db::Mensagens)
+public:
+    static QString valorNumericoInvalido(const QString& texto);
+    static QString valorInteiroInvalido(const QString& texto);
+    static QString dataInvalida(const QString& texto);
+    static QString registroNaoEditado();
+    static QString semRegistro();
+    static QString consultaFechada();
+    static QString campoSomenteLeitura(const QString& campo);
+    static QString semConexao();
+    // The connection is there but not to this kind of database.
+    static QString semConexaoCom(const QString& banco);
+    static QString semTransacao();
+    static QString parametroSemValor(const QString& parametro);
+};
+
+} // namespace db
