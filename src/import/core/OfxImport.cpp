@@ -194,8 +194,6 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         }
         insert.finish();
         result.staged = insert.written();
-        // Each staged row ends with its own commit.
-        commitAndContinue(database);
     }
 
     // The matched view holds a row for every staged line: it is empty
@@ -212,9 +210,8 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
             result.stop = OfxImportResult::Stop::InvalidStructure;
             result.message = QStringLiteral("Estrutura do Arquivo inválida! ");
         }
-        // Nothing goes to the review: the staging as it stands is kept and
-        // the transaction ends here.
-        database.commit();
+        // Nothing goes to the review, and nothing stays staged.
+        descartaImportacao(database);
         return result;
     }
 
