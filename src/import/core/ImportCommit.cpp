@@ -411,14 +411,7 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
         return failed;
     }
 
-    outcome.message =
-        outcome.datasReabertas.isEmpty()
-            ? QStringLiteral("Arquivo Importado com Sucesso! ")
-            : QStringLiteral("Arquivo Importado com Sucesso!\n ATENÇÃO: este arquivo continha "
-                             "lançamentos do dia ") +
-                  outcome.datasReabertas +
-                  QStringLiteral(" e por isso a conciliação deste dia foi aberta, por favor, "
-                                 "verifique o mesmo e o concilie novamente!");
+    outcome.message = QStringLiteral("Arquivo Importado com Sucesso! ");
     return outcome;
 }
 
