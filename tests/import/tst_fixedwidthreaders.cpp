@@ -104,6 +104,18 @@ void tst_FixedWidthReaders::febrabanBalancesAndPeriod() {
     QCOMPARE(file.lines.first().date, first);
     QCOMPARE(file.lines.last().date, last);
     QCOMPARE(file.lines.first().fileLine, 4);
+
+    // Two of the largest amounts: each fits, their sum does not.
+    const QString largest =
+        febrabanDetail(entry(QStringLiteral("DEP"), QStringLiteral("1"), 999'999'999'999'999),
+                       FebrabanProfile::Bank237);
+    try {
+        febraban({largest, largest});
+        QFAIL("read");
+    } catch (const ReadError& e) {
+        QCOMPARE(e.message(), QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+        QCOMPARE(e.line(), 2);
+    }
 }
 
 void tst_FixedWidthReaders::febrabanBatchWithoutEntries() {

@@ -1,5 +1,7 @@
 #include "import/core/OfxImport.h"
 
+#include "import/core/AmountLimit.h"
+
 #include "import/core/BatchInsert.h"
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportSql.h"
@@ -156,6 +158,12 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
             totalCredit += s.amount;
         else if (*type == QLatin1String("D"))
             totalDebit += s.amount;
+        // Both totals are staged, and entries that agree are written as
+        // one of their sum: the totals must fit as each amount does.
+        if (!amountFits(totalCredit) || !amountFits(totalDebit)) {
+            database.rollback();
+            throw ReadError(0, 0, QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+        }
     }
 
     Staging staging(database);
