@@ -24,6 +24,7 @@ private slots:
     void addChangeDeactivate();
     void refusals_data();
     void refusals();
+    void offerAndImpact();
     void proposal_data();
     void proposal();
 };
@@ -237,6 +238,85 @@ void tst_HistoryRules::refusals() {
             QCOMPARE(refused.message(), message);
         }
         QCOMPARE(historyRules(*f.database, 237).size(), before);
+    });
+}
+
+// A correction offers the original text's rule with the corrected text's
+// histories, and tells what it would do to the staged lines, another
+// rule's lines included.
+void tst_HistoryRules::offerAndImpact() {
+    OPEN_FIXTURE(f);
+    ORVEX_TRY({
+        StatementFile file;
+        const auto add = [&file](const QString& type, const QString& history) {
+            StatementLine line;
+            line.bank = 237;
+            line.agency = 456;
+            line.agencyDigit = QStringLiteral("7");
+            line.account = 98765;
+            line.accountDigit = QStringLiteral("4");
+            line.date = QDate(2025, 3, 10);
+            line.amountCents = 1000;
+            line.type = type;
+            line.history = history;
+            line.document = QString::number(file.lines.size() + 1);
+            file.lines.append(line);
+        };
+        add(QStringLiteral("C"), QStringLiteral("PIX RECEBIDO 12/03 FULANO"));
+        add(QStringLiteral("C"), QStringLiteral("PIX RECEBIDO 12/03 FULANO"));
+        add(QStringLiteral("C"), QStringLiteral("PIX RECEBIDO 13/03 BELTRANO"));
+        add(QStringLiteral("C"), QStringLiteral("DEPOSITO 555"));
+        add(QStringLiteral("C"), QStringLiteral("DEPOSITO 556"));
+        f.database->startTransaction();
+        Staging staging(*f.database);
+        const StagingSql sql = stagingSqlFor(FebrabanProfile::Bank237);
+        staging.empty(sql.tag);
+        staging.stage(file, sql);
+
+        const QString original = QStringLiteral("PIX RECEBIDO 12/03 FULANO");
+        std::optional<RuleOffer> offer = offerRule(*f.database, 237, QStringLiteral("C"), original,
+                                                   QStringLiteral("ted recebida"));
+        QVERIFY(offer);
+        QCOMPARE(offer->exact.texto, original);
+        QCOMPARE(offer->exact.forma, Exact);
+        QCOMPARE(offer->exact.credito.toLongLong(), 105);
+        QVERIFY(offer->exact.debito.isNull());
+        QCOMPARE(offer->prefix.texto, QStringLiteral("PIX RECEBIDO"));
+        QCOMPARE(offer->prefix.forma, Prefix);
+        QCOMPARE(offer->prefix.credito.toLongLong(), 105);
+
+        RuleImpact exact = stagedImpact(*f.database, offer->exact);
+        QCOMPARE(exact.lines, 2);
+        QCOMPARE(exact.taken, 0);
+        RuleImpact prefix = stagedImpact(*f.database, offer->prefix);
+        QCOMPARE(prefix.lines, 3);
+        QCOMPARE(prefix.taken, 0);
+        // A longer prefix takes the lines of "DEP": shown, not hidden.
+        HistoryRule deposito = offer->prefix;
+        deposito.texto = QStringLiteral("DEPOSITO");
+        const RuleImpact conflict = stagedImpact(*f.database, deposito);
+        QCOMPARE(conflict.lines, 2);
+        QCOMPARE(conflict.taken, 2);
+        QCOMPARE(conflict.takenFrom, QStringList{QStringLiteral("DEP (prefixo)")});
+
+        // No offer: the corrected text has no history for the direction,
+        // takes no rule, or the original takes one already.
+        QVERIFY(!offerRule(*f.database, 237, QStringLiteral("D"), original,
+                           QStringLiteral("TED RECEBIDA")));
+        QVERIFY(!offerRule(*f.database, 237, QStringLiteral("C"), original,
+                           QStringLiteral("OUTRO TEXTO")));
+        QVERIFY(!offerRule(*f.database, 237, QStringLiteral("C"), QStringLiteral("DEPOSITO 555"),
+                           QStringLiteral("TED RECEBIDA")));
+
+        // Kept, it takes the lines at once; taken back, it is gone.
+        const qsizetype before = historyRules(*f.database, 237).size();
+        addHistoryRule(*f.database, offer->prefix);
+        QCOMPARE(
+            ruleChoices(*f.database, 237, {{QStringLiteral("C"), original}}).constFirst().texto,
+            QStringLiteral("PIX RECEBIDO"));
+        forgetHistoryRule(*f.database, offer->prefix);
+        QCOMPARE(historyRules(*f.database, 237).size(), before);
+        f.database->rollback();
     });
 }
 

@@ -185,7 +185,17 @@ void changeHistoryRule(db::Database& database, const HistoryRule& was, const His
 }
 
 QList<RuleChoice> ruleChoices(db::Database& database, qint64 banco,
-                              const QList<RuleQuestion>& questions) {
+                              const QList<RuleQuestion>& questions, const HistoryRule* extra) {
+    const QString rules =
+        extra ? QStringLiteral("(select codigo_banco, historico_correspondente,"
+                               " forma_busca_hist_bancario, codigo_historico_bancario,"
+                               " codigo_historico_bancario_deb, atualiza_extrato from ") +
+                    RulesTable +
+                    QStringLiteral(" union all select cast(:x_banco as integer), "
+                                   "upper(cast(:x_texto as varchar(200))),"
+                                   " cast(:x_forma as integer), cast(:x_credito as integer),"
+                                   " cast(:x_debito as integer), 1)")
+              : RulesTable;
     QList<RuleQuestion> distinct;
     for (const RuleQuestion& question : questions) {
         const auto same = [&question](const RuleQuestion& q) {
@@ -198,12 +208,19 @@ QList<RuleChoice> ruleChoices(db::Database& database, qint64 banco,
     for (int from = 0; from < distinct.size(); from += QuestionsPerStatement) {
         const int count = int(qMin<qsizetype>(QuestionsPerStatement, distinct.size() - from));
         Statement choose(database,
-                         questionsCte(from, count) + ruleChoiceCtes(QString()) +
+                         questionsCte(from, count) + ruleChoiceCtes(QString(), rules) +
                              QStringList{QStringLiteral("select k_banco pergunta, historico,"
                                                         " forma, texto, codigo_historico"),
                                          QStringLiteral("  from escolha order by k_banco")});
         db::Query& q = choose.query;
         q.setParam(QStringLiteral("banco"), banco);
+        if (extra) {
+            q.setParam(QStringLiteral("x_banco"), extra->banco);
+            q.setParam(QStringLiteral("x_texto"), extra->texto.trimmed());
+            q.setParam(QStringLiteral("x_forma"), formValue(extra->forma));
+            q.setParam(QStringLiteral("x_credito"), history(extra->credito));
+            q.setParam(QStringLiteral("x_debito"), history(extra->debito));
+        }
         for (int i = from; i < from + count; ++i) {
             q.setParam(QStringLiteral("t%1").arg(i), distinct.at(i).tipo);
             q.setParam(QStringLiteral("h%1").arg(i), distinct.at(i).historico);
@@ -228,6 +245,82 @@ QList<RuleChoice> ruleChoices(db::Database& database, qint64 banco,
         }
     }
     return choices;
+}
+
+RuleImpact stagedImpact(db::Database& database, const HistoryRule& rule) {
+    Statement staged(database, {QStringLiteral("select tipo, historico, count(*) n"),
+                                QStringLiteral("  from orvex_fin.temp_extrato_bancario"),
+                                QStringLiteral(" where banco = :banco"),
+                                QStringLiteral(" group by tipo, historico")});
+    staged.query.setParam(QStringLiteral("banco"), rule.banco);
+    staged.query.open();
+    QList<RuleQuestion> questions;
+    QList<int> counts;
+    for (staged.query.first(); !staged.query.eof(); staged.query.next()) {
+        questions.append({staged.query.fieldByName(QStringLiteral("tipo")).asString(),
+                          staged.query.fieldByName(QStringLiteral("historico")).asString()});
+        counts.append(int(staged.query.fieldByName(QStringLiteral("n")).asInteger()));
+    }
+    // Grouped rows are distinct questions: the choices come back one each,
+    // in that order.
+    const QList<RuleChoice> now = ruleChoices(database, rule.banco, questions);
+    const QList<RuleChoice> then = ruleChoices(database, rule.banco, questions, &rule);
+    const QString text = upperOf(database, rule.texto);
+    RuleImpact impact;
+    for (int i = 0; i < then.size(); ++i) {
+        if (!then.at(i).matched || then.at(i).texto != text || then.at(i).forma != rule.forma)
+            continue;
+        impact.lines += counts.at(i);
+        if (now.at(i).matched) {
+            impact.taken += counts.at(i);
+            const QString from =
+                QStringLiteral("%1 (%2)").arg(now.at(i).texto, formName(now.at(i).forma));
+            if (!impact.takenFrom.contains(from))
+                impact.takenFrom.append(from);
+        }
+    }
+    return impact;
+}
+
+std::optional<RuleOffer> offerRule(db::Database& database, qint64 banco, const QString& tipo,
+                                   const QString& original, const QString& corrected) {
+    if (original.trimmed().isEmpty())
+        return std::nullopt;
+    const QList<RuleChoice> choices =
+        ruleChoices(database, banco, {{tipo, original.trimmed()}, {tipo, corrected.trimmed()}});
+    if (choices.size() != 2 || choices.at(0).matched || !choices.at(1).matched ||
+        choices.at(1).codigoHistorico.isNull())
+        return std::nullopt;
+    const RuleChoice& taken = choices.at(1);
+    for (const HistoryRule& rule : historyRules(database, banco)) {
+        if (!rule.ativa || rule.texto != taken.texto || rule.forma != taken.forma)
+            continue;
+        RuleOffer offer;
+        offer.exact = rule;
+        offer.exact.texto = choices.at(0).historico;
+        offer.exact.forma = HistoryRule::Form::Exact;
+        offer.exact.ativa = true;
+        offer.prefix = offer.exact;
+        offer.prefix.texto = proposedPrefix(original);
+        offer.prefix.forma = HistoryRule::Form::Prefix;
+        return offer;
+    }
+    return std::nullopt;
+}
+
+void forgetHistoryRule(db::Database& database, const HistoryRule& rule) {
+    Statement remove(database,
+                     {QStringLiteral("delete from orvex_fin.historico_conciliacao_extrato"),
+                      QStringLiteral(" where codigo_banco = :banco"),
+                      QStringLiteral("   and historico_correspondente = ") + TextParam,
+                      QStringLiteral("   and forma_busca_hist_bancario = :forma"),
+                      QStringLiteral("   and coalesce(codigo_historico_bancario, -1) = "
+                                     "coalesce(cast(:credito as integer), -1)"),
+                      QStringLiteral("   and coalesce(codigo_historico_bancario_deb, -1) = "
+                                     "coalesce(cast(:debito as integer), -1)"),
+                      QStringLiteral("   and atualiza_extrato = :ativa")});
+    bindRule(remove.query, rule);
+    remove.query.execSQL();
 }
 
 QString proposedPrefix(const QString& text) {

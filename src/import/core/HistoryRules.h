@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <stdexcept>
 
 namespace importcore {
@@ -68,8 +69,32 @@ struct RuleChoice {
 
 // The rule each distinct question takes among the bank's active rules,
 // in the order asked (repeats asked once).
+// With `extra`, as if that rule were one of the bank's active rules.
 QList<RuleChoice> ruleChoices(db::Database& database, qint64 banco,
-                              const QList<RuleQuestion>& questions);
+                              const QList<RuleQuestion>& questions,
+                              const HistoryRule* extra = nullptr);
+
+// What a new rule would do to the lines staged for its bank.
+struct RuleImpact {
+    int lines = 0;         // staged lines that would take it
+    int taken = 0;         // of those, lines another rule takes now
+    QStringList takenFrom; // "TEXT (form)" of those other rules
+};
+RuleImpact stagedImpact(db::Database& database, const HistoryRule& rule);
+
+// A rule offered for a corrected line's original text: exact, or the
+// proposed prefix, with the histories of the rule the corrected text
+// takes. None when the corrected text takes no rule with a history for
+// the line's direction, or the original already takes one.
+struct RuleOffer {
+    HistoryRule exact;
+    HistoryRule prefix; // texto empty when no prefix can be proposed
+};
+std::optional<RuleOffer> offerRule(db::Database& database, qint64 banco, const QString& tipo,
+                                   const QString& original, const QString& corrected);
+
+// Takes back a rule just added (the import that learned it was dropped).
+void forgetHistoryRule(db::Database& database, const HistoryRule& rule);
 
 // A prefix that stands for the text's kin: the words before the first
 // that carries a digit or stands as a separator ("PIX RECEBIDO 12/03

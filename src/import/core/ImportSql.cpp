@@ -4,12 +4,14 @@
 
 namespace importcore {
 
+const QString RulesTable = QStringLiteral("orvex_fin.historico_conciliacao_extrato");
+
 // The rule each row of `h` (k_banco, k_tipo, k_historico, banco, tipo and
 // the upper-cased historico) takes, as `escolha`: one row per row of `h`,
 // its rule's forma, texto and codigo_historico null when none matches.
 // The import's view and every question about rules share it, so they
 // never disagree on which rule a text takes.
-QStringList ruleChoiceCtes(const QString& tail) {
+QStringList ruleChoiceCtes(const QString& tail, const QString& rules) {
     return {
         QStringLiteral("regra as ("),
         QStringLiteral("  select h.*, hc.forma_busca_hist_bancario forma,"),
@@ -17,7 +19,7 @@ QStringList ruleChoiceCtes(const QString& tail) {
         QStringLiteral("         case when h.tipo = 'C' then hc.codigo_historico_bancario"),
         QStringLiteral("              else hc.codigo_historico_bancario_deb end codigo_historico"),
         QStringLiteral("    from h"),
-        QStringLiteral("    left join orvex_fin.historico_conciliacao_extrato hc"),
+        QStringLiteral("    left join ") + rules + QStringLiteral(" hc"),
         QStringLiteral("      on hc.codigo_banco = h.banco"),
         QStringLiteral("     and coalesce(hc.atualiza_extrato, 1) = 1"),
         QStringLiteral("     and hc.historico_correspondente is not null"),
@@ -26,7 +28,7 @@ QStringList ruleChoiceCtes(const QString& tail) {
         QStringLiteral("       or (hc.forma_busca_hist_bancario = 1"),
         QStringLiteral("           and h.historico like (hc.historico_correspondente || '%')"),
         QStringLiteral("           and not exists (select 1"),
-        QStringLiteral("                 from orvex_fin.historico_conciliacao_extrato he"),
+        QStringLiteral("                 from ") + rules + QStringLiteral(" he"),
         QStringLiteral("                where he.codigo_banco = h.banco"),
         QStringLiteral("                  and he.forma_busca_hist_bancario = 0"),
         QStringLiteral("                  and he.historico_correspondente = h.historico)))),"),
@@ -78,7 +80,7 @@ QStringList matchCtes() {
                QStringLiteral("   group by coalesce(banco, -1), coalesce(tipo, ''),"),
                QStringLiteral("         coalesce(historico, '')),"),
            } +
-           ruleChoiceCtes(QStringLiteral(",")) +
+           ruleChoiceCtes(QStringLiteral(","), RulesTable) +
            QStringList{
                QStringLiteral("chave as materialized ("),
                QStringLiteral("  select k.*,"),

@@ -12,7 +12,9 @@ namespace importcore {
 // the one rule each row of a preceding `h` (k_banco, k_tipo, k_historico,
 // banco, tipo, upper-cased historico) takes, exact winning over prefix;
 // its forma, texto and codigo_historico are null when none matches.
-QStringList ruleChoiceCtes(const QString& tail);
+// `rules`: the rules table, or a source with its columns.
+extern const QString RulesTable;
+QStringList ruleChoiceCtes(const QString& tail, const QString& rules);
 
 // Q_TempExtratoBancario: the staged lines grouped and matched to the
 // module's bank histories through the bank's conversion rules, with their
