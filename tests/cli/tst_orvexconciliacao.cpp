@@ -534,7 +534,7 @@ void tst_OrvexConciliacao::historyRules() {
     QVERIFY2(added.exitCode == 0, qPrintable(added.err));
     const Run again = run(add);
     QCOMPARE(again.exitCode, 2);
-    QVERIFY2(again.err.contains(QStringLiteral("Já existe uma regra ativa exato para o histórico "
+    QVERIFY2(again.err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
                                                "\"HISTORICO SEM REGRA\" do banco 1.")),
              qPrintable(again.err));
     const Run wrong =

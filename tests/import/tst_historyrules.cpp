@@ -211,8 +211,9 @@ void tst_HistoryRules::refusals_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("duplicate active rule, other case")
         << QStringLiteral("tarifa bancaria") << 0 << QVariant() << QVariant(101)
-        << QStringLiteral("Já existe uma regra ativa exato para o histórico \"TARIFA BANCARIA\" do "
-                          "banco 237.");
+        << QStringLiteral(
+               "Já existe uma regra ativa (exato) para o histórico \"TARIFA BANCARIA\" do "
+               "banco 237.");
     QTest::newRow("empty text") << QStringLiteral("  ") << 0 << QVariant(102) << QVariant()
                                 << QStringLiteral("Informe o histórico do extrato.");
     QTest::newRow("no history") << QStringLiteral("X") << 1 << QVariant() << QVariant()

@@ -62,7 +62,7 @@ void refuseInvalid(db::Database& database, const HistoryRule& rule, bool checkDu
                 QStringLiteral("Histórico bancário %1 não cadastrado.").arg(code.toLongLong()));
     }
     if (checkDuplicate && rule.ativa && activeRuleExists(database, rule))
-        throw RuleRefused(QStringLiteral("Já existe uma regra ativa %1 para o histórico \"%2\" "
+        throw RuleRefused(QStringLiteral("Já existe uma regra ativa (%1) para o histórico \"%2\" "
                                          "do banco %3.")
                               .arg(formName(rule.forma), upperOf(database, rule.texto))
                               .arg(rule.banco));
