@@ -148,6 +148,7 @@ private slots:
     void twoImportsOfOneFileAtOnce();
     void noStagedLineOutlivesAnImport();
     void twoReconciliationsAtOnce();
+    void historyRules();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -641,6 +642,97 @@ void tst_OrvexConciliacao::twoReconciliationsAtOnce() {
         QVERIFY2(undo.exec(QStringLiteral("select desfazer_conciliacao(%1)").arg(statement)),
                  qPrintable(undo.lastError().text()));
     }
+}
+
+// A bank's rules listed, one added for the sample's unmatched text, tried
+// on the file, and the import no longer finds that text without a rule.
+void tst_OrvexConciliacao::historyRules() {
+    const QString file = sample(QStringLiteral("febraban/brasil_001_inconsistencias.ret"));
+    const QString unmatched = QStringLiteral("HISTORICO SEM REGRA");
+    const QStringList bank{QStringLiteral("regras"), QStringLiteral("--db"), connection(),
+                           QStringLiteral("--banco"), QStringLiteral("1")};
+    const auto textsOf = [](const QJsonArray& rows, const QString& key) {
+        QStringList texts;
+        for (const QJsonValue& row : rows)
+            texts << row.toObject().value(key).toString();
+        return texts;
+    };
+
+    Run listed = run(bank + QStringList{QStringLiteral("--json")});
+    QCOMPARE(listed.exitCode, 0);
+    const QJsonArray rules = listed.json().value(QStringLiteral("regras")).toArray();
+    QCOMPARE(textsOf(rules, QStringLiteral("texto")),
+             (QStringList{QStringLiteral("CHEQUE COMPENSADO"), QStringLiteral("DEPOSITO"),
+                          QStringLiteral("DOC RECEBIDO"), QStringLiteral("PAGTO"),
+                          QStringLiteral("TAR PACOTE SERVICOS"), QStringLiteral("TED RECEBIDA")}));
+    const QJsonObject deposito = rules.at(1).toObject();
+    QCOMPARE(deposito.value(QStringLiteral("forma")).toString(), QStringLiteral("prefixo"));
+    QCOMPARE(deposito.value(QStringLiteral("historicoCredito")).toInt(), 102);
+    QCOMPARE(deposito.value(QStringLiteral("descricaoCredito")).toString(),
+             QStringLiteral("Depósito"));
+    QVERIFY(deposito.value(QStringLiteral("historicoDebito")).isNull());
+    QCOMPARE(rules.at(2).toObject().value(QStringLiteral("ativa")).toBool(), false);
+
+    const auto tried = [&]() {
+        const Run r =
+            run(bank + QStringList{QStringLiteral("--testa"), file, QStringLiteral("--json")});
+        QJsonObject byText;
+        const QJsonArray texts = r.json()
+                                     .value(QStringLiteral("arquivos"))
+                                     .toArray()
+                                     .first()
+                                     .toObject()
+                                     .value(QStringLiteral("historicos"))
+                                     .toArray();
+        for (const QJsonValue& row : texts)
+            byText.insert(row.toObject().value(QStringLiteral("historico")).toString(), row);
+        return std::make_pair(r.exitCode, byText);
+    };
+    auto [before, textsBefore] = tried();
+    QCOMPARE(before, 1);
+    QVERIFY(textsBefore.contains(unmatched));
+    QVERIFY(!textsBefore.value(unmatched).toObject().contains(QStringLiteral("regra")));
+    const Run text = run(bank + QStringList{QStringLiteral("--testa"), file});
+    QVERIFY2(text.out.contains(QStringLiteral("HISTORICO SEM REGRA [D]: sem regra")),
+             qPrintable(text.out));
+
+    const QStringList add =
+        bank + QStringList{QStringLiteral("--adiciona"), QStringLiteral("historico sem regra"),
+                           QStringLiteral("--exato"), QStringLiteral("--historico-debito"),
+                           QStringLiteral("101")};
+    const Run added = run(add);
+    QVERIFY2(added.exitCode == 0, qPrintable(added.err));
+    const Run again = run(add);
+    QCOMPARE(again.exitCode, 2);
+    QVERIFY2(again.err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
+                                               "\"HISTORICO SEM REGRA\" do banco 1.")),
+             qPrintable(again.err));
+    const Run wrong =
+        run(bank + QStringList{QStringLiteral("--adiciona"), QStringLiteral("X"),
+                               QStringLiteral("--historico-debito"), QStringLiteral("101")});
+    QCOMPARE(wrong.exitCode, 2);
+    QVERIFY(wrong.err.contains(QStringLiteral("--exato ou --prefixo")));
+
+    auto [after, textsAfter] = tried();
+    const QJsonObject taken = textsAfter.value(unmatched).toObject();
+    QCOMPARE(taken.value(QStringLiteral("regra")).toString(), unmatched);
+    QCOMPARE(taken.value(QStringLiteral("historicoBancario")).toInt(), 101);
+    QCOMPARE(after, 1); // the sample's other faults remain
+
+    const Run imported =
+        runOn(QStringLiteral("import"),
+              {QStringLiteral("--conta"), QStringLiteral("12345"), QStringLiteral("--json"), file});
+    const QJsonArray rows = imported.json()
+                                .value(QStringLiteral("arquivos"))
+                                .toArray()
+                                .first()
+                                .toObject()
+                                .value(QStringLiteral("inconsistencias"))
+                                .toArray();
+    QVERIFY(!rows.isEmpty());
+    for (const QJsonValue& row : rows)
+        QVERIFY2(!row.toObject().value(QStringLiteral("solucao")).toString().contains(unmatched),
+                 qPrintable(row.toObject().value(QStringLiteral("solucao")).toString()));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

@@ -10,11 +10,15 @@
 #include "host/FakeServices.h"
 #include "import/core/ImportCommit.h"
 #include "import/review/ImportReview.h"
+#include "import/review/RegraAprendida.h"
 #include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -88,6 +92,8 @@ class TstImportReview : public QObject {
     std::unique_ptr<host::FakeServices> m_fakes;
     QStringList m_previews;
     bool m_shown = false;
+    // Answers the offer of a rule after a correction; none: cancelled.
+    std::function<int(importreview::TF_RegraAprendida&)> m_regra;
 
     // Stages the file as the import dialog does and shows the window; the
     // scenario runs while it is up. Tela_ImportacaoExtrato's answer.
@@ -107,6 +113,8 @@ class TstImportReview : public QObject {
                 m_previews << window.objectName();
                 return 1;
             }
+            if (auto* regra = qobject_cast<importreview::TF_RegraAprendida*>(&window))
+                return m_regra ? m_regra(*regra) : 0;
             auto* review = qobject_cast<TF_ExtratoBancarioImportacaoExtrato*>(&window);
             if (!review)
                 return 0;
@@ -233,7 +241,10 @@ class TstImportReview : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { openDemo(QDate::currentDate()); }
+    void init() {
+        m_regra = nullptr;
+        openDemo(QDate::currentDate());
+    }
 
     void cleanup() {
         m_fakes.reset();
@@ -348,6 +359,65 @@ private Q_SLOTS:
             },
             bradesco237());
         QVERIFY(m_shown);
+    }
+
+    // A corrected history offers a rule for the original text with the
+    // corrected text's histories; kept, the re-check uses it at once;
+    // the import dropped, the rule goes with it.
+    void correctionOffersARule() {
+        const auto rules = [this] {
+            QSqlQuery q(m_host->database());
+            q.exec(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
+                                  " where historico_correspondente = 'HISTORICO SEM REGRA'"));
+            return q.next() ? q.value(0).toInt() : -1;
+        };
+        int offered = 0;
+        m_regra = [&](importreview::TF_RegraAprendida& dialog) {
+            ++offered;
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                qWarning("the rule dialog was not shown");
+            [&] {
+                QVERIFY(dialog.RB_Prefixo->isChecked());
+                QCOMPARE(dialog.Ed_Prefixo->text(), QStringLiteral("HISTORICO SEM REGRA"));
+                QCOMPARE(dialog.Lbl_Historicos->text(),
+                         QStringLiteral("Crédito: -   Débito: 101 Tarifa bancária"));
+                QCOMPARE(dialog.Lbl_Linhas->text(),
+                         QStringLiteral("Linhas deste arquivo com a regra: 1"));
+                QCOMPARE(dialog.Lbl_Conflito->text(), QString());
+                // Cut to "HISTORICO" the prefix would still take only this line.
+                dialog.Ed_Prefixo->selectAll();
+                QTest::keyClicks(dialog.Ed_Prefixo, QStringLiteral("HISTORICO"));
+                QCOMPARE(dialog.Lbl_Linhas->text(),
+                         QStringLiteral("Linhas deste arquivo com a regra: 1"));
+                QTest::mouseClick(dialog.RB_Exato, Qt::LeftButton, {},
+                                  QPoint(8, dialog.RB_Exato->height() / 2));
+                QVERIFY(dialog.RB_Exato->isChecked());
+            }();
+            QTest::mouseClick(dialog.B_OK, Qt::LeftButton);
+            return dialog.result();
+        };
+        review(
+            sampleBytes(inconsistencias),
+            [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+                clickTab(w, 2);
+                typeHistory(w, rowOf(w, QStringLiteral("9001")), QStringLiteral("TARIFA BANCARIA"));
+                QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
+                QCOMPARE(offered, 1);
+                QCOMPARE(messages(), QStringList());
+                QCOMPARE(rules(), 1);
+                QCOMPARE(reportKinds().size(), 12);
+                // A correction whose text takes no rule offers none.
+                w.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&w));
+                typeHistory(w, rowOf(w, QStringLiteral("9002")), QStringLiteral("NADA"));
+                QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
+                QCOMPARE(offered, 1);
+                w.close();
+            },
+            bradesco237());
+        QVERIFY(m_shown);
+        QCOMPARE(rules(), 0);
     }
 
     // A typed history is confirmed for every identical staged line; once no

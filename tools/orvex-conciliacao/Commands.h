@@ -9,5 +9,6 @@ class Output;
 int runCheck(const Options& options, Output& output);
 int runImport(const Options& options, Output& output);
 int runConciliar(const Options& options, Output& output);
+int runRegras(const Options& options, Output& output);
 
 } // namespace orvexcli

@@ -13,6 +13,11 @@ QString usage() {
               "[--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...\n"
               "  orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA\n"
               "  orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...\n"
+              "  orvex-conciliacao regras --db CONEXÃO --banco N\n"
+              "  orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO "
+              "--exato|--prefixo [--historico-credito C] [--historico-debito D]\n"
+              "  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx] "
+              "--testa ARQUIVO\n"
               "\n"
               "CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros "
               "chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de "
@@ -38,7 +43,10 @@ Command parseCommand(const QString& name) {
         return Command::Conciliar;
     if (name == QLatin1String("check"))
         return Command::Check;
-    throw CliError(tr("Comando desconhecido: \"%1\" (import, conciliar ou check).").arg(name));
+    if (name == QLatin1String("regras"))
+        return Command::Regras;
+    throw CliError(
+        tr("Comando desconhecido: \"%1\" (import, conciliar, check ou regras).").arg(name));
 }
 
 importcore::Layout parseLayout(const QString& text) {
@@ -74,6 +82,49 @@ void refuse(const QCommandLineParser& parser, const QStringList& names, const QS
     }
 }
 
+qint64 positiveNumber(const QCommandLineParser& parser, const QString& option) {
+    bool ok = false;
+    const qint64 value = parser.value(option).trimmed().toLongLong(&ok);
+    if (!ok || value <= 0)
+        throw CliError(tr("--%1: \"%2\" não é um código.").arg(option, parser.value(option)));
+    return value;
+}
+
+// regras: list, --adiciona or --testa.
+void parseRegras(const QCommandLineParser& parser, Options& options) {
+    const QString adiciona = QStringLiteral("adiciona"), testa = QStringLiteral("testa"),
+                  exato = QStringLiteral("exato"), prefixo = QStringLiteral("prefixo"),
+                  credito = QStringLiteral("historico-credito"),
+                  debito = QStringLiteral("historico-debito");
+    require(parser, {QStringLiteral("db"), QStringLiteral("banco")});
+    refuse(parser,
+           {QStringLiteral("empresa"), QStringLiteral("conta"), QStringLiteral("de"),
+            QStringLiteral("ate"), QStringLiteral("data")},
+           QStringLiteral("regras"));
+    if (!options.files.isEmpty())
+        throw CliError(tr("regras lê arquivos só com --testa: %1").arg(options.files.constFirst()));
+    options.banco = positiveNumber(parser, QStringLiteral("banco"));
+    if (parser.isSet(adiciona) && parser.isSet(testa))
+        throw CliError(tr("--adiciona e --testa não vão juntas."));
+    if (!parser.isSet(adiciona)) {
+        refuse(parser, {exato, prefixo, credito, debito}, QStringLiteral("regras sem --adiciona"));
+        options.files = parser.values(testa);
+        return;
+    }
+    refuse(parser, {QStringLiteral("layout")}, QStringLiteral("regras --adiciona"));
+    if (parser.isSet(exato) == parser.isSet(prefixo))
+        throw CliError(tr("--adiciona pede --exato ou --prefixo."));
+    options.regra.texto = parser.value(adiciona);
+    if (options.regra.texto.isNull())
+        options.regra.texto = QStringLiteral("");
+    options.regra.forma = parser.isSet(prefixo) ? importcore::HistoryRule::Form::Prefix
+                                                : importcore::HistoryRule::Form::Exact;
+    if (parser.isSet(credito))
+        options.regra.credito = positiveNumber(parser, credito);
+    if (parser.isSet(debito))
+        options.regra.debito = positiveNumber(parser, debito);
+}
+
 } // namespace
 
 QDate parseDate(const QString& text) {
@@ -97,6 +148,13 @@ Options parseOptions(const QStringList& arguments) {
         {QStringLiteral("ate"), QString(), valueName},
         {QStringLiteral("data"), QString(), valueName},
         {QStringLiteral("language"), QString(), valueName},
+        {QStringLiteral("banco"), QString(), valueName},
+        {QStringLiteral("adiciona"), QString(), valueName},
+        {QStringLiteral("testa"), QString(), valueName},
+        {QStringLiteral("historico-credito"), QString(), valueName},
+        {QStringLiteral("historico-debito"), QString(), valueName},
+        {QStringLiteral("exato"), QString()},
+        {QStringLiteral("prefixo"), QString()},
         {QStringLiteral("json"), QString()},
         {{QStringLiteral("help"), QStringLiteral("h")}, QString()},
     });
@@ -111,7 +169,8 @@ Options parseOptions(const QStringList& arguments) {
     if (positional.isEmpty())
         throw CliError(usage());
 
-    options.command = parseCommand(positional.takeFirst());
+    const QString commandName = positional.takeFirst();
+    options.command = parseCommand(commandName);
     options.files = positional;
     options.json = parser.isSet(QStringLiteral("json"));
     if (parser.isSet(QStringLiteral("layout")))
@@ -121,7 +180,16 @@ Options parseOptions(const QStringList& arguments) {
                   conta = QStringLiteral("conta"), de = QStringLiteral("de"),
                   ate = QStringLiteral("ate"), data = QStringLiteral("data"),
                   layout = QStringLiteral("layout");
+    if (options.command != Command::Regras)
+        refuse(parser,
+               {QStringLiteral("banco"), QStringLiteral("adiciona"), QStringLiteral("testa"),
+                QStringLiteral("historico-credito"), QStringLiteral("historico-debito"),
+                QStringLiteral("exato"), QStringLiteral("prefixo")},
+               commandName);
     switch (options.command) {
+    case Command::Regras:
+        parseRegras(parser, options);
+        break;
     case Command::Check:
         refuse(parser, {db, empresa, conta, de, ate, data}, QStringLiteral("check"));
         break;
@@ -147,7 +215,8 @@ Options parseOptions(const QStringList& arguments) {
             throw CliError(tr("conciliar não lê arquivos: %1").arg(options.files.constFirst()));
         break;
     }
-    if (options.command != Command::Conciliar && options.files.isEmpty())
+    if (options.command != Command::Conciliar && options.command != Command::Regras &&
+        options.files.isEmpty())
         throw CliError(tr("Informe ao menos um arquivo."));
 
     options.database = parser.value(db);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/core/HistoryRules.h"
 #include "import/core/ReadOptions.h"
 #include "import/core/StatementFile.h"
 
@@ -11,7 +12,7 @@
 
 namespace orvexcli {
 
-enum class Command { Import, Conciliar, Check };
+enum class Command { Import, Conciliar, Check, Regras };
 
 struct Options {
     Command command = Command::Check;
@@ -21,7 +22,13 @@ struct Options {
     std::optional<importcore::Layout> layout; // guessed per file when absent
     importcore::Period period;                // --de/--ate; the whole file by default
     QDate data;                               // conciliar --data
-    QStringList files;
+    QStringList files;                        // regras: the files of --testa
+    qint64 banco = 0;                         // regras --banco
+    struct NewRule {
+        QString texto; // --adiciona; null when not adding
+        importcore::HistoryRule::Form forma = importcore::HistoryRule::Form::Exact;
+        QVariant credito, debito;
+    } regra;
     bool json = false;
     bool help = false; // --help: print usage() and stop
 };

@@ -28,6 +28,8 @@ int run(const orvexcli::Options& options, orvexcli::Output& output) {
         return orvexcli::runImport(options, output);
     case orvexcli::Command::Conciliar:
         return orvexcli::runConciliar(options, output);
+    case orvexcli::Command::Regras:
+        return orvexcli::runRegras(options, output);
     case orvexcli::Command::Check:
         break;
     }

@@ -4,39 +4,22 @@
 
 namespace importcore {
 
-namespace {
+const QString RulesTable = QStringLiteral("orvex_fin.historico_conciliacao_extrato");
 
-// Each staged line takes the active rules of its bank that match its
-// upper-cased history: exact rules, and prefix rules unless an exact rule
-// of the bank (active or not) has that very text. Of several, one applies:
-// one whose history has the line's direction, then the longest text, then
-// the lowest history code; so a line is never counted twice, and a line
-// whose rules all give the other direction keeps one, for the species
-// check to report. A line without any rule stays unmatched. No staged line
-// is left out. Empty texts count as null, as on Oracle (so they share a
-// key below). Rules and register keys are looked up once per distinct
-// history and account of the file: `linha` holds those (a distinct set,
-// which both databases build without sorting the whole file).
-QStringList matchCtes() {
+// The rule each row of `h` (k_banco, k_tipo, k_historico, banco, tipo and
+// the upper-cased historico) takes, as `escolha`: one row per row of `h`,
+// its rule's forma, texto and codigo_historico null when none matches.
+// The import's view and every question about rules share it, so they
+// never disagree on which rule a text takes.
+QStringList ruleChoiceCtes(const QString& tail, const QString& rules) {
     return {
-        QStringLiteral("with linha as materialized ("),
-        QStringLiteral("  select distinct banco, tipo, upper(historico) historico, agencia,"),
-        QStringLiteral("         digito_agencia, conta, digito_conta"),
-        QStringLiteral("    from orvex_fin.temp_extrato_bancario),"),
-        QStringLiteral("h as materialized ("),
-        QStringLiteral("  select coalesce(banco, -1) k_banco, coalesce(tipo, '') k_tipo,"),
-        QStringLiteral("         coalesce(historico, '') k_historico, min(banco) banco,"),
-        QStringLiteral("         min(tipo) tipo, min(historico) historico"),
-        QStringLiteral("    from linha"),
-        QStringLiteral("   group by coalesce(banco, -1), coalesce(tipo, ''),"),
-        QStringLiteral("         coalesce(historico, '')),"),
         QStringLiteral("regra as ("),
         QStringLiteral("  select h.*, hc.forma_busca_hist_bancario forma,"),
         QStringLiteral("         hc.historico_correspondente texto,"),
         QStringLiteral("         case when h.tipo = 'C' then hc.codigo_historico_bancario"),
         QStringLiteral("              else hc.codigo_historico_bancario_deb end codigo_historico"),
         QStringLiteral("    from h"),
-        QStringLiteral("    left join orvex_fin.historico_conciliacao_extrato hc"),
+        QStringLiteral("    left join ") + rules + QStringLiteral(" hc"),
         QStringLiteral("      on hc.codigo_banco = h.banco"),
         QStringLiteral("     and coalesce(hc.atualiza_extrato, 1) = 1"),
         QStringLiteral("     and hc.historico_correspondente is not null"),
@@ -45,7 +28,7 @@ QStringList matchCtes() {
         QStringLiteral("       or (hc.forma_busca_hist_bancario = 1"),
         QStringLiteral("           and h.historico like (hc.historico_correspondente || '%')"),
         QStringLiteral("           and not exists (select 1"),
-        QStringLiteral("                 from orvex_fin.historico_conciliacao_extrato he"),
+        QStringLiteral("                 from ") + rules + QStringLiteral(" he"),
         QStringLiteral("                where he.codigo_banco = h.banco"),
         QStringLiteral("                  and he.forma_busca_hist_bancario = 0"),
         QStringLiteral("                  and he.historico_correspondente = h.historico)))),"),
@@ -65,39 +48,77 @@ QStringList matchCtes() {
         QStringLiteral("    left join orvex_fin.especie_movimento e"),
         QStringLiteral("      on e.codigo_especie_movimento = hb.codigo_especie_movimento),"),
         QStringLiteral("escolha as materialized ("),
-        QStringLiteral("  select * from casado where ordem = 1),"),
-        QStringLiteral("chave as materialized ("),
-        QStringLiteral("  select k.*,"),
-        QStringLiteral("         (select min(cc.sequencial_conta_corrente)"),
-        QStringLiteral("            from orvex_fin.conta_corrente cc"),
-        QStringLiteral("           where cc.sequencial_agencia = k.sequencial_agencia"),
-        QStringLiteral("             and ltrim(cc.numero_conta, '0') = ltrim(k.conta, '0')"),
-        QStringLiteral("             and coalesce(nullif(cc.digito, ''), '0') ="),
-        QStringLiteral("                 coalesce(nullif(trim(k.digito_conta), ''), '0'))"),
-        QStringLiteral("         sequencial_conta_corrente"),
-        QStringLiteral("    from (select d.*,"),
-        QStringLiteral("                 (select min(a.sequencial_agencia)"),
-        QStringLiteral("                    from orvex_fin.agencia a"),
-        QStringLiteral("                   where a.codigo_banco = d.banco"),
-        QStringLiteral(
-            "                     and ltrim(a.codigo_agencia, '0') = ltrim(d.agencia, '0')"),
-        QStringLiteral("                     and coalesce(nullif(d.digito_agencia, ''), '0') ="),
-        QStringLiteral("                         coalesce(nullif(a.digito, ''), '0'))"),
-        QStringLiteral("                 sequencial_agencia"),
-        QStringLiteral("            from (select coalesce(banco, -1) k_banco,"),
-        QStringLiteral("                         coalesce(agencia, '') k_agencia,"),
-        QStringLiteral("                         coalesce(digito_agencia, '') k_digito_agencia,"),
-        QStringLiteral("                         coalesce(conta, '') k_conta,"),
-        QStringLiteral("                         coalesce(digito_conta, '') k_digito_conta,"),
-        QStringLiteral("                         min(banco) banco, min(agencia) agencia,"),
-        QStringLiteral("                         min(digito_agencia) digito_agencia,"),
-        QStringLiteral("                         min(conta) conta, min(digito_conta) digito_conta"),
-        QStringLiteral("                    from linha"),
-        QStringLiteral("                   group by coalesce(banco, -1), coalesce(agencia, ''),"),
-        QStringLiteral(
-            "                         coalesce(digito_agencia, ''), coalesce(conta, ''),"),
-        QStringLiteral("                         coalesce(digito_conta, '')) d) k)"),
+        QStringLiteral("  select * from casado where ordem = 1)") + tail,
     };
+}
+
+namespace {
+
+// Each staged line takes the active rules of its bank that match its
+// upper-cased history: exact rules, and prefix rules unless an exact rule
+// of the bank (active or not) has that very text. Of several, one applies:
+// one whose history has the line's direction, then the longest text, then
+// the lowest history code; so a line is never counted twice, and a line
+// whose rules all give the other direction keeps one, for the species
+// check to report. A line without any rule stays unmatched. No staged line
+// is left out. Empty texts count as null, as on Oracle (so they share a
+// key below). Rules and register keys are looked up once per distinct
+// history and account of the file: `linha` holds those (a distinct set,
+// which both databases build without sorting the whole file).
+QStringList matchCtes() {
+    return QStringList{
+               QStringLiteral("with linha as materialized ("),
+               QStringLiteral(
+                   "  select distinct banco, tipo, upper(historico) historico, agencia,"),
+               QStringLiteral("         digito_agencia, conta, digito_conta"),
+               QStringLiteral("    from orvex_fin.temp_extrato_bancario),"),
+               QStringLiteral("h as materialized ("),
+               QStringLiteral("  select coalesce(banco, -1) k_banco, coalesce(tipo, '') k_tipo,"),
+               QStringLiteral("         coalesce(historico, '') k_historico, min(banco) banco,"),
+               QStringLiteral("         min(tipo) tipo, min(historico) historico"),
+               QStringLiteral("    from linha"),
+               QStringLiteral("   group by coalesce(banco, -1), coalesce(tipo, ''),"),
+               QStringLiteral("         coalesce(historico, '')),"),
+           } +
+           ruleChoiceCtes(QStringLiteral(","), RulesTable) +
+           QStringList{
+               QStringLiteral("chave as materialized ("),
+               QStringLiteral("  select k.*,"),
+               QStringLiteral("         (select min(cc.sequencial_conta_corrente)"),
+               QStringLiteral("            from orvex_fin.conta_corrente cc"),
+               QStringLiteral("           where cc.sequencial_agencia = k.sequencial_agencia"),
+               QStringLiteral("             and ltrim(cc.numero_conta, '0') = ltrim(k.conta, '0')"),
+               QStringLiteral("             and coalesce(nullif(cc.digito, ''), '0') ="),
+               QStringLiteral("                 coalesce(nullif(trim(k.digito_conta), ''), '0'))"),
+               QStringLiteral("         sequencial_conta_corrente"),
+               QStringLiteral("    from (select d.*,"),
+               QStringLiteral("                 (select min(a.sequencial_agencia)"),
+               QStringLiteral("                    from orvex_fin.agencia a"),
+               QStringLiteral("                   where a.codigo_banco = d.banco"),
+               QStringLiteral(
+                   "                     and ltrim(a.codigo_agencia, '0') = ltrim(d.agencia, '0')"),
+               QStringLiteral(
+                   "                     and coalesce(nullif(d.digito_agencia, ''), '0') ="),
+               QStringLiteral("                         coalesce(nullif(a.digito, ''), '0'))"),
+               QStringLiteral("                 sequencial_agencia"),
+               QStringLiteral("            from (select coalesce(banco, -1) k_banco,"),
+               QStringLiteral("                         coalesce(agencia, '') k_agencia,"),
+               QStringLiteral(
+                   "                         coalesce(digito_agencia, '') k_digito_agencia,"),
+               QStringLiteral("                         coalesce(conta, '') k_conta,"),
+               QStringLiteral(
+                   "                         coalesce(digito_conta, '') k_digito_conta,"),
+               QStringLiteral("                         min(banco) banco, min(agencia) agencia,"),
+               QStringLiteral("                         min(digito_agencia) digito_agencia,"),
+               QStringLiteral(
+                   "                         min(conta) conta, min(digito_conta) digito_conta"),
+               QStringLiteral("                    from linha"),
+               QStringLiteral(
+                   "                   group by coalesce(banco, -1), coalesce(agencia, ''),"),
+               QStringLiteral(
+                   "                         coalesce(digito_agencia, ''), coalesce(conta, ''),"),
+               QStringLiteral("                         coalesce(digito_conta, '')) d) k)"),
+           };
 }
 
 // Agency and account as text: number, and "-" and digit when there is one.

@@ -8,6 +8,14 @@ namespace importcore {
 
 // Statement texts of the import, shared by the checks and the windows.
 
+// Common table expressions `regra`, `casado` and `escolha` (then `tail`):
+// the one rule each row of a preceding `h` (k_banco, k_tipo, k_historico,
+// banco, tipo, upper-cased historico) takes, exact winning over prefix;
+// its forma, texto and codigo_historico are null when none matches.
+// `rules`: the rules table, or a source with its columns.
+extern const QString RulesTable;
+QStringList ruleChoiceCtes(const QString& tail, const QString& rules);
+
 // Q_TempExtratoBancario: the staged lines grouped and matched to the
 // module's bank histories through the bank's conversion rules, with their
 // agency and account keys; ordered by account key (none last) and date.

@@ -1,5 +1,7 @@
 #include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
 
+#include "import/review/RegraAprendida.h"
+
 #include "db/DataSource.h"
 #include "db/Database.h"
 #include "db/Query.h"
@@ -389,6 +391,10 @@ void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
             if (q.state() != db::DataSetState::Edit)
                 q.edit();
             q.post();
+            // Offered while the line still has its text, so that it counts
+            // among the lines the rule would take.
+            if (const std::optional<Correcao> correcao = correcaoAtual())
+                aprendeRegra(*correcao);
             q.applyUpdates();
             database.commit();
             q.commitUpdates();
@@ -403,6 +409,30 @@ void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
     }
     RevalidaImportacao();
     HabilitaBotao();
+}
+
+// The confirmed line's history as it was staged and as corrected.
+std::optional<TF_ExtratoBancarioImportacaoExtrato::Correcao>
+TF_ExtratoBancarioImportacaoExtrato::correcaoAtual() const {
+    db::Query& q = *Q_MovimentoExtrato;
+    const db::Field& historico = q.fieldByName(QStringLiteral("historico"));
+    const QString original = historico.oldValue().toString();
+    const QString corrigido = historico.value().toString();
+    if (original.trimmed().isEmpty() ||
+        original.trimmed().compare(corrigido.trimmed(), Qt::CaseInsensitive) == 0)
+        return std::nullopt;
+    return Correcao{q.fieldByName(QStringLiteral("banco")).asInteger(),
+                    q.fieldByName(QStringLiteral("tipo")).asString(), original, corrigido};
+}
+
+// A rule for the original text, if the clerk keeps one: written in the
+// import's transaction with the correction and taken back if the import
+// is dropped, so that the re-check that follows already uses it.
+void TF_ExtratoBancarioImportacaoExtrato::aprendeRegra(const Correcao& correcao) {
+    db::Database& database = *m_request.database;
+    if (const std::optional<importcore::HistoryRule> regra = ofereceRegra(
+            database, correcao.banco, correcao.tipo, correcao.original, correcao.corrigido, this))
+        m_regrasAprendidas.append(*regra);
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
@@ -446,6 +476,7 @@ void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
     host::MessageService& messages = host::services().messages();
     switch (outcome.stop) {
     case Stop::None:
+        m_regrasAprendidas.clear();
         messages.information(outcome.message);
         m_gravou = true;
         fecha();
@@ -476,6 +507,11 @@ void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {
 void TF_ExtratoBancarioImportacaoExtrato::DesfazTransacao() {
     if (m_request.database->inTransaction())
         m_request.database->rollback();
+    // The re-checks commit as they go: the rules learned here are taken
+    // back one by one.
+    for (const importcore::HistoryRule& regra : std::as_const(m_regrasAprendidas))
+        importcore::forgetHistoryRule(*m_request.database, regra);
+    m_regrasAprendidas.clear();
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::fecha() {

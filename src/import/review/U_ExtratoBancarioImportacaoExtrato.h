@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/windows/C_Form5.h"
+#include "import/core/HistoryRules.h"
 #include "import/review/ImportReview.h"
 
 #include <QDate>
@@ -98,6 +99,13 @@ private:
     bool linhaInconsistente(int row) const;
     QVariantList linhaAtual() const;
     void voltaParaLinha(const QVariantList& linha, int recNo);
+    struct Correcao {
+        qint64 banco = 0;
+        QString tipo, original, corrigido;
+    };
+    std::optional<Correcao> correcaoAtual() const;
+    void aprendeRegra(const Correcao& correcao);
+    QList<importcore::HistoryRule> m_regrasAprendidas;
 
     ReviewRequest m_request;
     // The lines the last check found wrong; read when first needed.
