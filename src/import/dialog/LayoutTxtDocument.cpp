@@ -44,7 +44,7 @@ QString layoutTxtPathFrom(const QString& libraryFolder) {
     const QString built = libraryFolder + QStringLiteral("/leiame/LayoutExtatoBancarioTXT.pdf");
     if (QFileInfo::exists(built))
         return built;
-    return QDir::cleanPath(libraryFolder + QStringLiteral("/" ORVEX_LAYOUT_TXT_INSTALLED));
+    return QDir::cleanPath(libraryFolder + QLatin1String("/" ORVEX_LAYOUT_TXT_INSTALLED));
 }
 
 } // namespace importdialog
