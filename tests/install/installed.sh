@@ -45,14 +45,16 @@ if [ "${1:-}" = --run ]; then
         --screenshot "$scratch/shot.png" || fail "orvex-host --screenshot: status $?"
     [ "$(head -c 4 "$scratch/shot.png" | tail -c 3)" = PNG ] || fail "no screenshot written"
 
-    # The page as man shows it once installed, without a warning.
+    # The pages as man shows them once installed, without a warning.
     if command -v man >/dev/null; then
         page=$(run MANWIDTH=80 man -M "$usr/share/man" orvex-conciliacao 2>/dev/null) ||
             fail "man does not find the installed page"
         grep -q "SITUAÇÃO DE SAÍDA" <<<"$page" || fail "man shows: $page"
-        warnings=$(run MANWIDTH=80 man --warnings -l "$usr/share/man/man1/orvex-conciliacao.1.gz" \
-            2>&1 >/dev/null)
-        [ -z "$warnings" ] || fail "man warns: $warnings"
+        for name in orvex-conciliacao orvex-host; do
+            warnings=$(run MANWIDTH=80 man --warnings -l "$usr/share/man/man1/$name.1.gz" \
+                2>&1 >/dev/null)
+            [ -z "$warnings" ] || fail "man warns on $name(1): $warnings"
+        done
     else
         echo "man is not installed: the manual page is not rendered"
     fi
@@ -70,7 +72,8 @@ usr=$scratch/usr
 # Debian's layout.
 library=$(cd "$usr" && ls lib/*/libconciliacao.so.0 2>/dev/null) || fail "no lib/<arch>/libconciliacao.so.0"
 for file in bin/orvex-host bin/orvex-conciliacao share/orvex-conciliacao/LayoutExtatoBancarioTXT.pdf \
-    share/man/man1/orvex-conciliacao.1.gz share/doc/orvex-conciliacao/copyright \
+    share/man/man1/orvex-conciliacao.1.gz share/man/man1/orvex-host.1.gz \
+    share/doc/orvex-conciliacao/copyright \
     share/doc/orvex-conciliacao/changelog.gz share/doc/orvex-conciliacao/examples/conciliacao.env \
     share/doc/orvex-conciliacao/examples/orvex-conciliacao.service \
     share/doc/orvex-conciliacao/examples/orvex-conciliacao.timer \
