@@ -2,8 +2,9 @@
 # Installs the build into a scratch root as the package does (stripped) and
 # runs the installed programs from there: orvex-conciliacao check on an
 # installed sample, orvex-host --screenshot offscreen, man on the manual
-# page. With user namespaces the build folder is hidden under an empty
-# folder while they run; without, no file installed may name it.
+# pages, systemd on the service examples. With user namespaces the build
+# folder is hidden under an empty one while they run; without, no installed
+# file may name it.
 set -euo pipefail
 
 fail() {
@@ -57,6 +58,14 @@ if [ "${1:-}" = --run ]; then
         done
     else
         echo "man is not installed: the manual page is not rendered"
+    fi
+
+    # The nightly service's examples as systemd reads them.
+    if command -v systemd-analyze >/dev/null; then
+        examples=$usr/share/doc/orvex-conciliacao/examples
+        said=$(systemd-analyze verify --man=no "$examples/orvex-conciliacao.timer" \
+            "$examples/orvex-conciliacao.service" 2>&1 | grep orvex-conciliacao || true)
+        [ -z "$said" ] || fail "systemd on the examples: $said"
     fi
     exit 0
 fi
