@@ -51,11 +51,18 @@ QString defaultDatabase() {
 }
 
 QString defaultModule() {
-    const QString beside =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libconciliacao.so"));
-    if (QFileInfo::exists(beside))
-        return beside;
-    return QStringLiteral(ORVEX_MODULE_PATH);
+    // Beside the program, then where the install puts it, then where the
+    // build does; the installed place is the one a missing module names.
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral(ORVEX_MODULE_INSTALLED)));
+    for (const QString& path :
+         {folder.filePath(QStringLiteral("libconciliacao.so")), installed,
+          QDir::cleanPath(folder.filePath(QStringLiteral(ORVEX_MODULE_BUILT)))}) {
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return installed;
 }
 
 Options parseOptions(const QStringList& arguments) {

@@ -1,6 +1,7 @@
 #include "import/dialog/LayoutTxtDocument.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -36,7 +37,14 @@ QString layoutTxtPath() {
     QString folder;
     if (dladdr(&anchor, &info) != 0 && info.dli_fname != nullptr)
         folder = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
-    return folder + QStringLiteral("/leiame/LayoutExtatoBancarioTXT.pdf");
+    return layoutTxtPathFrom(folder);
+}
+
+QString layoutTxtPathFrom(const QString& libraryFolder) {
+    const QString built = libraryFolder + QStringLiteral("/leiame/LayoutExtatoBancarioTXT.pdf");
+    if (QFileInfo::exists(built))
+        return built;
+    return QDir::cleanPath(libraryFolder + QLatin1String("/" ORVEX_LAYOUT_TXT_INSTALLED));
 }
 
 } // namespace importdialog

@@ -13,7 +13,9 @@ using DocumentOpener = std::function<bool(const QString& path)>;
 void setDocumentOpener(DocumentOpener opener);
 bool abreDocumento(const QString& path);
 
-// The TXT layout description, shipped beside the library in "leiame".
+// The TXT layout description: beside the library in "leiame" in the build,
+// in the data folder once installed.
 QString layoutTxtPath();
+QString layoutTxtPathFrom(const QString& libraryFolder);
 
 } // namespace importdialog
