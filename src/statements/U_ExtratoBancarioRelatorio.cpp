@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace statements {
 
 namespace {
@@ -59,7 +61,9 @@ TF_ExtratoBancarioRelatorio::TF_ExtratoBancarioRelatorio(TF_ExtratoBancario& lis
     layout->addStretch();
     EventoVisualizaFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
     EventoImprimeFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
-    resize(320, 160);
+    // Wide enough for the whole title beside the title bar's buttons, in a
+    // title font a little larger than ours.
+    resize(std::max(320, fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 140), 160);
 }
 
 void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* sender) {
