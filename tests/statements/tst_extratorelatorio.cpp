@@ -158,7 +158,6 @@ private Q_SLOTS:
                              what.constData());
                 }
             }
-            rows.finish();
         }
         QVERIFY(checked > 30);
     }
