@@ -215,7 +215,7 @@ void TF_ExtratoBancario::buildGrid() {
         {"Situação", "DESCRICAO_SITUACAO", 80, "Divergente"},
         {"Data Criação", "DATA_CRIACAO", 114, "00/00/0000 00:00:00"},
         {"Usuário Criação", "USUARIO_CRIACAO", 89, ""},
-        {"Dt Conciliação", "DATA_CONCILIACAO", 81, "00/00/0000"},
+        {"Dt Conciliação", "DATA_CONCILIACAO", 81, "00/00/0000 00:00:00"},
         {"Usuário Conciliação", "USUARIO_CONCILIACAO", 103, ""},
     };
     // The widths were designed for an 8-point font with characters 5 pixels

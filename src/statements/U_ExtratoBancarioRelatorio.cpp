@@ -61,9 +61,11 @@ TF_ExtratoBancarioRelatorio::TF_ExtratoBancarioRelatorio(TF_ExtratoBancario& lis
     layout->addStretch();
     EventoVisualizaFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
     EventoImprimeFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
-    // Wide enough for the whole title beside the title bar's buttons, in a
-    // title font a little larger than ours.
-    resize(std::max(320, fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 140), 160);
+    // The window takes the size its layout asks for: wide enough for the
+    // whole title beside the title bar's buttons, in a title font a little
+    // larger than ours.
+    clientArea()->setMinimumWidth(
+        std::max(320, fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 140));
 }
 
 void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* sender) {
