@@ -56,8 +56,8 @@ TF_ExtratoBancarioRelatorio::TF_ExtratoBancarioRelatorio(TF_ExtratoBancario& lis
     RB_Listagem->setChecked(true);
     RB_Conferencia = new QRadioButton(QStringLiteral("Conferência"), clientArea());
     RB_Conferencia->setObjectName(QStringLiteral("RB_Conferencia"));
-    layout->addWidget(RB_Listagem);
-    layout->addWidget(RB_Conferencia);
+    layout->addWidget(RB_Listagem, 0, Qt::AlignLeft);
+    layout->addWidget(RB_Conferencia, 0, Qt::AlignLeft);
     layout->addStretch();
     EventoVisualizaFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
     EventoImprimeFilho = [this](QObject* sender) { B_VisualizaClick(sender); };

@@ -25,6 +25,7 @@ class TstExtratoRelatorio : public QObject {
 
     StatementWindowFixture f;
     QTemporaryDir m_dir;
+    bool m_titleFits = false; // the print chooser's whole title beside its buttons
 
     // Prints the chosen report through the dialog's "&Imprime" into a PDF.
     QString print(bool conferencia) {
@@ -43,6 +44,8 @@ class TstExtratoRelatorio : public QObject {
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
                 return 0;
+            m_titleFits = window.width() >=
+                          window.fontMetrics().horizontalAdvance(window.windowTitle()) + 120;
             QTest::mouseClick(conferencia ? dialog->RB_Conferencia : dialog->RB_Listagem,
                               Qt::LeftButton);
             dialog->B_Imprime->click();
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void listingPrintsTheList() {
         const QString pdf = print(false);
         QCOMPARE(f.messages(), QStringList());
+        QVERIFY(m_titleFits);
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first();
