@@ -30,12 +30,22 @@ int Paginator::run(PageSink& sink) {
     const Band* footer = m_report.band(BandKind::PageFooter);
     const double footerHeight = footer && footer->isVisible() ? footer->height() : 0;
     m_footerTop = m_report.pageSize().height() - m_report.margins().bottom() - footerHeight;
-    if (RowSource* source = m_report.dataSource())
+    RowSource* source = m_report.dataSource();
+    if (source)
         source->first();
-    startPage();
-    printRows();
-    place(m_report.band(BandKind::Summary));
-    finishPage();
+    try {
+        startPage();
+        printRows();
+        place(m_report.band(BandKind::Summary));
+        finishPage();
+    } catch (...) {
+        if (source)
+            source->finish();
+        m_sink = nullptr;
+        throw;
+    }
+    if (source)
+        source->finish();
     m_sink = nullptr;
     return m_pageCount;
 }

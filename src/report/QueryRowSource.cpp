@@ -3,10 +3,24 @@
 #include "db/DisplayFormat.h"
 #include "db/Query.h"
 
+#include <algorithm>
+
 namespace report {
 
 void QueryRowSource::first() {
+    if (m_startRow == 0)
+        m_startRow = std::max(m_query.recNo(), 1);
     m_query.first();
+}
+
+void QueryRowSource::finish() {
+    const int row = m_startRow;
+    m_startRow = 0;
+    if (row == 0 || !m_query.isActive() || m_query.isEmpty())
+        return;
+    // From the first row, so that the end-of-rows mark of the walk goes too.
+    m_query.first();
+    m_query.setRecNo(std::min(row, m_query.recordCount()));
 }
 
 void QueryRowSource::next() {

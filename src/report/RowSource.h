@@ -12,6 +12,9 @@ public:
     virtual ~RowSource() = default;
 
     virtual void first() = 0;
+    // The report has walked the rows (or failed halfway): a source that
+    // belongs to someone else goes back to where it stood.
+    virtual void finish() {}
     virtual void next() = 0;
     virtual bool eof() const = 0;
     virtual QVariant value(const QString& fieldName) const = 0;

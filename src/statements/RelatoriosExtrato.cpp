@@ -66,9 +66,11 @@ void colunas(Band& titulos, Band& detalhe, const Coluna* first, const Coluna* la
 void linhaConta(Band& band, double top, const QString& caption, const QString& code,
                 const QString& name, const QString& prefix) {
     const QFont font = reportFont(10);
-    texto(band.add<report::Label>(QRectF(0, top, 16.8, 5.3), caption),
+    // The bold captions end a little later than 16.8, so that "Agência:"
+    // stays inside the margin.
+    texto(band.add<report::Label>(QRectF(0, top, 18.0, 5.3), caption),
           prefix + QLatin1String("Rotulo"), reportFont(10, true), Qt::AlignRight);
-    texto(band.add<report::Label>(QRectF(18.3, top, 18.5, 5.3), code),
+    texto(band.add<report::Label>(QRectF(18.6, top, 18.2, 5.3), code),
           prefix + QLatin1String("Codigo"), font, Qt::AlignRight);
     texto(band.add<report::Label>(QRectF(37.8, top, 2.5, 5.3), QStringLiteral("-")),
           prefix + QLatin1String("Traco"), font, Qt::AlignLeft);
@@ -105,18 +107,19 @@ std::unique_ptr<report::Report> criaListagem(db::Query& lista, db::Query& conta,
         .setName(QStringLiteral("BarraTitulos"));
 
     // Titles and fields at the same left edge, but amounts and counts end
-    // where their titles end.
+    // where their titles end. DejaVu Sans being wider than Arial, each box
+    // holds its bold title and its widest value (a date with its time).
     static const Coluna lista_[] = {
-        {"Origem", "ORIGEM", 3.4, 21.5, false, false},
-        {"Data", "DATA_MOVIMENTO", 22.2, 42.0, false, false},
-        {"Lançamento", "LANCAMENTO", 42.6, 66.0, false, true},
-        {"Total Débito", "VALOR_DEBITO", 66.5, 93.0, true, true},
-        {"Total Crédito", "VALOR_CREDITO", 93.5, 122.0, true, true},
-        {"Situação", "DESCRICAO_SITUACAO", 124.4, 147.0, false, false},
-        {"Data Criação", "DATA_CRIACAO", 147.9, 178.0, false, false},
-        {"Usuário Criação", "USUARIO_CRIACAO", 178.6, 209.0, false, false},
-        {"Dt.", "DATA_CONCILIACAO", 209.6, 230.0, false, false},
-        {"Usuário", "USUARIO_CONCILIACAO", 230.5, 284.0, false, false},
+        {"Origem", "ORIGEM", 3.4, 18.2, false, false},
+        {"Data", "DATA_MOVIMENTO", 19.0, 38.0, false, false},
+        {"Lançamento", "LANCAMENTO", 39.0, 64.0, false, true},
+        {"Total Débito", "VALOR_DEBITO", 65.0, 90.0, true, true},
+        {"Total Crédito", "VALOR_CREDITO", 91.0, 117.5, true, true},
+        {"Situação", "DESCRICAO_SITUACAO", 119.0, 138.0, false, false},
+        {"Data Criação", "DATA_CRIACAO", 139.0, 173.5, false, false},
+        {"Usuário Criação", "USUARIO_CRIACAO", 174.5, 206.5, false, false},
+        {"Dt.", "DATA_CONCILIACAO", 207.5, 242.0, false, false},
+        {"Usuário", "USUARIO_CONCILIACAO", 243.0, 284.0, false, false},
     };
     Band& detail = relatorio->addBand(report::BandKind::Detail, 4.5);
     colunas(header, detail, std::begin(lista_), std::end(lista_), 25.1, 5.6, reportFont(10, true),

@@ -199,34 +199,39 @@ QWidget* TF_ExtratoBancario::buildAccountPanel() {
 void TF_ExtratoBancario::buildGrid() {
     DBGrid1 = new framework::DBGrid(clientArea());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    // The widest text each column shows, beside its title.
     struct Column {
         const char* caption;
         const char* field;
         int width;
+        const char* widest;
     };
     const Column columns[] = {
-        {"Origem", "DESC_ORIGEM", 60},
-        {"Data", "DATA_MOVIMENTO", 70},
-        {"Lançamentos", "LANCAMENTO", 71},
-        {"Total Débito", "VALOR_DEBITO", 86},
-        {"Total Crédito", "VALOR_CREDITO", 90},
-        {"Situação", "DESCRICAO_SITUACAO", 80},
-        {"Data Criação", "DATA_CRIACAO", 114},
-        {"Usuário Criação", "USUARIO_CRIACAO", 89},
-        {"Dt Conciliação", "DATA_CONCILIACAO", 81},
-        {"Usuário Conciliação", "USUARIO_CONCILIACAO", 103},
+        {"Origem", "DESC_ORIGEM", 60, "Automático"},
+        {"Data", "DATA_MOVIMENTO", 70, "00/00/0000"},
+        {"Lançamentos", "LANCAMENTO", 71, "0000"},
+        {"Total Débito", "VALOR_DEBITO", 86, "000.000,00"},
+        {"Total Crédito", "VALOR_CREDITO", 90, "000.000,00"},
+        {"Situação", "DESCRICAO_SITUACAO", 80, "Divergente"},
+        {"Data Criação", "DATA_CRIACAO", 114, "00/00/0000 00:00:00"},
+        {"Usuário Criação", "USUARIO_CRIACAO", 89, ""},
+        {"Dt Conciliação", "DATA_CONCILIACAO", 81, "00/00/0000 00:00:00"},
+        {"Usuário Conciliação", "USUARIO_CONCILIACAO", 103, ""},
     };
     // The widths were designed for an 8-point font with characters 5 pixels
-    // wide on average; ours is wider, and a date or a title must not be cut.
+    // wide on average; ours is wider, and a value or a title must not be cut.
     const double scale = std::max(1.0, DBGrid1->fontMetrics().averageCharWidth() / 5.0);
+    QFont titleFont = DBGrid1->horizontalHeader()->font();
+    titleFont.setBold(true);
+    const QFontMetrics titleMetrics(titleFont);
+    const QFontMetrics cellMetrics(DBGrid1->font());
     QList<framework::GridViewColumn> shown;
     for (const Column& c : columns) {
         const QString field = QLatin1String(c.field);
         const QString caption = QString::fromUtf8(c.caption);
-        QFont titleFont = DBGrid1->horizontalHeader()->font();
-        titleFont.setBold(true);
-        const int width = std::max(int(qRound(c.width * scale)),
-                                   QFontMetrics(titleFont).horizontalAdvance(caption) + 16);
+        const int width =
+            std::max({int(qRound(c.width * scale)), titleMetrics.horizontalAdvance(caption) + 16,
+                      cellMetrics.horizontalAdvance(QString::fromUtf8(c.widest)) + 16});
         framework::GridViewColumn column =
             framework::viewColumn(QStringLiteral("DBGrid1") + field, field, caption, width);
         column.readOnly = true;
@@ -263,6 +268,7 @@ void TF_ExtratoBancario::wireEvents() {
     connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
             host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));
     framework::setOnExit(*Edit_Conta, [this] { Edit_ContaExit(); });
+    framework::setOnExit(*AdrockDateTimeEdit1, [this] { AdrockDateTimeEdit1Exit(); });
     framework::setOnExit(*AdrockDateTimeEdit2, [this] { AdrockDateTimeEdit2Exit(); });
     connect(B_Importar, &QToolButton::clicked, this,
             host::guarded(this, [this](bool) { B_ImportarClick(); }));
@@ -315,8 +321,14 @@ void TF_ExtratoBancario::Edit_ContaExit() {
         B_LocalizaClick();
 }
 
+// Leaving either end of the period lists it again. The focus is on its
+// way to another control already: the search must not take it from there.
+void TF_ExtratoBancario::AdrockDateTimeEdit1Exit() {
+    listaExtratos();
+}
+
 void TF_ExtratoBancario::AdrockDateTimeEdit2Exit() {
-    B_LocalizaClick();
+    listaExtratos();
 }
 
 void TF_ExtratoBancario::contaResolvida() {
@@ -330,6 +342,10 @@ void TF_ExtratoBancario::semConta() {
 
 void TF_ExtratoBancario::B_LocalizaClick() {
     TF_EntryGrid5::B_LocalizaClick();
+    listaExtratos();
+}
+
+void TF_ExtratoBancario::listaExtratos() {
     if (entradaConta->Sequencial_Conta_Corrente.isNull())
         return;
     MainTable->close();
@@ -338,12 +354,6 @@ void TF_ExtratoBancario::B_LocalizaClick() {
     MainTable->setParam(QStringLiteral("DATA_INICIAL"), AdrockDateTimeEdit1->date());
     MainTable->setParam(QStringLiteral("DATA_FINAL"), AdrockDateTimeEdit2->date());
     MainTable->open();
-    if (MainTable->isEmpty() && hasBankCode(L_Banco)) {
-        B_Importar->setText(QString::fromUtf8(importarCaption));
-        HabilitaImportar(true);
-    } else {
-        HabilitaImportar(false);
-    }
 }
 
 void TF_ExtratoBancario::MainTableAfterOpen() {
@@ -351,25 +361,31 @@ void TF_ExtratoBancario::MainTableAfterOpen() {
     for (const char* field : {"VALOR_DEBITO", "VALOR_CREDITO"})
         if (db::Field* shown = MainTable->findField(QLatin1String(field)))
             shown->setDisplayFormat(QStringLiteral("###,###,##0.00"));
-    if (!MainTable->isEmpty())
-        MainTableAfterScroll();
-    else
-        B_DesfazerConciliacao->setEnabled(false);
+    MainTableAfterScroll();
 }
 
 void TF_ExtratoBancario::MainTableAfterDelete() {
     TF_EntryGrid5::MainTableAfterDelete();
-    if (!MainTable->isEmpty())
-        MainTableAfterScroll();
+    MainTableAfterScroll();
 }
 
 QString TF_ExtratoBancario::situacaoAtual() const {
     return MainTable->fieldByName(QStringLiteral("SITUACAO")).asString();
 }
 
+// The buttons follow the current row alone, whatever made it current: a
+// search, a click, keys, an ordering, a statement written or deleted. A
+// file is imported into an account's empty period; a row offers only the
+// undo of its own import.
 void TF_ExtratoBancario::MainTableAfterScroll() {
-    if (!MainTable->isActive() || MainTable->isEmpty())
+    if (!MainTable->isActive() || MainTable->isEmpty()) {
+        B_Altera->setText(tr("&Altera"));
+        Altera1->setText(tr("&Altera"));
+        B_DesfazerConciliacao->setEnabled(false);
+        B_Importar->setText(QString::fromUtf8(importarCaption));
+        HabilitaImportar(MainTable->isActive() && hasBankCode(L_Banco));
         return;
+    }
     const QString situacao = situacaoAtual();
     const bool conciliado = situacao == QLatin1String("C");
     enable(B_Exclui, Exclui1, !conciliado && !NO_Delete);
@@ -377,16 +393,10 @@ void TF_ExtratoBancario::MainTableAfterScroll() {
     B_Altera->setText(altera);
     Altera1->setText(altera);
     B_DesfazerConciliacao->setEnabled(conciliado || situacao == QLatin1String("D"));
-    const QString origem = MainTable->fieldByName(QStringLiteral("ORIGEM")).asString();
-    if (conciliado) {
-        HabilitaImportar(false);
-    } else if (hasBankCode(L_Banco)) {
-        B_Importar->setText(QString::fromUtf8(origem == QLatin1String("A") ? desfazerImportarCaption
-                                                                           : importarCaption));
-        HabilitaImportar(true);
-    } else {
-        HabilitaImportar(false);
-    }
+    const bool importado =
+        MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("A");
+    B_Importar->setText(QString::fromUtf8(importado ? desfazerImportarCaption : importarCaption));
+    HabilitaImportar(importado && !conciliado && hasBankCode(L_Banco));
 }
 
 void TF_ExtratoBancario::MainTableAfterInsert() {

@@ -79,6 +79,7 @@ public:
     // controls do.
     void Edit_ContaExit();
     void DBLookupComboBox1CloseUp();
+    void AdrockDateTimeEdit1Exit();
     void AdrockDateTimeEdit2Exit();
     void B_ImportarClick();
     void B_DesfazerConciliacaoClick();
@@ -104,6 +105,8 @@ private:
     void wireEvents();
     void MainTableAfterInsert();
     void MainTableAfterScroll();
+    // The account's statements of the period; nothing without an account.
+    void listaExtratos();
     void semConta();
     void contaResolvida();
     QString situacaoAtual() const;

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace statements {
 
 namespace {
@@ -54,12 +56,16 @@ TF_ExtratoBancarioRelatorio::TF_ExtratoBancarioRelatorio(TF_ExtratoBancario& lis
     RB_Listagem->setChecked(true);
     RB_Conferencia = new QRadioButton(QStringLiteral("Conferência"), clientArea());
     RB_Conferencia->setObjectName(QStringLiteral("RB_Conferencia"));
-    layout->addWidget(RB_Listagem);
-    layout->addWidget(RB_Conferencia);
+    layout->addWidget(RB_Listagem, 0, Qt::AlignLeft);
+    layout->addWidget(RB_Conferencia, 0, Qt::AlignLeft);
     layout->addStretch();
     EventoVisualizaFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
     EventoImprimeFilho = [this](QObject* sender) { B_VisualizaClick(sender); };
-    resize(320, 160);
+    // The window takes the size its layout asks for: wide enough for the
+    // whole title beside the title bar's buttons, in a title font a little
+    // larger than ours.
+    clientArea()->setMinimumWidth(
+        std::max(320, fontMetrics().horizontalAdvance(windowTitle()) * 3 / 2 + 140));
 }
 
 void TF_ExtratoBancarioRelatorio::B_VisualizaClick(QObject* sender) {

@@ -256,6 +256,29 @@ private Q_SLOTS:
         QCOMPARE(result.toInt(), 1);
     }
 
+    // A second click on a title turns the order and the arrow; the next
+    // lookup starts without an arrow.
+    void secondTitleClickTurnsTheOrder() {
+        TF_PesquisaGlobal5 dialog;
+        QList<int> firstIds;
+        QList<Qt::SortOrder> arrows;
+        lookup(dialog, [&](TF_PesquisaGlobal5& d) {
+            for (int click = 0; click < 2; ++click) {
+                clickTitle(*d.DBGrid1, 0);
+                d.Query->first();
+                firstIds.append(int(d.Query->field(0).asInteger()));
+                arrows.append(d.DBGrid1->horizontalHeader()->sortIndicatorOrder());
+            }
+        });
+        QCOMPARE(firstIds, (QList<int>{1, 9}));
+        QCOMPARE(arrows, (QList<Qt::SortOrder>{Qt::AscendingOrder, Qt::DescendingOrder}));
+        bool arrowShown = true;
+        lookup(dialog, [&](TF_PesquisaGlobal5& d) {
+            arrowShown = d.DBGrid1->horizontalHeader()->isSortIndicatorShown();
+        });
+        QVERIFY(!arrowShown);
+    }
+
     void callerParametersStayBoundAcrossSearches() {
         TF_PesquisaGlobal5 dialog;
         QStringList seen;

@@ -1,6 +1,7 @@
 #include "TestConnection.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
+#include "framework/controls/DBGrid.h"
 #include "framework/windows/C_Consult_Form5.h"
 #include "framework/windows/TitleOrdering.h"
 #include "host/FakeServices.h"
@@ -25,6 +26,14 @@ class TstTitleOrdering : public QObject {
         return query.sql().filter(QRegularExpression(QStringLiteral("^ORDER BY "))).size();
     }
 
+    static void clickTitleOf(QTableView& grid, int column) {
+        QHeaderView* header = grid.horizontalHeader();
+        // The middle of the title, away from the grips that resize the column.
+        const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    }
+
     struct Window {
         framework::TF_Consult_Form5 form;
         db::Query query;
@@ -43,14 +52,7 @@ class TstTitleOrdering : public QObject {
                                       [this](int column) { form.CliqueTitulo(*grid, column); });
         }
 
-        void clickTitle(int column) {
-            QHeaderView* header = grid->horizontalHeader();
-            // The middle of the title, away from the grips that resize the column.
-            const QPoint at(header->sectionViewportPosition(column) +
-                                header->sectionSize(column) / 2,
-                            header->height() / 2);
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
-        }
+        void clickTitle(int column) { clickTitleOf(*grid, column); }
 
         QStringList names() {
             QStringList result;
@@ -101,31 +103,88 @@ private Q_SLOTS:
         QVERIFY(services.messages.shown.isEmpty());
     }
 
-    // A failed reopen reaches the user through the event guard, leaves the
-    // query closed with its new text and the cursor restored; the next
-    // ordering replaces that text and brings the list back.
-    void failedReopenRecoversOnTheNextClick() {
+    // A second click on the title the list is ordered by turns the order,
+    // and the header's arrow shows it.
+    void secondClickReversesWithTheArrow() {
         host::FakeServices services;
         Window w;
         ORVEX_TRY(w.query.open());
         w.form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-        QSqlQuery q(m_connection->database());
+        QHeaderView* header = w.grid->horizontalHeader();
 
-        QVERIFY_SQL(q, q.exec(QStringLiteral("alter table t rename to t_fora")));
         w.clickTitle(1);
-        QVERIFY_SQL(q, q.exec(QStringLiteral("alter table t_fora rename to t")));
-        QCOMPARE(services.messages.shown.size(), 1);
-        QVERIFY(!w.query.isActive());
-        QCOMPARE(w.query.sql().last(), QStringLiteral("ORDER BY \"NOME\""));
-        QVERIFY(!QApplication::overrideCursor());
-
-        // A closed query leaves the grid without titles, so the handler is
-        // called as the next title click would call it.
-        ORVEX_TRY(w.form.CliqueTitulo(*w.grid, 0));
-        QVERIFY(w.query.isActive());
-        QCOMPARE(w.names(), (QStringList{"c", "a", "b"}));
+        QCOMPARE(w.names(), (QStringList{"a", "b", "c"}));
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 1);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        w.clickTitle(1);
+        QCOMPARE(w.names(), (QStringList{"c", "b", "a"}));
+        QCOMPARE(w.query.sql().last(), QStringLiteral("ORDER BY \"NOME\" DESC"));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         QCOMPARE(orderingLines(w.query), 1);
+        // Another column starts ascending again.
+        w.clickTitle(0);
+        QCOMPARE(w.names(), (QStringList{"c", "a", "b"}));
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        QVERIFY(services.messages.shown.isEmpty());
+    }
+
+    // A grid whose columns name their fields in upper case over a query
+    // whose aliases are not quoted: PostgreSQL folds them to lower case, and
+    // the quoted ordering must name the column as the query has it.
+    void upperCaseColumnsOverUnquotedAliases() {
+        host::FakeServices services;
+        framework::TF_Consult_Form5 form;
+        db::Query query;
+        query.setSql(QStringList{QStringLiteral("select * from (select id, nome from t) x")});
+        db::DataSource source;
+        source.setDataSet(&query);
+        auto* grid = new framework::DBGrid;
+        grid->setColumns({framework::viewColumn(QStringLiteral("cId"), QStringLiteral("ID"),
+                                                QStringLiteral("Id")),
+                          framework::viewColumn(QStringLiteral("cNome"), QStringLiteral("NOME"),
+                                                QStringLiteral("Nome"))});
+        grid->setDataSource(&source);
+        (new QVBoxLayout(form.clientArea()))->addWidget(grid);
+        framework::bindTitleClick(*grid, [&](int column) { form.CliqueTitulo(*grid, column); });
+        ORVEX_TRY(query.open());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        clickTitleOf(*grid, 1);
+        QCOMPARE(services.messages.shown.size(), 0);
+        QVERIFY(query.isActive());
+        QStringList names;
+        for (query.first(); !query.eof(); query.next())
+            names.append(query.fieldByName(QStringLiteral("NOME")).asString());
+        QCOMPARE(names, (QStringList{"a", "b", "c"}));
+    }
+
+    // A reordering that fails reaches the user through the event guard and
+    // leaves the list as it was: its statement, its rows, its current row;
+    // the cursor is restored.
+    void failedReorderingLeavesTheListAsItWas() {
+        host::FakeServices services;
+        Window w;
+        // An ordering after LIMIT is no statement on either backend.
+        w.query.setSql(QStringList{QStringLiteral("select id \"ID\", nome \"NOME\" from t"),
+                                   QStringLiteral("order by id"), QStringLiteral("limit 3")});
+        ORVEX_TRY(w.query.open());
+        w.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
+        w.query.setRecNo(2);
+        const QStringList before = w.query.sql();
+
+        w.clickTitle(1);
+        QCOMPARE(services.messages.shown.size(), 1);
+        QVERIFY(w.query.isActive());
+        QCOMPARE(w.query.sql(), before);
+        QCOMPARE(w.query.recNo(), 2);
+        QCOMPARE(w.query.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("a"));
+        QVERIFY(!w.grid->horizontalHeader()->isSortIndicatorShown());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
 private:

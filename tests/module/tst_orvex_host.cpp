@@ -280,6 +280,9 @@ void tst_OrvexHost::helpNamesTheDemoDatabase() {
     QCOMPARE(host.exitCode(), 0);
     const QString help = QString::fromLocal8Bit(host.readAllStandardOutput());
     QVERIFY2(help.contains(QStringLiteral("sqlite:/")), qPrintable(help));
+    // The main window, whose menu reaches both windows of the module.
+    QVERIFY2(help.contains(QStringLiteral("Lançamento de Extrato Bancário")), qPrintable(help));
+    QVERIFY2(!help.contains(QStringLiteral("mostra a janela de conciliação")), qPrintable(help));
 }
 
 // The demo stays usable on any day: data dated from an earlier day is made

@@ -6,7 +6,9 @@
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QToolButton>
 
 using statements::TF_ExtratoBancario;
@@ -60,8 +62,8 @@ private Q_SLOTS:
         QVERIFY(f.messages().isEmpty());
     }
 
-    // Every status in its colour, with counts and totals; the import button
-    // waits for a row change.
+    // Every status in its colour, with counts and totals; the buttons follow
+    // the first row, current after the search.
     void listsTheAccountsStatementsInTheirColours() {
         TF_ExtratoBancario& w = f.open();
         f.list(QStringLiteral("12345"), 80);
@@ -69,7 +71,9 @@ private Q_SLOTS:
         QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
         QCOMPARE(w.MainTable->recordCount(), 3);
         QVERIFY(w.B_Novo->isEnabled());
-        QVERIFY(!w.B_Importar->isEnabled());
+        QCOMPARE(w.MainTable->recNo(), 1);
+        QCOMPARE(w.B_Importar->text(), QStringLiteral("Desfazer I&mportar"));
+        QVERIFY(w.B_Importar->isEnabled());
         const struct {
             int daysAgo;
             QColor colour;
@@ -105,7 +109,9 @@ private Q_SLOTS:
                  QStringLiteral("1.342,90"));
     }
 
-    // What a row allows follows its status and origin.
+    // What a row allows follows its status and origin; a file is imported
+    // into an empty period only, so a row offers no more than the undo of
+    // its own import.
     void rowRules_data() {
         QTest::addColumn<int>("daysAgo");
         QTest::addColumn<bool>("exclui");
@@ -116,9 +122,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("importarWidth");
         QTest::newRow("divergent, imported")
             << 70 << true << "&Altera" << true << "Desfazer I&mportar" << true << 110;
-        QTest::newRow("reconciled") << 5 << false << "Det&alhes" << true << "" << false << -1;
+        QTest::newRow("reconciled, manual")
+            << 5 << false << "Det&alhes" << true << "I&mportar" << false << 57;
         QTest::newRow("open, manual")
-            << 1 << true << "&Altera" << false << "I&mportar" << true << 57;
+            << 1 << true << "&Altera" << false << "I&mportar" << false << 57;
     }
     void rowRules() {
         QFETCH(int, daysAgo);
@@ -139,12 +146,121 @@ private Q_SLOTS:
         QCOMPARE(w.B_Altera->text(), altera);
         QCOMPARE(w.B_DesfazerConciliacao->isEnabled(), desfazerConciliacao);
         QCOMPARE(w.B_Importar->isEnabled(), importarEnabled);
-        if (!importar.isEmpty())
-            QCOMPARE(w.B_Importar->text(), importar);
-        if (importarWidth > 0) {
-            QCOMPARE(w.B_Importar->width(), w.larguraImportar());
-            QVERIFY(w.B_Importar->width() >= importarWidth);
+        QCOMPARE(w.B_Importar->text(), importar);
+        QCOMPARE(w.B_Importar->width(), w.larguraImportar());
+        QVERIFY(w.B_Importar->width() >= importarWidth);
+    }
+
+    // The same row allows the same, however it became current: the search,
+    // a click, the keys, an ordering, a statement deleted.
+    void buttonsFollowTheCurrentRowHoweverItBecameCurrent() {
+        TF_ExtratoBancario& w = f.open();
+        const auto expect = [&](const char* how) {
+            const int daysAgo = w.MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO"))
+                                    .asDate()
+                                    .daysTo(f.today());
+            const QByteArray where = QByteArray(how) + " at " + QByteArray::number(daysAgo);
+            const bool exclui = w.B_Exclui->isEnabled();
+            const bool desfazer = w.B_DesfazerConciliacao->isEnabled();
+            const bool importar = w.B_Importar->isEnabled();
+            if (daysAgo == 70) { // divergent, imported
+                QVERIFY2(exclui && desfazer && importar, where.constData());
+                QCOMPARE(w.B_Importar->text(), QStringLiteral("Desfazer I&mportar"));
+                QCOMPARE(w.B_Altera->text(), QStringLiteral("&Altera"));
+            } else if (daysAgo == 5) { // reconciled, manual
+                QVERIFY2(!exclui && desfazer && !importar, where.constData());
+                QCOMPARE(w.B_Importar->text(), QStringLiteral("I&mportar"));
+                QCOMPARE(w.B_Altera->text(), QStringLiteral("Det&alhes"));
+            } else { // open, manual
+                QVERIFY2(daysAgo == 1 && exclui && !desfazer && !importar, where.constData());
+                QCOMPARE(w.B_Importar->text(), QStringLiteral("I&mportar"));
+                QCOMPARE(w.B_Altera->text(), QStringLiteral("&Altera"));
+            }
+        };
+        f.list(QStringLiteral("12345"), 80);
+        QCOMPARE(w.MainTable->recNo(), f.rowOf(70) + 1);
+        expect("search");
+        f.clickRow(f.rowOf(5));
+        expect("click");
+        QTest::keyClick(w.DBGrid1, Qt::Key_Down);
+        QCOMPARE(w.MainTable->recNo(), f.rowOf(1) + 1);
+        expect("key down");
+        QTest::keyClick(w.DBGrid1, Qt::Key_Up);
+        QTest::keyClick(w.DBGrid1, Qt::Key_Up);
+        expect("key up");
+        // Data, then Data again: the newest statement comes first.
+        gui::clickTitle(*w.DBGrid1, 1);
+        gui::clickTitle(*w.DBGrid1, 1);
+        QCOMPARE(f.rowOf(1), 0);
+        expect("ordering");
+        f.clickRow(f.rowOf(70));
+        f.fakes->messages.answers = {host::Button::Yes};
+        w.B_Exclui->click();
+        QCOMPARE(w.MainTable->recordCount(), 2);
+        expect("delete");
+    }
+
+    // Clicking the titles orders the list on both backends, a second click
+    // the other way round; the search keeps the order.
+    void titleClicksOrderTheList() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        QHeaderView* header = w.DBGrid1->horizontalHeader();
+        for (int column = 0; column < w.DBGrid1->model()->columnCount(); ++column) {
+            gui::clickTitle(*w.DBGrid1, column);
+            QVERIFY2(f.messages().isEmpty(), qPrintable(f.messages().join(QLatin1Char('\n'))));
+            QCOMPARE(w.MainTable->recordCount(), 3);
+            QCOMPARE(header->sortIndicatorSection(), column);
+            QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+            QVERIFY(w.B_Altera->isEnabled());
         }
+        const auto days = [&] {
+            QList<int> result;
+            for (int row = 0; row < w.MainTable->recordCount(); ++row)
+                result.append(cell(row, "DATA_MOVIMENTO").toDate().daysTo(f.today()));
+            return result;
+        };
+        gui::clickTitle(*w.DBGrid1, 2); // Lançamentos: 1, 2 and 4
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        const QList<int> ascending = days();
+        QCOMPARE(ascending, (QList<int>{70, 5, 1}));
+        gui::clickTitle(*w.DBGrid1, 2);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+        QList<int> descending = days();
+        std::reverse(descending.begin(), descending.end());
+        QCOMPARE(descending, ascending);
+        gui::clickTitle(*w.DBGrid1, 1);
+        gui::clickTitle(*w.DBGrid1, 1);
+        QCOMPARE(days(), (QList<int>{1, 5, 70}));
+        w.B_Localiza->click();
+        QCOMPARE(days(), (QList<int>{1, 5, 70}));
+        QCOMPARE(f.messages(), QStringList());
+    }
+
+    // Leaving either end of the period lists it again.
+    void eitherEndOfThePeriodRelists() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 2);
+        QCOMPARE(w.MainTable->recordCount(), 1);
+        w.AdrockDateTimeEdit1->setFocus();
+        w.AdrockDateTimeEdit1->setDate(f.today().addDays(-80));
+        QTest::keyClick(w.AdrockDateTimeEdit1, Qt::Key_Tab);
+        QCOMPARE(w.MainTable->recordCount(), 3);
+        // The search leaves the focus where the Tab put it.
+        QVERIFY(w.AdrockDateTimeEdit2->hasFocus());
+        QCOMPARE(f.messages(), QStringList());
+    }
+
+    // The origin's longest word is shown whole.
+    void origemFitsItsColumn() {
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        const int row = f.rowOf(70);
+        const QModelIndex index = w.DBGrid1->model()->index(row, 0);
+        QCOMPARE(index.data().toString(), QStringLiteral("Automático"));
+        const int margin = w.DBGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+        QVERIFY(w.DBGrid1->visualRect(index).width() >=
+                w.DBGrid1->fontMetrics().horizontalAdvance(index.data().toString()) + 2 * margin);
     }
 
     // A statement without entries, and an entry without a species: counted,

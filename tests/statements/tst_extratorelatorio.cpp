@@ -2,6 +2,12 @@
 #include "StatementWindowFixture.h"
 
 #include "framework/printing/ReportPrinting.h"
+#include "report/Band.h"
+#include "report/Page.h"
+#include "report/QueryRowSource.h"
+#include "report/Report.h"
+#include "report/TextMeasure.h"
+#include "statements/RelatoriosExtrato.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
 #include <QImage>
@@ -19,6 +25,7 @@ class TstExtratoRelatorio : public QObject {
 
     StatementWindowFixture f;
     QTemporaryDir m_dir;
+    bool m_titleFits = false; // the print chooser's whole title beside its buttons
 
     // Prints the chosen report through the dialog's "&Imprime" into a PDF.
     QString print(bool conferencia) {
@@ -37,6 +44,8 @@ class TstExtratoRelatorio : public QObject {
             window.show();
             if (!QTest::qWaitForWindowExposed(&window))
                 return 0;
+            m_titleFits = window.width() >=
+                          window.fontMetrics().horizontalAdvance(window.windowTitle()) + 120;
             QTest::mouseClick(conferencia ? dialog->RB_Conferencia : dialog->RB_Listagem,
                               Qt::LeftButton);
             dialog->B_Imprime->click();
@@ -62,6 +71,7 @@ private Q_SLOTS:
     void listingPrintsTheList() {
         const QString pdf = print(false);
         QCOMPARE(f.messages(), QStringList());
+        QVERIFY(m_titleFits);
         const QStringList pages = pdfPages(pdf);
         QCOMPARE(pages.size(), 1);
         const QString page = pages.first();
@@ -96,6 +106,64 @@ private Q_SLOTS:
             for (int x = 0; x < image.width(); ++x)
                 silver += qGray(image.pixel(x, y)) > 170 && qGray(image.pixel(x, y)) < 210;
         QVERIFY2(silver > image.width() * 2, qPrintable(QString::number(silver)));
+    }
+
+    // The listing walks the list: afterwards the list stands on the row the
+    // clerk had chosen, and its buttons act on that row.
+    void listingKeepsTheCurrentRow() {
+        TF_ExtratoBancario& w = *f.window;
+        f.clickRow(f.rowOf(5));
+        const QVariant id = w.MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value();
+        print(false);
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(w.MainTable->recNo(), f.rowOf(5) + 1);
+        QVERIFY(!w.MainTable->eof());
+        QCOMPARE(w.MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value(), id);
+        QCOMPARE(w.DBGrid1->currentIndex().row(), f.rowOf(5));
+        QCOMPARE(w.B_Altera->text(), QStringLiteral("Det&alhes"));
+        QVERIFY(!w.B_Exclui->isEnabled());
+    }
+
+    // Every title and value of the listing fits its box, inside the margins.
+    void listingTextsFitTheirBoxes() {
+        TF_ExtratoBancario& w = *f.window;
+        QVERIFY(
+            f.exec(QStringLiteral("update orvex_fin.extrato_bancario set usuario_criacao ="
+                                  " 'conciliador.fin', usuario_conciliacao = 'conciliador.fin'")));
+        w.B_Localiza->click();
+        w.Q_Conta->close();
+        w.Q_Conta->open();
+        const std::unique_ptr<report::Report> listagem =
+            statements::criaListagem(*w.MainTable, *w.Q_Conta, QStringLiteral("postgres"));
+        const report::TextMeasure measure;
+        report::QueryRowSource rows(*w.MainTable);
+        report::BandContext context;
+        context.row = &rows;
+        context.measure = &measure;
+        context.printed = QDateTime::currentDateTime();
+        const double width = listagem->contentWidth();
+        int checked = 0;
+        for (const report::BandKind kind :
+             {report::BandKind::PageHeader, report::BandKind::Detail}) {
+            for (rows.first(); !rows.eof(); rows.next()) {
+                report::BandInstance filled;
+                for (const auto& element : listagem->band(kind)->elements())
+                    element->place(context, filled);
+                for (const report::Command& command : filled.fixed) {
+                    const auto* text = std::get_if<report::TextCommand>(&command);
+                    if (!text || text->text.isEmpty())
+                        continue;
+                    ++checked;
+                    const QByteArray what = text->text.toUtf8();
+                    QVERIFY2(text->rect.left() >= 0 && text->rect.right() <= width + 0.01,
+                             what.constData());
+                    QVERIFY2(measure.width(text->text, report::unhinted(text->font)) <=
+                                 text->rect.width() + 0.01,
+                             what.constData());
+                }
+            }
+        }
+        QVERIFY(checked > 30);
     }
 
     // Only the current statement's entries; its heading from the list.

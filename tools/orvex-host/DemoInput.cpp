@@ -51,7 +51,11 @@ void typeWhenShown(const QString& account, int sinceDays) {
     poll->setInterval(pollInterval);
     QObject::connect(poll, &QTimer::timeout, poll, [=] {
         QWidget* window = moduleWindow();
-        if (window == nullptr && ++*polls < maxPolls)
+        // A window that is not active yet gets no focus events, so leaving
+        // the field would resolve nothing: the typing waits for activation.
+        if (window && !window->isActiveWindow() && *polls < maxPolls)
+            window->activateWindow();
+        if ((window == nullptr || !window->isActiveWindow()) && ++*polls < maxPolls)
             return;
         poll->stop();
         poll->deleteLater();

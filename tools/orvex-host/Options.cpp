@@ -69,7 +69,9 @@ Options parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Host de referência do módulo de conciliação bancária: abre o banco de dados, "
-        "carrega libconciliacao.so e mostra a janela de conciliação."));
+        "carrega libconciliacao.so e mostra a janela principal, cujo menu Financeiro leva ao "
+        "Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas "
+        "direto)."));
     parser.addHelpOption();
     const QCommandLineOption db(
         QStringLiteral("db"),
@@ -111,7 +113,9 @@ Options parseOptions(const QStringList& arguments) {
         QStringLiteral("janela"));
     const QCommandLineOption account(
         QStringLiteral("account"),
-        QStringLiteral("Digita este número de conta corrente na janela aberta."),
+        QStringLiteral("Digita este número de conta corrente na janela aberta e sai do campo, "
+                       "como o operador: o número de várias contas abre a pesquisa, que "
+                       "pergunta qual."),
         QStringLiteral("número"));
     const QCommandLineOption sinceDays(
         QStringLiteral("since-days"),

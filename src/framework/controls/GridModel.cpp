@@ -194,7 +194,7 @@ GridColumn boundColumn(const QAbstractItemView& grid, int column) {
     db::Query* q = model->query();
     if (!q || column < 0 || column >= model->columnCount())
         return {};
-    return {q, model->column(column).field};
+    return {q, queryFieldName(*q, model->column(column).field)};
 }
 
 } // namespace framework

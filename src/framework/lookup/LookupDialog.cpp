@@ -186,9 +186,7 @@ void LookupDialog::hideRowIdColumns() {
 
 void LookupDialog::orderByTitleClick() {
     bindTitleClick(*DBGrid1, [this](int column) {
-        const GridColumn clicked = gridColumn(*DBGrid1, column);
-        if (clicked.query)
-            reorderQuery(*clicked.query, clicked.field, WhereMarkerRule::WithoutWhereMarker);
+        orderByTitle(*DBGrid1, column, WhereMarkerRule::WithoutWhereMarker);
     });
 }
 
@@ -196,6 +194,7 @@ void LookupDialog::prepareLookup(const QStringList& statement, const ParameterVa
                                  const Choice& choice) {
     Query->close();
     Query->setSql(statement);
+    clearSortIndicator(*DBGrid1);
     setParameterValues(values);
     bindParameters();
     Query->open();

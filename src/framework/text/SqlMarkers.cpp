@@ -21,6 +21,18 @@ QString orderByLine(const QString& field, SortDirection direction) {
     return line;
 }
 
+SortDirection orderingBy(const QStringList& sql, const QString& field) {
+    const int marker = orderByMarkerLine(sql);
+    if (marker == 0 || marker + 1 >= sql.size())
+        return SortDirection::None;
+    const QString line = sql.at(marker + 1).trimmed();
+    if (line == orderByLine(field) || line == orderByLine(field, SortDirection::Ascending))
+        return SortDirection::Ascending;
+    if (line == orderByLine(field, SortDirection::Descending))
+        return SortDirection::Descending;
+    return SortDirection::None;
+}
+
 QStringList reorderedSql(const QStringList& sql, const QString& field, WhereMarkerRule rule,
                          SortDirection direction) {
     const int marker = orderByMarkerLine(sql);

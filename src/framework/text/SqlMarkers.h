@@ -27,6 +27,10 @@ int orderByMarkerLine(const QStringList& sql);
 // ORDER BY "field" [ASC|DESC], the name quoted as an SQL identifier.
 QString orderByLine(const QString& field, SortDirection direction = SortDirection::None);
 
+// How the statement is ordered by field now: the line after its last
+// ORDER BY marker, when that line orders by field; None otherwise.
+SortDirection orderingBy(const QStringList& sql, const QString& field);
+
 // The statement ordered by field: whatever followed the last ORDER BY marker
 // is replaced, so repeated clicks never pile up ordering lines.
 QStringList reorderedSql(const QStringList& sql, const QString& field, WhereMarkerRule rule,

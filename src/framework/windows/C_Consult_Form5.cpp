@@ -31,9 +31,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent) {
 }
 
 void TF_Consult_Form5::CliqueTitulo(QAbstractItemView& grid, int column) {
-    const GridColumn clicked = gridColumn(grid, column);
-    if (clicked.query)
-        reorderQuery(*clicked.query, clicked.field, WhereMarkerRule::WithoutOrderByMarker);
+    orderByTitle(grid, column, WhereMarkerRule::WithoutOrderByMarker);
 }
 
 void TF_Consult_Form5::B_LocalizaClick() {

@@ -234,9 +234,7 @@ void TF_DetailGrid5::ExecutaOnExit() {
 }
 
 void TF_DetailGrid5::CliqueTitulo(QAbstractItemView& grid, int column) {
-    const GridColumn clicked = boundColumn(grid, column);
-    if (clicked.query)
-        reorderQuery(*clicked.query, clicked.field, WhereMarkerRule::WithoutOrderByMarker);
+    orderByTitle(grid, column, WhereMarkerRule::WithoutOrderByMarker);
 }
 
 void TF_DetailGrid5::B_NovoClick() {

@@ -168,23 +168,11 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 }
 
 void TF_EntryGrid5::CliqueTitulo(QAbstractItemView& grid, int column) {
-    const GridColumn clicked = boundColumn(grid, column);
-    if (clicked.query)
-        reorderQuery(*clicked.query, clicked.field, WhereMarkerRule::WithoutWhereMarker);
+    orderByTitle(grid, column, WhereMarkerRule::WithoutWhereMarker);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(DBGrid& view, int column) {
-    const GridColumn clicked = boundColumn(view, column);
-    if (!clicked.query)
-        return;
-    QHeaderView* header = view.horizontalHeader();
-    const bool ascending = header->isSortIndicatorShown() &&
-                           header->sortIndicatorSection() == column &&
-                           header->sortIndicatorOrder() == Qt::AscendingOrder;
-    reorderQuery(*clicked.query, clicked.field, WhereMarkerRule::WithoutWhereMarker,
-                 ascending ? SortDirection::Descending : SortDirection::Ascending);
-    header->setSortIndicatorShown(true);
-    header->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    orderByTitle(view, column, WhereMarkerRule::WithoutWhereMarker, DirectionSpelling::Explicit);
 }
 
 void TF_EntryGrid5::FormShow() {
