@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 // orvex-conciliacao run as a process, as a nightly job runs it, on a demo
 // database of the backend under test.
 class tst_OrvexConciliacao : public QObject {
@@ -80,6 +82,46 @@ class tst_OrvexConciliacao : public QObject {
         return query.value(0).toInt();
     }
 
+    // Runs of the command started together, each with its arguments.
+    QList<Run> together(const QList<QStringList>& runs) {
+        std::vector<std::unique_ptr<QProcess>> processes;
+        for (const QStringList& arguments : runs) {
+            processes.push_back(std::make_unique<QProcess>());
+            processes.back()->start(QStringLiteral(ORVEX_CLI),
+                                    QStringList{arguments.first(), QStringLiteral("--db"),
+                                                connection(), QStringLiteral("--empresa"),
+                                                QStringLiteral("1")} +
+                                        arguments.mid(1));
+        }
+        QList<Run> results;
+        for (const auto& process : processes) {
+            Run result;
+            if (process->waitForFinished(120000) && process->exitStatus() == QProcess::NormalExit)
+                result.exitCode = process->exitCode();
+            result.out = QString::fromUtf8(process->readAllStandardOutput());
+            result.err = QString::fromUtf8(process->readAllStandardError());
+            results.append(result);
+        }
+        return results;
+    }
+
+    // Staged lines and their errors of every connection, as a new
+    // connection finds them: opening one clears what ended connections
+    // left on PostgreSQL.
+    int stagedRows() {
+        static int sessions = 0;
+        QSqlDatabase fresh = m_host->openSession(QStringLiteral("inspecao_%1").arg(++sessions));
+        const QString suffix = m_host->isPostgres() ? QStringLiteral("_sessao") : QString();
+        QSqlQuery query(fresh);
+        if (!query.exec(QStringLiteral("select (select count(*) from"
+                                       " orvex_fin.temp_extrato_bancario%1) + (select count(*)"
+                                       " from orvex_fin.temp_erro_extrato_bancario%1)")
+                            .arg(suffix)) ||
+            !query.next())
+            return -1;
+        return query.value(0).toInt();
+    }
+
     // Statements of account 1 (12345-6) on the sample files' days.
     int march2025Statements() {
         return count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
@@ -103,6 +145,9 @@ private slots:
     void reconciliationPreCheck();
     void languageOfMessages();
     void progressOfLargeFiles();
+    void twoImportsOfOneFileAtOnce();
+    void noStagedLineOutlivesAnImport();
+    void twoReconciliationsAtOnce();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -158,12 +203,21 @@ void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
     }
     QCOMPARE(files.at(0).toObject().value(QStringLiteral("saldoInicial")).toDouble(), 10000.0);
     QCOMPARE(files.at(0).toObject().value(QStringLiteral("totalCredito")).toDouble(), 1799.99);
+    // The sums of the lines read, not the totals the trailer claims.
+    QCOMPARE(files.at(3).toObject().value(QStringLiteral("totalCredito")).toDouble(), 0.0);
+    QCOMPARE(files.at(3).toObject().value(QStringLiteral("totalDebito")).toDouble(), 0.0);
 
     // One file that cannot be read makes the run fail, and says where.
-    const Run bad = run({QStringLiteral("check"), sample(QStringLiteral("febraban/brasil_001.ret")),
-                         sample(QStringLiteral("febraban/brasil_001_estrutura_invalida.ret")),
-                         dir.filePath(QStringLiteral("nao_existe.ret"))});
+    const QString fifo = dir.filePath(QStringLiteral("f.ret"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const Run bad =
+        run({QStringLiteral("check"), sample(QStringLiteral("febraban/brasil_001.ret")),
+             sample(QStringLiteral("febraban/brasil_001_estrutura_invalida.ret")),
+             dir.filePath(QStringLiteral("nao_existe.ret")), fifo, QStringLiteral("/dev/zero")});
     QCOMPARE(bad.exitCode, 2);
+    QCOMPARE(bad.out.count(QStringLiteral(
+                 "O caminho informado não é um arquivo comum (pipe, dispositivo ou soquete)!")),
+             2);
     QVERIFY2(
         bad.out.contains(QStringLiteral("Estrutura do arquivo inválida! Linha 4, coluna 240.")),
         qPrintable(bad.out));
@@ -471,6 +525,122 @@ void tst_OrvexConciliacao::progressOfLargeFiles() {
                  .value(QStringLiteral("lancamentos"))
                  .toInt(),
              10000);
+}
+
+// Two clerks import one file at once, round after round: each round ends
+// with the file's entries once, one import written and the other refused.
+void tst_OrvexConciliacao::twoImportsOfOneFileAtOnce() {
+    const QStringList import{QStringLiteral("import"), QStringLiteral("--conta"),
+                             QStringLiteral("98765-4"),
+                             sample(QStringLiteral("febraban/bradesco_237.ret"))};
+    const QString march = QStringLiteral(" from orvex_fin.extrato_bancario"
+                                         " where sequencial_conta_corrente = 2"
+                                         "   and data_movimento < '2025-04-01'");
+    for (int round = 0; round < 10; ++round) {
+        const QList<Run> runs = together({import, import});
+        const bool firstWrote = runs[0].exitCode == 0;
+        const Run& winner = runs[firstWrote ? 0 : 1];
+        const Run& loser = runs[firstWrote ? 1 : 0];
+        QVERIFY2(winner.exitCode == 0 &&
+                     winner.out.contains(QStringLiteral("gravado: 2 extrato(s), 5 lançamento(s).")),
+                 qPrintable(winner.out + winner.err));
+        QVERIFY2(loser.exitCode == 1 && loser.out.contains(QStringLiteral("não gravado")) &&
+                     (loser.out.contains(
+                          QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")) ||
+                      loser.out.contains(QStringLiteral("Já existe um Extrato Importado"))),
+                 qPrintable(loser.out + loser.err));
+        QCOMPARE(count(QStringLiteral("select count(*)") + march), 2);
+        QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item i"
+                                      " where i.id_extrato_bancario in (select"
+                                      " id_extrato_bancario") +
+                       march + QStringLiteral(")")),
+                 5);
+        QCOMPARE(count(QStringLiteral("select cast(sum(i.valor) * 100 as integer)"
+                                      "  from orvex_fin.extrato_bancario_item i"
+                                      " where i.id_extrato_bancario in (select"
+                                      " id_extrato_bancario") +
+                       march + QStringLiteral(")")),
+                 484330);
+        QCOMPARE(stagedRows(), 0);
+        QSqlQuery(m_host->database()).exec(QStringLiteral("delete") + march);
+        QCOMPARE(count(QStringLiteral("select count(*)") + march), 0);
+    }
+}
+
+// Written, refused for its inconsistencies, or killed in the middle: no
+// import leaves a staged line or an error row behind.
+void tst_OrvexConciliacao::noStagedLineOutlivesAnImport() {
+    Run run = runOn(QStringLiteral("import"), {QStringLiteral("--conta"), QStringLiteral("12345-6"),
+                                               sample(QStringLiteral("febraban/brasil_001.ret"))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QCOMPARE(stagedRows(), 0);
+    // The same file again: refused by the checks.
+    run = runOn(QStringLiteral("import"), {QStringLiteral("--conta"), QStringLiteral("12345-6"),
+                                           sample(QStringLiteral("febraban/brasil_001.ret"))});
+    QVERIFY2(run.exitCode == 1, qPrintable(run.out + run.err));
+    QCOMPARE(stagedRows(), 0);
+
+    // Killed once it writes a large file of another account (all or
+    // nothing of the write itself is the crash test's).
+    QFile sampleFile(sample(QStringLiteral("febraban/bradesco_237.ret")));
+    QVERIFY(sampleFile.open(QIODevice::ReadOnly));
+    QByteArray text;
+    for (const QByteArray& line : sampleFile.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const int copies = line.size() > 8 && line.at(7) == '3' ? 4000 : 1;
+        for (int i = 0; i < copies; ++i)
+            text += line + '\n';
+    }
+    QTemporaryDir dir;
+    QFile large(dir.filePath(QStringLiteral("grande.ret")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(text);
+    large.close();
+    QProcess process;
+    process.start(QStringLiteral(ORVEX_CLI),
+                  {QStringLiteral("import"), QStringLiteral("--db"), connection(),
+                   QStringLiteral("--empresa"), QStringLiteral("1"), QStringLiteral("--conta"),
+                   QStringLiteral("98765-4"), large.fileName()});
+    QByteArray progress;
+    while (!progress.contains("gravando") && process.waitForReadyRead(60000))
+        progress += process.readAllStandardError();
+    process.kill();
+    process.waitForFinished();
+    QVERIFY2(progress.contains("gravando"),
+             (progress + process.readAllStandardOutput()).constData());
+    QCOMPARE(stagedRows(), 0);
+}
+
+// Two reconciliations of one day at once, round after round: one runs,
+// the other finds the day reconciled and says so in the system's words.
+void tst_OrvexConciliacao::twoReconciliationsAtOnce() {
+    const QDate yesterday = m_host->today().addDays(-1);
+    const QStringList conciliar{QStringLiteral("conciliar"),
+                                QStringLiteral("--conta"),
+                                QStringLiteral("12345"),
+                                QStringLiteral("--data"),
+                                yesterday.toString(QStringLiteral("dd/MM/yyyy")),
+                                QStringLiteral("--json")};
+    const int statement = count(QStringLiteral("select id_extrato_bancario from"
+                                               " orvex_fin.extrato_bancario"
+                                               " where sequencial_conta_corrente = 1"
+                                               "   and situacao = 'A'"));
+    QVERIFY(statement > 0);
+    for (int round = 0; round < 10; ++round) {
+        const QList<Run> runs = together({conciliar, conciliar});
+        QStringList stops;
+        for (const Run& run : runs) {
+            QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+            QCOMPARE(run.json().value(QStringLiteral("situacao")).toString(), QStringLiteral("C"));
+            stops << run.json().value(QStringLiteral("parada")).toString();
+        }
+        stops.sort();
+        QCOMPARE(stops, (QStringList{QStringLiteral("ja_conciliado"), QStringLiteral("nenhuma")}));
+        QSqlQuery undo(m_host->database());
+        QVERIFY2(undo.exec(QStringLiteral("select desfazer_conciliacao(%1)").arg(statement)),
+                 qPrintable(undo.lastError().text()));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

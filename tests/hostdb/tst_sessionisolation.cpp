@@ -72,19 +72,41 @@ void tst_SessionIsolation::rowsOfAnEndedConnectionAreDropped() {
     ORVEX_CREATE_HOST_DB(host);
     SQL_TRY({
         // A pid is reused after its connection ends; a row that connection
-        // left carries the new connection's pid. Opening clears such rows
-        // (limpa_sessao) and leaves other connections' rows alone.
+        // left carries the new connection's pid. Rows of pids that no
+        // connection holds any more (a killed client's) are nobody's.
+        // Opening clears both (limpa_sessao) and leaves live connections'
+        // rows alone.
         QSqlDatabase a = host.database();
         QSqlDatabase b = host.openSession(QStringLiteral("clerk_b"));
         const int pid = scalar(b, QStringLiteral("select pg_backend_pid()")).toInt();
+        const int dead = scalar(a, QStringLiteral("select max(pid) + 100000 from "
+                                                  "pg_stat_activity"))
+                             .toInt();
         run(a,
             QStringLiteral("insert into orvex.clausula_in_sessao (sessao, chave, caracter)"
                            " values (?, 7, 'left behind')"),
             {pid});
+        for (const QString& table : {QStringLiteral("orvex.clausula_in_sessao (sessao, chave)"),
+                                     QStringLiteral("orvex_fin.temp_extrato_bancario_sessao "
+                                                    "(sessao, banco)"),
+                                     QStringLiteral("orvex_fin.temp_erro_extrato_bancario_sessao "
+                                                    "(sessao, tipo)")})
+            run(a, QStringLiteral("insert into %1 values (?, '7')").arg(table), {dead});
         run(a,
             QStringLiteral("insert into orvex.clausula_in (chave, caracter) values (7, 'mine')"));
         QCOMPARE(scalar(b, QStringLiteral("select caracter from orvex.clausula_in")).toString(),
                  QStringLiteral("left behind"));
+        QSqlDatabase c = host.openSession(QStringLiteral("clerk_c"));
+        QCOMPARE(scalar(c,
+                        QStringLiteral("select (select count(*) from orvex.clausula_in_sessao"
+                                       " where sessao = ?) + (select count(*) from"
+                                       " orvex_fin.temp_extrato_bancario_sessao where sessao = ?)"
+                                       " + (select count(*) from"
+                                       " orvex_fin.temp_erro_extrato_bancario_sessao"
+                                       " where sessao = ?)"),
+                        {dead, dead, dead})
+                     .toInt(),
+                 0);
         run(b, QStringLiteral("select limpa_sessao()"));
         QCOMPARE(scalar(b, QStringLiteral("select count(*) from orvex.clausula_in")).toInt(), 0);
         QCOMPARE(scalar(a, QStringLiteral("select caracter from orvex.clausula_in")).toString(),

@@ -86,23 +86,36 @@ void tst_FixedWidthReaders::febrabanProfiles() {
 
 void tst_FixedWidthReaders::febrabanBalancesAndPeriod() {
     QList<QString> lines;
-    lines << febrabanHeader(5000) << febrabanHeader(-123456789012345678); // last one wins
+    lines << febrabanHeader(5000) << febrabanHeader(-999999999999999); // last one wins
     const QDate first(2025, 3, 10), last(2025, 3, 12);
     for (int day = 9; day <= 13; ++day) {
         Entry e = entry(QStringLiteral("DEP"), QString::number(day), day);
         e.date = QDate(2025, 3, day);
         lines << febrabanDetail(e, FebrabanProfile::Bank237);
     }
-    lines << febrabanTrailer(1, 2) << febrabanTrailer(999999999999999999, 70);
+    // The largest amounts the database holds.
+    lines << febrabanTrailer(1, 2) << febrabanTrailer(999999999999999, 70);
     const StatementFile file = febraban(lines, FebrabanProfile::Bank237, Period{first, last});
-    QCOMPARE(file.openingBalanceCents, -123456789012345678);
-    QCOMPARE(file.totalDebitCents, 999999999999999999);
+    QCOMPARE(file.openingBalanceCents, -999999999999999);
+    QCOMPARE(file.totalDebitCents, 999999999999999);
     QCOMPARE(file.totalCreditCents, 70);
     // Both ends of the period are in it.
     QCOMPARE(file.lines.size(), 3);
     QCOMPARE(file.lines.first().date, first);
     QCOMPARE(file.lines.last().date, last);
     QCOMPARE(file.lines.first().fileLine, 4);
+
+    // Two of the largest amounts: each fits, their sum does not.
+    const QString largest =
+        febrabanDetail(entry(QStringLiteral("DEP"), QStringLiteral("1"), 999'999'999'999'999),
+                       FebrabanProfile::Bank237);
+    try {
+        febraban({largest, largest});
+        QFAIL("read");
+    } catch (const ReadError& e) {
+        QCOMPARE(e.message(), QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+        QCOMPARE(e.line(), 2);
+    }
 }
 
 void tst_FixedWidthReaders::febrabanBatchWithoutEntries() {
@@ -200,6 +213,15 @@ void tst_FixedWidthReaders::fieldErrors_data() {
                                  << notDate.arg(QStringLiteral("30022025"));
     QTest::newRow("blank date") << 143 << QStringLiteral("        ")
                                 << notDate.arg(QStringLiteral("        "));
+    // Beyond what numeric(15, 2) holds: refused, never rounded.
+    QTest::newRow("amount over the limit")
+        << 151 << QStringLiteral("999999999999999999")
+        << QStringLiteral("O valor 9.999.999.999.999.999,99 excede o limite de "
+                          "9.999.999.999.999,99!");
+    QTest::newRow("amount one cent over the limit")
+        << 151 << QStringLiteral("001000000000000000")
+        << QStringLiteral("O valor 10.000.000.000.000,00 excede o limite de "
+                          "9.999.999.999.999,99!");
 }
 
 void tst_FixedWidthReaders::fieldErrors() {
@@ -290,6 +312,18 @@ void tst_FixedWidthReaders::txtTotalsCoverTheWholeFile() {
     QCOMPARE(file.lines.size(), 1);
     QCOMPARE(file.totalCreditCents, 400);
     QCOMPARE(file.totalDebitCents, 600);
+    // The largest amount the database holds is read as it is; two of them
+    // make a total it cannot hold.
+    Entry largest = entry(QStringLiteral("X"), QStringLiteral("1"), 999'999'999'999'999);
+    QCOMPARE(readTxt(fileBytes({txtEntry(largest)}), {}).lines.at(0).amountCents,
+             999'999'999'999'999);
+    try {
+        readTxt(fileBytes({txtEntry(largest), txtEntry(largest)}), {});
+        QFAIL("read");
+    } catch (const ReadError& e) {
+        QCOMPARE(e.message(), QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+        QCOMPARE(e.line(), 2);
+    }
     // A TXT line is 200 characters; a FEBRABAN line is refused.
     try {
         readTxt(fileBytes({febrabanHeader(0)}), {});

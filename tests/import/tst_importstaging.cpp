@@ -4,6 +4,7 @@
 
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportChecks.h"
+#include "import/core/ImportCommit.h"
 #include "import/core/ImportSql.h"
 #include "import/core/MatchedRows.h"
 #include "import/core/Staging.h"
@@ -33,6 +34,7 @@ private slots:
     void existingAndReconciledStatements();
     void importOutcomes();
     void twoClerksOnPostgres();
+    void twoImportsOfOneFileTakeTurns();
 };
 
 namespace {
@@ -117,19 +119,16 @@ struct Fixture {
 void tst_ImportStaging::stagingPerReader_data() {
     QTest::addColumn<int>("reader"); // 0: 237, 1: 637, 2: general, 3: TXT
     QTest::addColumn<QString>("staged");
-    QTest::addColumn<bool>("survivesRollback");
     const QString common = QStringLiteral("237|456|%1|98765|4|-12.34|D|DEP X|%2|-0.07|0.01|12.34");
-    QTest::newRow("237") << 0 << common.arg(QStringLiteral(" "), QStringLiteral("120 ")) << false;
-    QTest::newRow("637") << 1 << common.arg(QStringLiteral(" "), QStringLiteral("120 ")) << true;
-    QTest::newRow("general") << 2 << common.arg(QStringLiteral("null"), QStringLiteral("000120"))
-                             << true;
-    QTest::newRow("TXT") << 3 << common.arg(QStringLiteral(" "), QStringLiteral("120 ")) << false;
+    QTest::newRow("237") << 0 << common.arg(QStringLiteral(" "), QStringLiteral("120 "));
+    QTest::newRow("637") << 1 << common.arg(QStringLiteral(" "), QStringLiteral("120 "));
+    QTest::newRow("general") << 2 << common.arg(QStringLiteral("null"), QStringLiteral("000120"));
+    QTest::newRow("TXT") << 3 << common.arg(QStringLiteral(" "), QStringLiteral("120 "));
 }
 
 void tst_ImportStaging::stagingPerReader() {
     QFETCH(int, reader);
     QFETCH(QString, staged);
-    QFETCH(bool, survivesRollback);
     OPEN_FIXTURE(f);
     const StagingSql sql = reader == 3 ? txtStagingSql() : stagingSqlFor(FebrabanProfile(reader));
     StatementFile file;
@@ -158,13 +157,13 @@ void tst_ImportStaging::stagingPerReader() {
         for (int i : {5, 9, 10, 11})
             values[i] = QString::number(values[i].toDouble(), 'f', 2);
         QCOMPARE(values.join(QLatin1Char('|')), staged);
-        // A rollback of the import keeps the rows that their block
-        // committed.
+        // Every reader's rows stay inside the import's transaction: a
+        // rollback (or a killed import) leaves none behind.
         f.database->rollback();
         QCOMPARE(scalar(f.host.database(),
                         QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario"))
                      .toInt(),
-                 survivesRollback ? 1 : 0);
+                 0);
     });
 }
 
@@ -621,6 +620,85 @@ void tst_ImportStaging::twoClerksOnPostgres() {
             2);
         f.database->rollback();
         second.rollback();
+    });
+}
+
+// Two clerks import one file at once. The second write is held at its
+// start while the first import runs whole: the first may not write past
+// the second's turn, and once the second has written, the first is
+// refused and the file's entries are in the database once.
+void tst_ImportStaging::twoImportsOfOneFileTakeTurns() {
+    using namespace statementbuilder;
+    OPEN_FIXTURE(f);
+    QSqlDatabase other = f.host.openSession(QStringLiteral("clerk_b"));
+    QByteArray otherName("clerk_b");
+    db::Database second(QStringLiteral("Data_Base_B"));
+    second.bindHandle(otherName.data());
+    // Waiting for the other clerk's turn ends soon in this test.
+    QSqlQuery(f.host.database())
+        .exec(f.host.isPostgres() ? QStringLiteral("set lock_timeout = '300ms'")
+                                  : QStringLiteral("pragma busy_timeout = 300"));
+
+    Entry first;
+    first.history = QStringLiteral("TARIFA BANCARIA");
+    first.document = QStringLiteral("1");
+    first.cents = 1290;
+    Entry next = first;
+    next.date = first.date.addDays(1);
+    next.document = QStringLiteral("2");
+    next.cents = 710;
+    const QByteArray bytes =
+        fileBytes({febrabanHeader(10000), febrabanDetail(first, FebrabanProfile::Bank237),
+                   febrabanDetail(next, FebrabanProfile::Bank237), febrabanTrailer(2000, 0)});
+    FixedWidthRequest request;
+    request.profile = FebrabanProfile::Bank237;
+    request.account = 2;
+    const QString written =
+        QStringLiteral("select count(distinct e.id_extrato_bancario), count(*), cast(sum(i.valor) "
+                       "* 100 as integer)"
+                       "  from orvex_fin.extrato_bancario e"
+                       "  join orvex_fin.extrato_bancario_item i"
+                       "    on i.id_extrato_bancario = e.id_extrato_bancario"
+                       " where e.sequencial_conta_corrente = 2"
+                       "   and e.data_movimento between '2025-03-10' and '2025-03-11'");
+    ORVEX_TRY({
+        QCOMPARE(importFixedWidth(second, bytes, request).checks.errorRows, 0);
+        bool firstWrote = false;
+        const CommitOutcome b = gravaExtratos(second, bytes, [&](int statements) {
+            if (statements != 0)
+                return;
+            try {
+                if (importFixedWidth(*f.database, bytes, request).checks.errorRows == 0)
+                    firstWrote =
+                        gravaExtratos(*f.database, bytes).stop == CommitOutcome::Stop::None;
+                descartaImportacao(*f.database);
+            } catch (const db::DatabaseError&) {
+                // SQLite: the other clerk holds the database's write lock.
+                f.database->rollback();
+            }
+        });
+        QVERIFY(!firstWrote);
+        QVERIFY2(b.stop == CommitOutcome::Stop::None, qPrintable(b.message));
+        QCOMPARE(b.entries, 2);
+
+        // The clerk who waited tries again: refused, nothing written.
+        const FixedWidthResult again = importFixedWidth(*f.database, bytes, request);
+        QCOMPARE(column(f.host.database(),
+                        QStringLiteral("select erro from orvex_fin.temp_erro_extrato_bancario")),
+                 QStringList{QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")});
+        QCOMPARE(again.checks.errorRows, 1);
+        const CommitOutcome a = gravaExtratos(*f.database, bytes);
+        QCOMPARE(int(a.stop), int(CommitOutcome::Stop::StatementExists));
+        QVERIFY(a.message.startsWith(QStringLiteral("Já existe um Extrato Importado para a data "
+                                                    "10/03/2025")));
+        descartaImportacao(*f.database);
+        QCOMPARE(column(f.host.database(), written), QStringList{QStringLiteral("2|2|2000")});
+        // Neither import left a staged line.
+        for (QSqlDatabase session : {f.host.database(), other})
+            QCOMPARE(scalar(session, QStringLiteral("select count(*) from "
+                                                    "orvex_fin.temp_extrato_bancario"))
+                         .toInt(),
+                     0);
     });
 }
 

@@ -302,6 +302,11 @@ void TestOfxReader::unreadableFilesSayWhereTheyStopped_data() {
     QTest::newRow("amount with three decimals")
         << statementWith("<TRNTYPE>DEBIT\r\n<DTPOSTED>20261201\r\n<TRNAMT>1.234\r\n") << 13
         << QStringLiteral("\"1.234\" de <TRNAMT>");
+    QTest::newRow("amount over the limit")
+        << statementWith("<TRNTYPE>DEBIT\r\n<DTPOSTED>20261201\r\n<TRNAMT>-999999999999999.99\r\n")
+        << 13
+        << QStringLiteral("O valor -999.999.999.999.999,99 excede o limite de "
+                          "9.999.999.999.999,99!");
     QTest::newRow("amount not a number")
         << statementWith("<TRNTYPE>DEBIT\r\n<DTPOSTED>20261201\r\n<TRNAMT>12,3,4\r\n") << 13
         << QStringLiteral("<TRNAMT>");

@@ -2,9 +2,18 @@
 
 #include "import/core/StatementFile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace importcore;
 
@@ -15,6 +24,7 @@ class tst_StatementSource : public QObject {
 
 private slots:
     void refusals();
+    void notARegularFile();
     void readsTheBytes();
 };
 
@@ -60,6 +70,35 @@ void tst_StatementSource::refusals() {
     if (QFile(locked).open(QIODevice::ReadOnly))
         QSKIP("this user reads any file");
     QVERIFY(refusal(locked).startsWith(QStringLiteral("Não foi possível ler o arquivo: ")));
+}
+
+// A pipe would wait in open for a writer, a device never end: both are
+// refused at once, without being opened.
+void tst_StatementSource::notARegularFile() {
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("f.ret"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // Should the pipe be opened after all, a writer comes and goes after a
+    // while, so that the test fails instead of hanging.
+    std::atomic<bool> answered{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 30 && !answered; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    const QString message = refusal(fifo);
+    answered = true;
+    writer.join();
+    const QString expected = QStringLiteral(
+        "O caminho informado não é um arquivo comum (pipe, dispositivo ou soquete)!");
+    QCOMPARE(message, expected);
+    QVERIFY2(timer.elapsed() < 2000, "the pipe was opened");
+    QCOMPARE(refusal(QStringLiteral("/dev/zero")), expected);
+    QCOMPARE(refusal(QStringLiteral("/dev/null")), expected);
 }
 
 void tst_StatementSource::readsTheBytes() {

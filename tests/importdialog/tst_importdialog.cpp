@@ -91,6 +91,7 @@ class TstImportDialog : public QObject {
     bool m_reviewAnswer = false;
     int m_staged = -1; // staged rows and error rows when the review was asked
     int m_errors = -1;
+    bool m_inTransaction = false; // the import's transaction, open for the review
 
     int count(const char* table) {
         QSqlQuery q(f.host->database());
@@ -161,6 +162,7 @@ private Q_SLOTS:
             m_reviews.append(request);
             m_staged = count("orvex_fin.temp_extrato_bancario");
             m_errors = count("orvex_fin.temp_erro_extrato_bancario");
+            m_inTransaction = request.database && request.database->inTransaction();
             return m_reviewAnswer;
         });
     }
@@ -407,10 +409,12 @@ private Q_SLOTS:
         QCOMPARE(request.checks.account, double(conta));
         QCOMPARE(int(request.checks.bankCheck), bankCheck);
         QCOMPARE((QStringList{request.conta, request.banco, request.agencia}), labels);
-        QVERIFY(request.database != nullptr && request.database->inTransaction());
+        QVERIFY(request.database != nullptr && m_inTransaction);
         QCOMPARE(m_staged, staged);
         QCOMPARE(m_errors, 0); // a wrong FEBRABAN profile reads other columns
-        request.database->rollback();
+        // The review over, nothing of the import is left staged.
+        QVERIFY(!request.database->inTransaction());
+        QCOMPARE(count("orvex_fin.temp_extrato_bancario"), 0);
     }
 
     // A reader's stop shows its message in its kind and leaves the dialog

@@ -407,18 +407,18 @@ private Q_SLOTS:
 
         // Again: the latest day has its statement now.
         m_fakes->messages.shown.clear();
+        bool listed = false;
         const bool again = review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
             QVERIFY(!w.B_Grava->isEnabled());
             QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
+            for (const auto& row : importcore::listaInconsistencias(*m_database))
+                listed = listed ||
+                         row.erro == QStringLiteral("Já Existe Extrato Bancário para essa Data e "
+                                                    "Conta!");
             w.close();
         });
         QVERIFY(m_shown);
         QVERIFY(!again);
-        bool listed = false;
-        for (const auto& row : importcore::listaInconsistencias(*m_database))
-            listed =
-                listed ||
-                row.erro == QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!");
         QVERIFY(listed);
         QCOMPARE(headersOfMarch(), 3);
     }

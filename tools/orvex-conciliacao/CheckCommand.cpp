@@ -17,6 +17,7 @@ namespace {
 
 QJsonObject summary(const ReadStatement& read) {
     const importcore::StatementFile& file = read.file;
+    const LineSums sums = lineSums(file);
     QDate first, last;
     for (const importcore::StatementLine& line : file.lines) {
         if (!first.isValid() || line.date < first)
@@ -32,8 +33,8 @@ QJsonObject summary(const ReadStatement& read) {
             {QStringLiteral("ate"), jsonDay(last)},
             {QStringLiteral("lancamentos"), int(file.lines.size())},
             {QStringLiteral("saldoInicial"), jsonMoney(file.openingBalanceCents)},
-            {QStringLiteral("totalDebito"), jsonMoney(file.totalDebitCents)},
-            {QStringLiteral("totalCredito"), jsonMoney(file.totalCreditCents)}};
+            {QStringLiteral("totalDebito"), jsonMoney(sums.debitCents)},
+            {QStringLiteral("totalCredito"), jsonMoney(sums.creditCents)}};
 }
 
 void printSummary(const Output& output, const QString& path, const QJsonObject& s,
@@ -51,9 +52,11 @@ void printSummary(const Output& output, const QString& path, const QJsonObject& 
     output.line(QStringLiteral("  ") + tr("lançamentos: %1").arg(read.file.lines.size()));
     output.line(QStringLiteral("  ") +
                 tr("saldo inicial: %1").arg(money(read.file.openingBalanceCents)));
-    output.line(QStringLiteral("  ") +
-                tr("débitos: %1  créditos: %2")
-                    .arg(money(read.file.totalDebitCents), money(read.file.totalCreditCents)));
+    // What the lines read add up to, not what the file says they do.
+    const LineSums sums = lineSums(read.file);
+    output.line(
+        QStringLiteral("  ") +
+        tr("débitos: %1  créditos: %2").arg(money(sums.debitCents), money(sums.creditCents)));
 }
 
 } // namespace

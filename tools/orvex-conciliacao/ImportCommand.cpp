@@ -17,6 +17,7 @@
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportCommit.h"
 #include "import/core/OfxImport.h"
+#include "import/core/Staging.h"
 #include "import/core/StatementSource.h"
 
 namespace orvexcli {
@@ -162,13 +163,17 @@ FileResult importFile(db::Database& database, const QString& path, const ContaCo
         else
             result = write(database, bytes, staged, large, path);
     } catch (...) {
-        if (database.inTransaction())
-            database.rollback();
+        try {
+            importcore::descartaImportacao(database);
+        } catch (const std::exception&) {
+            // The first error is the one to report; a lost connection
+            // took the transaction with it.
+        }
         throw;
     }
-    // Only a written file keeps anything of its import.
-    if (!result.written && database.inTransaction())
-        database.rollback();
+    // Only a written file keeps anything of its import, and no staged line.
+    if (!result.written)
+        importcore::descartaImportacao(database);
     result.staged = staged;
     if (large)
         Output::progress(tr("%1: concluído.").arg(path));

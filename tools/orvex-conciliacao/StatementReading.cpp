@@ -8,6 +8,8 @@
 #include "import/core/TextLines.h"
 #include "import/core/TxtReader.h"
 
+#include <cstdlib>
+
 namespace orvexcli {
 
 namespace {
@@ -51,18 +53,25 @@ ReadStatement readOfx(const QByteArray& bytes) {
                                           : tr("banco %1 conta %2").arg(s.BankID).arg(s.AccountID));
     }
     read.file = reader.statementFile();
-    // OFX amounts are signed; the file carries no totals of its own.
-    for (const importcore::StatementLine& line : read.file.lines) {
-        if (line.amountCents < 0)
-            read.file.totalDebitCents -= line.amountCents;
-        else
-            read.file.totalCreditCents += line.amountCents;
-    }
+    // The file carries no totals of its own: they are its lines'.
+    const LineSums sums = lineSums(read.file);
+    read.file.totalDebitCents = sums.debitCents;
+    read.file.totalCreditCents = sums.creditCents;
     read.file.openingBalanceCents = reader.Statements().isEmpty() ? 0 : reader.InitialBalance();
     return read;
 }
 
 } // namespace
+
+LineSums lineSums(const importcore::StatementFile& file) {
+    LineSums sums;
+    const bool ofx = file.layout == importcore::Layout::Ofx;
+    for (const importcore::StatementLine& line : file.lines) {
+        const bool debit = ofx ? line.amountCents < 0 : line.type != QLatin1String("C");
+        (debit ? sums.debitCents : sums.creditCents) += std::abs(line.amountCents);
+    }
+    return sums;
+}
 
 importcore::Layout layoutOf(const QByteArray& bytes, std::optional<importcore::Layout> layout) {
     if (layout)

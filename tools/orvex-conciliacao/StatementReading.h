@@ -23,6 +23,14 @@ struct ReadStatement {
 };
 ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::Layout> layout);
 
+// The sums of the debit and of the credit lines read, as magnitudes:
+// fixed-width lines by their type, OFX lines by their sign.
+struct LineSums {
+    qint64 debitCents = 0;
+    qint64 creditCents = 0;
+};
+LineSums lineSums(const importcore::StatementFile& file);
+
 // The layout given, else guessed; ReadError when it cannot be told.
 importcore::Layout layoutOf(const QByteArray& bytes, std::optional<importcore::Layout> layout);
 

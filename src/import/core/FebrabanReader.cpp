@@ -1,5 +1,7 @@
 #include "import/core/FebrabanReader.h"
 
+#include "import/core/AmountLimit.h"
+
 #include "import/core/FixedFields.h"
 
 namespace importcore {
@@ -56,6 +58,9 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
     file.lines.reserve(details);
 
     const Columns columns = columnsOf(options.profile);
+    // Entries that agree in everything are written as one, of their sum:
+    // the sum of all must fit as each amount does.
+    qint64 sum = 0;
     for (int i = 0; i < text.count(); ++i) {
         const FixedLine line(text.line(i), i + 1, wide);
         if (line.column(8) != QLatin1String("3"))
@@ -72,6 +77,10 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
         entry.account = numberAt(line, 59, 70);
         entry.accountDigit = characterAt(line, 71);
         entry.amountCents = centsAt(line, 151, 168);
+        sum += entry.amountCents;
+        if (!amountFits(sum))
+            throw ReadError(line.number(), 151,
+                            QStringLiteral("A soma dos valores do arquivo excede o limite!"));
         entry.type = characterAt(line, 169);
         entry.history = textAt(line, columns.historyFirst, columns.historyLast).toUpper();
         entry.document = textAt(line, columns.documentFirst, columns.documentLast);

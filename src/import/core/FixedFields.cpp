@@ -1,5 +1,6 @@
 #include "import/core/FixedFields.h"
 
+#include "import/core/AmountLimit.h"
 #include "import/core/StatementFile.h"
 
 #include <array>
@@ -73,7 +74,10 @@ qint64 numberAt(const FixedLine& line, int first, int last) {
 }
 
 qint64 centsAt(const FixedLine& line, int first, int last) {
-    return numberAt(line, first, last);
+    const qint64 cents = numberAt(line, first, last);
+    if (!amountFits(cents))
+        refuse(line, first, amountOverLimit(cents));
+    return cents;
 }
 
 QString characterAt(const FixedLine& line, int column) {

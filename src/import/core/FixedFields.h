@@ -15,7 +15,8 @@ namespace importcore {
 void requireLength(const FixedLine& line, int length);
 
 qint64 numberAt(const FixedLine& line, int first, int last);
-// Two implied decimals: the digits are the cents.
+// Two implied decimals: the digits are the cents; more than the database
+// holds (MaxAmountCents) is refused.
 qint64 centsAt(const FixedLine& line, int first, int last);
 // Day, month and four-digit year (DDMMYYYY).
 QDate dateAt(const FixedLine& line, int first);

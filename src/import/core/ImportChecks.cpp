@@ -344,7 +344,6 @@ void ImportChecks::gravaInconsistencias(const QList<Inconsistency>& rows) {
         insert.add({row.erro, row.solucao, row.tipo, row.historico, row.numeroDocumento,
                     row.dataMovimento.isValid() ? QVariant(row.dataMovimento) : QVariant()});
     insert.finish();
-    commitAndContinue(m_database);
 }
 
 bool ImportChecks::verificaExtratoConciliado(double account, const QDate& day) {

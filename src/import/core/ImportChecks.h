@@ -49,9 +49,8 @@ struct Inconsistency {
 QString reconciledDatesWarning(const QString& dates);
 
 // The checks of staged lines against the register, on the import's
-// connection and transaction. Error rows are committed as they are
-// recorded, so they outlive a rollback of the import; a run records its
-// rows in one go.
+// connection and transaction. Error rows stay in that transaction with the
+// staged lines they describe; a run records its rows in one go.
 class ImportChecks {
 public:
     explicit ImportChecks(db::Database& database) : m_database(database) {}

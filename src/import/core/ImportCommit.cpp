@@ -11,9 +11,11 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/RowLock.h"
 
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
 
 #include <algorithm>
 
@@ -44,6 +46,11 @@ QString alreadyImportedWarning(const QDate& day) {
            QStringLiteral(" nesta mesma Conta Corrente! É necessário excluí-lo\npara conseguir "
                           "importa-lo novamete! Por favor, verifique!");
 }
+
+// A statement found for a day the write was about to create.
+struct ExistingStatement {
+    QDate day;
+};
 
 // One statement header per account and day of the matched view, in the
 // view's order, with the number of entries it gets.
@@ -101,24 +108,20 @@ private:
         ++m_steps;
     }
 
-    // The header of the account and day, made when there is none.
+    // A new header for the account and day. One that exists already is
+    // another import's or a clerk's: this import refuses rather than add
+    // to it.
     double localizaExtrato(const QDate& day) {
-        Statement find(m_database, {QStringLiteral("SELECT E.*"),
+        Statement find(m_database, {QStringLiteral("SELECT E.ID_EXTRATO_BANCARIO"),
                                     QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
                                     QStringLiteral(" WHERE E.DATA_MOVIMENTO = :DATA_MOVIMENTO"),
                                     QStringLiteral("   AND E.SEQUENCIAL_CONTA_CORRENTE = :CONTA")});
         find.query.setParam(QStringLiteral("DATA_MOVIMENTO"), day);
         find.query.setParam(QStringLiteral("CONTA"), m_conta);
         find.query.open();
-        if (find.query.isEmpty())
-            return criaExtrato(day);
-        // Its entries join it below.
-        if (find.query.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("C")) {
-            if (!m_outcome.datasReabertas.isEmpty())
-                m_outcome.datasReabertas += QStringLiteral(", ");
-            m_outcome.datasReabertas += day.toString(DateFormat);
-        }
-        return find.query.fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat();
+        if (!find.query.isEmpty())
+            throw ExistingStatement{day};
+        return criaExtrato(day);
     }
 
     double criaExtrato(const QDate& day) {
@@ -302,6 +305,31 @@ private:
     int m_steps = 0;
 };
 
+// The account's turn to write, taken inside a savepoint of the import's
+// transaction: giving it back undoes only what came after it.
+class WriteTurn {
+public:
+    WriteTurn(db::Database& database, double account) : m_database(database) {
+        run(QStringLiteral("savepoint grava_extratos"));
+        db::lockRow(database, QStringLiteral("orvex_fin.conta_corrente"),
+                    QStringLiteral("sequencial_conta_corrente"), account);
+    }
+    void giveBack() {
+        run(QStringLiteral("rollback to savepoint grava_extratos"));
+        run(QStringLiteral("release savepoint grava_extratos"));
+    }
+
+private:
+    // Straight to the connection: the layer's own savepoint around a
+    // statement would take this one with it.
+    void run(const QString& sql) {
+        QSqlQuery query(m_database.connection());
+        if (!query.exec(sql))
+            throw m_database.failure(query.lastError(), sql);
+    }
+    db::Database& m_database;
+};
+
 // VerificaExtratoExistente: the first staged day, in date order, that
 // already has a statement of the account. Every staged line is a row of
 // the view, so the headers' days are the staged days.
@@ -340,21 +368,38 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
         outcome.message = reconciledDatesWarning(reconciled);
         return outcome;
     }
-    const QDate existing = extratoExistente(checks, headers, account);
-    if (existing.isValid()) {
-        outcome.stop = CommitOutcome::Stop::StatementExists;
-        outcome.message = alreadyImportedWarning(existing);
-        return outcome;
-    }
-    if (!listaInconsistencias(database).isEmpty()) {
-        outcome.stop = CommitOutcome::Stop::Inconsistencies;
-        return outcome;
-    }
 
     try {
         if (!database.inTransaction())
             database.startTransaction();
-        Writer(database, rows, arquivo, progress, outcome).run(headers);
+        // Imports of one account take turns from the check for existing
+        // statements to their commit, so the check sees what an import
+        // that went first wrote. A refusal gives the turn back at once and
+        // keeps what the import staged.
+        WriteTurn turn(database, account);
+        const QDate existing = extratoExistente(checks, headers, account);
+        if (existing.isValid()) {
+            turn.giveBack();
+            outcome.stop = CommitOutcome::Stop::StatementExists;
+            outcome.message = alreadyImportedWarning(existing);
+            return outcome;
+        }
+        if (!listaInconsistencias(database).isEmpty()) {
+            turn.giveBack();
+            outcome.stop = CommitOutcome::Stop::Inconsistencies;
+            return outcome;
+        }
+        try {
+            Writer(database, rows, arquivo, progress, outcome).run(headers);
+        } catch (const ExistingStatement& found) {
+            turn.giveBack();
+            CommitOutcome refused;
+            refused.stop = CommitOutcome::Stop::StatementExists;
+            refused.message = alreadyImportedWarning(found.day);
+            return refused;
+        }
+        // Written: nothing of the import stays staged.
+        Staging(database).empty();
         database.commit();
     } catch (const std::exception& error) {
         // DesfazTransacao: nothing of this import stays.
@@ -366,14 +411,7 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
         return failed;
     }
 
-    outcome.message =
-        outcome.datasReabertas.isEmpty()
-            ? QStringLiteral("Arquivo Importado com Sucesso! ")
-            : QStringLiteral("Arquivo Importado com Sucesso!\n ATENÇÃO: este arquivo continha "
-                             "lançamentos do dia ") +
-                  outcome.datasReabertas +
-                  QStringLiteral(" e por isso a conciliação deste dia foi aberta, por favor, "
-                                 "verifique o mesmo e o concilie novamente!");
+    outcome.message = QStringLiteral("Arquivo Importado com Sucesso! ");
     return outcome;
 }
 

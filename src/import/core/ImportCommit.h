@@ -24,7 +24,7 @@ struct CommitOutcome {
     };
     Stop stop = Stop::None;
     QString message;        // what to show; for None the success message
-    QString datasReabertas; // DataConciliada: reconciled days that received entries
+    QString datasReabertas; // DataConciliada: stays empty, no import adds to a statement
     int headers = 0;        // statement headers created
     int entries = 0;        // statement entries written
 };
@@ -33,12 +33,15 @@ struct CommitOutcome {
 // statement header per account and day of the matched view (storing
 // `arquivo`, the bytes read at import), one entry per view row, all or
 // nothing. Refuses, without writing, while reconciled days are listed, a
-// statement exists for a staged day, or inconsistencies remain. Reads the
-// view once, into the connection's temporary table grava_extrato_item,
-// gone again when it returns.
+// statement exists for a staged day, or inconsistencies remain. Imports of
+// one account take turns from the existing-statement check to the commit
+// (on every backend and connection), so of two imports of one file the
+// second is refused; an import only adds entries to headers it created.
+// Once written, the staging tables are empty. Reads the view once.
 // `progress`, when given, is told the number of the write's statements
-// run so far: 0 once the transaction is open, then after each header, its
-// stored file, and the entries; a caller may show it (or a test stop there).
+// run so far: 0 once the turn is taken and the checks passed, then after
+// each header, its stored file, and the entries; a caller may show it (or
+// a test stop there).
 using CommitProgress = std::function<void(int statements)>;
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
                             const CommitProgress& progress = {});

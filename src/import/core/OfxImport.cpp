@@ -1,5 +1,7 @@
 #include "import/core/OfxImport.h"
 
+#include "import/core/AmountLimit.h"
+
 #include "import/core/BatchInsert.h"
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportSql.h"
@@ -156,6 +158,12 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
             totalCredit += s.amount;
         else if (*type == QLatin1String("D"))
             totalDebit += s.amount;
+        // Both totals are staged, and entries that agree are written as
+        // one of their sum: the totals must fit as each amount does.
+        if (!amountFits(totalCredit) || !amountFits(totalDebit)) {
+            database.rollback();
+            throw ReadError(0, 0, QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+        }
     }
 
     Staging staging(database);
@@ -194,8 +202,6 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         }
         insert.finish();
         result.staged = insert.written();
-        // Each staged row ends with its own commit.
-        commitAndContinue(database);
     }
 
     // The matched view holds a row for every staged line: it is empty
@@ -212,9 +218,8 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
             result.stop = OfxImportResult::Stop::InvalidStructure;
             result.message = QStringLiteral("Estrutura do Arquivo inválida! ");
         }
-        // Nothing goes to the review: the staging as it stands is kept and
-        // the transaction ends here.
-        database.commit();
+        // Nothing goes to the review, and nothing stays staged.
+        descartaImportacao(database);
         return result;
     }
 

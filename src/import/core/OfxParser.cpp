@@ -1,5 +1,7 @@
 #include "import/core/OfxParser.h"
 
+#include "import/core/AmountLimit.h"
+
 #include "import/core/OfxValues.h"
 #include "import/core/StatementFile.h"
 
@@ -448,6 +450,8 @@ void OfxParser::transactionLeaf(int name, const Value& value) {
                      QStringLiteral("o valor \"%1\" de <TRNAMT> não é um valor válido.")
                          .arg(written.left(40)));
         }
+        if (!amountFits(*cents))
+            fail(value.tagEnd, amountOverLimit(*cents));
         item.Value = set(p.hasAmount, item.Value, *cents);
         break;
     }

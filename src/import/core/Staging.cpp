@@ -60,17 +60,17 @@ QVariant textIn(TextForm form, const QString& text) {
 StagingSql stagingSqlFor(FebrabanProfile profile) {
     switch (profile) {
     case FebrabanProfile::Bank237:
-        return {TagFebraban, TextForm::AsIs, TextForm::LeadingZerosOff, false};
+        return {TagFebraban, TextForm::AsIs, TextForm::LeadingZerosOff};
     case FebrabanProfile::Bank637:
-        return {QStringLiteral("/*PRG# 0000*/"), TextForm::AsIs, TextForm::LeadingZerosOff, true};
+        return {QStringLiteral("/*PRG# 0000*/"), TextForm::AsIs, TextForm::LeadingZerosOff};
     case FebrabanProfile::General:
         break;
     }
-    return {TagFebraban, TextForm::NullIfSpace, TextForm::Trimmed, true};
+    return {TagFebraban, TextForm::NullIfSpace, TextForm::Trimmed};
 }
 
 StagingSql txtStagingSql() {
-    return {QString(), TextForm::AsIs, TextForm::LeadingZerosOff, false};
+    return {QString(), TextForm::AsIs, TextForm::LeadingZerosOff};
 }
 
 QString decimalText(qint64 cents) {
@@ -120,16 +120,21 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql) {
                     opening, debits, credits});
     }
     insert.finish();
-    if (sql.commitRows && insert.written() > 0)
-        commitAndContinue(m_database);
     return insert.written();
 }
 
-void commitAndContinue(db::Database& database) {
-    if (!database.inTransaction())
-        return;
-    database.commit();
+void descartaImportacao(db::Database& database) {
+    if (database.inTransaction())
+        database.rollback();
+    // The rollback brings back whatever an earlier import had committed.
     database.startTransaction();
+    try {
+        Staging(database).empty();
+        database.commit();
+    } catch (...) {
+        database.rollback();
+        throw;
+    }
 }
 
 } // namespace importcore

@@ -30,7 +30,6 @@ struct StagingSql {
     QString tag;          // comment tag of the statements, may be empty
     TextForm agencyDigit; // of the agency's check digit
     TextForm document;    // of the document number
-    bool commitRows;      // staged rows outlive a rollback of the import
 };
 
 StagingSql stagingSqlFor(FebrabanProfile profile);
@@ -44,6 +43,8 @@ const QStringList& stagingColumns();
 
 // The staging tables of the connection (orvex_fin.temp_extrato_bancario
 // and its errors). On PostgreSQL each connection sees only its own rows.
+// Staged lines stay inside the import's transaction: a killed import
+// leaves none behind.
 class Staging {
 public:
     explicit Staging(db::Database& database) : m_database(database) {}
@@ -58,8 +59,9 @@ private:
     db::Database& m_database;
 };
 
-// What a statement block that ends in "commit;" leaves behind: everything
-// pending is committed, and an open transaction goes on afresh.
-void commitAndContinue(db::Database& database);
+// Ends an import that is not to be written, whatever it left behind: its
+// transaction is rolled back and the staging tables are emptied for good,
+// so that no staged line outlives the import.
+void descartaImportacao(db::Database& database);
 
 } // namespace importcore

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <filesystem>
+
 namespace importcore {
 
 namespace {
@@ -21,6 +23,13 @@ QByteArray readStatementFile(const QString& path) {
         refuse(QStringLiteral("Arquivo Inexistente !"));
     if (info.isDir())
         refuse(QStringLiteral("O caminho informado é uma pasta, não um arquivo!"));
+    // Opening a pipe waits for a writer, and a device may never end: only a
+    // regular file (or a link to one) is read.
+    std::error_code error;
+    if (std::filesystem::status(QFile::encodeName(path).toStdString(), error).type() !=
+        std::filesystem::file_type::regular)
+        refuse(QStringLiteral("O caminho informado não é um arquivo comum (pipe, dispositivo ou "
+                              "soquete)!"));
     if (info.size() > MaxStatementFileBytes)
         refuse(QStringLiteral("O arquivo é grande demais para ser importado (limite de %1 MB)!")
                    .arg(MaxStatementFileBytes / (1024 * 1024)));

@@ -9,8 +9,9 @@ namespace importcore {
 constexpr qint64 MaxStatementFileBytes = 64 * 1024 * 1024;
 
 // The bytes of the statement file at `path`. A missing, empty, oversized
-// or unreadable file, or a folder, throws ReadError with the message to
-// show.
+// or unreadable file, a folder, or anything else that is not a regular
+// file (a pipe, a device), throws ReadError with the message to show,
+// without opening it.
 QByteArray readStatementFile(const QString& path);
 
 } // namespace importcore

@@ -1,5 +1,6 @@
 #include "import/core/TxtReader.h"
 
+#include "import/core/AmountLimit.h"
 #include "import/core/FixedFields.h"
 
 namespace importcore {
@@ -31,7 +32,9 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
             file.openingBalanceCents = line.column(105) == QLatin1String("D") ? -cents : cents;
         } else if (type == QLatin1String("2")) {
             qint64& total = isCredit(line) ? file.totalCreditCents : file.totalDebitCents;
-            if (__builtin_add_overflow(total, centsAt(line, 87, 104), &total))
+            // Both totals are staged: they must fit as the amounts do.
+            total += centsAt(line, 87, 104);
+            if (!amountFits(total))
                 throw ReadError(line.number(), 87,
                                 QStringLiteral("A soma dos valores do arquivo excede o limite!"));
             ++entries;

@@ -10,6 +10,7 @@
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
 #include "host/Services.h"
+#include "import/core/Staging.h"
 #include "import/core/StatementFile.h"
 #include "import/core/StatementSource.h"
 #include "import/review/ImportReview.h"
@@ -291,7 +292,10 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
     handOver.conta = conta.fieldByName(QStringLiteral("CONTADIGITO")).asString();
     handOver.banco = conta.fieldByName(QStringLiteral("CODIGO_BANCO")).asString();
     handOver.agencia = conta.fieldByName(QStringLiteral("CODIGO_AGENCIA")).asString();
-    if (review(this, handOver))
+    const bool gravou = review(this, handOver);
+    // Written or left, the review ends the import: nothing stays staged.
+    importcore::descartaImportacao(database);
+    if (gravou)
         done(mrOk);
 }
 

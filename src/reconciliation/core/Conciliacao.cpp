@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/RowLock.h"
 #include "reconciliation/core/ConciliacaoSql.h"
 
 namespace reconciliation {
@@ -91,7 +92,9 @@ QList<Divergencia> divergencias(db::Database& database) {
     return rows;
 }
 
-ResultadoConciliacao concilia(db::Database& database, double conta, const QDate& dia) {
+namespace {
+
+ResultadoConciliacao conciliaNaVez(db::Database& database, double conta, const QDate& dia) {
     using Parada = ResultadoConciliacao::Parada;
     ResultadoConciliacao resultado;
     const std::optional<QString> antes = situacaoExtrato(database, conta, dia);
@@ -120,6 +123,30 @@ ResultadoConciliacao concilia(db::Database& database, double conta, const QDate&
     resultado.divergencias = divergencias(database);
     resultado.situacao = situacaoExtrato(database, conta, dia).value_or(QString());
     return resultado;
+}
+
+} // namespace
+
+ResultadoConciliacao concilia(db::Database& database, double conta, const QDate& dia) {
+    // Runs for one account take turns from reading the status to their
+    // commit: of two started together, the second reads the status the
+    // first left ("C") and stops there as any run on a reconciled day.
+    const bool propria = !database.inTransaction();
+    if (propria)
+        database.startTransaction();
+    try {
+        db::lockRow(database, QStringLiteral("orvex_fin.conta_corrente"),
+                    QStringLiteral("sequencial_conta_corrente"), conta);
+        ResultadoConciliacao resultado = conciliaNaVez(database, conta, dia);
+        // Stopped before the run: the turn goes back.
+        if (propria && database.inTransaction())
+            database.rollback();
+        return resultado;
+    } catch (...) {
+        if (propria && database.inTransaction())
+            database.rollback();
+        throw;
+    }
 }
 
 } // namespace reconciliation
