@@ -51,7 +51,7 @@ public:
         m_escolhidos.clear();
         m_passos = 0;
         m_completa = true;
-        for (int tamanho = m_limites.minimoMembros;
+        for (int tamanho = std::max(2, m_limites.minimoMembros);
              tamanho <= m_limites.maximoMembros && m_completa; ++tamanho)
             desce(0, alvo, tamanho);
     }
@@ -63,7 +63,8 @@ private:
     // Sum of the values from index `de` up to, not including, `ate`.
     qint64 soma(qsizetype de, qsizetype ate) const { return m_acumulado[ate] - m_acumulado[de]; }
 
-    void anota(qsizetype ultimo) {
+    // The chosen members with the last two (`penultimo` may be -1).
+    void anota(qsizetype penultimo, qsizetype ultimo) {
         if (m_alternativas.size() >= m_limites.maximoAlternativas) {
             m_completa = false;
             return;
@@ -71,9 +72,51 @@ private:
         QList<qint64> membros;
         for (qsizetype indice : m_escolhidos)
             membros.append(m_lado.ids[indice]);
+        if (penultimo >= 0)
+            membros.append(m_lado.ids[penultimo]);
         membros.append(m_lado.ids[ultimo]);
         std::sort(membros.begin(), membros.end());
         m_alternativas.append(membros);
+    }
+
+    // The pairs in [inicio, fim) summing to `resta`, from both ends inwards;
+    // each pointer move is a step.
+    void pares(qsizetype inicio, qsizetype fim, qint64 resta) {
+        const QList<qint64>& valores = m_lado.valores;
+        qsizetype i = inicio;
+        qsizetype j = fim - 1;
+        while (i < j && m_completa) {
+            if (++m_passos > m_limites.passosPorItem) {
+                m_completa = false;
+                return;
+            }
+            const qint64 par = valores[i] + valores[j];
+            if (par < resta) {
+                ++i;
+            } else if (par > resta) {
+                --j;
+            } else if (valores[i] == valores[j]) {
+                // Every two of the run between them.
+                for (qsizetype a = i; a < j && m_completa; ++a) {
+                    for (qsizetype b = a + 1; b <= j && m_completa; ++b)
+                        anota(a, b);
+                }
+                return;
+            } else {
+                qsizetype fimI = i;
+                while (valores[fimI + 1] == valores[i])
+                    ++fimI;
+                qsizetype inicioJ = j;
+                while (valores[inicioJ - 1] == valores[j])
+                    --inicioJ;
+                for (qsizetype a = i; a <= fimI && m_completa; ++a) {
+                    for (qsizetype b = inicioJ; b <= j && m_completa; ++b)
+                        anota(a, b);
+                }
+                i = fimI + 1;
+                j = inicioJ - 1;
+            }
+        }
     }
 
     // `faltam` members from `inicio` on summing to `resta`.
@@ -84,17 +127,15 @@ private:
         }
         const QList<qint64>& valores = m_lado.valores;
         const auto comeco = valores.begin() + inicio;
-        if (faltam == 1) {
-            const auto faixa = std::equal_range(comeco, valores.end(), resta);
-            for (auto it = faixa.first; it != faixa.second && m_completa; ++it)
-                anota(it - valores.begin());
-            return;
-        }
         // Members worth more than what is left are out; the dearest of
         // the rest must still reach it.
         const qsizetype fim = std::upper_bound(comeco, valores.end(), resta) - valores.begin();
         if (fim - inicio < faltam || soma(fim - faltam, fim) < resta)
             return;
+        if (faltam == 2) {
+            pares(inicio, fim, resta);
+            return;
+        }
         for (qsizetype i = inicio; i + faltam <= fim && m_completa; ++i) {
             // The cheapest from here on already pass it.
             if (soma(i, i + faltam) > resta)

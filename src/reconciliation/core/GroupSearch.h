@@ -39,7 +39,7 @@ struct Agrupamento {
 class GroupSearch {
 public:
     struct Limites {
-        int minimoMembros = 2;
+        int minimoMembros = 2; // never fewer than two
         int maximoMembros = 6;
         int maximoAlternativas = 10;
         // Subsets tried per single item before the search gives up on it.
