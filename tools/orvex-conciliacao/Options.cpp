@@ -25,6 +25,8 @@ QString usage() {
               "\n"
               "Opções:\n"
               "  --json             um documento JSON na saída padrão\n"
+              "  --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem "
+              "alternativas e concilia de novo\n"
               "  --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG\n"
               "  --help             esta ajuda\n");
 }
@@ -98,6 +100,7 @@ Options parseOptions(const QStringList& arguments) {
         {QStringLiteral("data"), QString(), valueName},
         {QStringLiteral("language"), QString(), valueName},
         {QStringLiteral("json"), QString()},
+        {QStringLiteral("aceita-agrupamentos"), QString()},
         {{QStringLiteral("help"), QStringLiteral("h")}, QString()},
     });
     if (!parser.parse(arguments))
@@ -120,14 +123,14 @@ Options parseOptions(const QStringList& arguments) {
     const QString db = QStringLiteral("db"), empresa = QStringLiteral("empresa"),
                   conta = QStringLiteral("conta"), de = QStringLiteral("de"),
                   ate = QStringLiteral("ate"), data = QStringLiteral("data"),
-                  layout = QStringLiteral("layout");
+                  layout = QStringLiteral("layout"), aceita = QStringLiteral("aceita-agrupamentos");
     switch (options.command) {
     case Command::Check:
-        refuse(parser, {db, empresa, conta, de, ate, data}, QStringLiteral("check"));
+        refuse(parser, {db, empresa, conta, de, ate, data, aceita}, QStringLiteral("check"));
         break;
     case Command::Import:
         require(parser, {db, empresa, conta});
-        refuse(parser, {data}, QStringLiteral("import"));
+        refuse(parser, {data, aceita}, QStringLiteral("import"));
         if (parser.isSet(de) != parser.isSet(ate))
             throw CliError(tr("--de e --ate vêm juntas."));
         if (parser.isSet(de)) {
@@ -143,6 +146,7 @@ Options parseOptions(const QStringList& arguments) {
         require(parser, {db, empresa, conta, data});
         refuse(parser, {layout, de, ate}, QStringLiteral("conciliar"));
         options.data = requiredDate(parser, data);
+        options.aceitaAgrupamentos = parser.isSet(aceita);
         if (!options.files.isEmpty())
             throw CliError(tr("conciliar não lê arquivos: %1").arg(options.files.constFirst()));
         break;

@@ -23,7 +23,8 @@ struct Options {
     QDate data;                               // conciliar --data
     QStringList files;
     bool json = false;
-    bool help = false; // --help: print usage() and stop
+    bool aceitaAgrupamentos = false; // conciliar --aceita-agrupamentos
+    bool help = false;               // --help: print usage() and stop
 };
 
 QString usage();
