@@ -10,6 +10,7 @@
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/DivergenceReport.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/PainelAgrupamentos.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
 #include "reconciliation/core/Conciliacao.h"
@@ -74,6 +75,11 @@ void TF_ConciliacaoBancaria::b_conciliarClick() {
     m_divergenciasData = AdrockDateTimeEdit1->date();
     PesquisaSituacao();
     CarregaSaldos();
+    if (situacaoExtrato(Q_Conciliacao->database(), conta, m_divergenciasData) ==
+        QStringLiteral("D"))
+        Painel_Agrupamentos->mostra(Q_Conciliacao->database(), conta, m_divergenciasData);
+    else
+        Painel_Agrupamentos->limpa();
 }
 
 void TF_ConciliacaoBancaria::b_divergenciaClick() {
