@@ -13,6 +13,7 @@
 #include "reconciliation/PainelAgrupamentos.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
+#include "reconciliation/core/Agrupamentos.h"
 #include "reconciliation/core/Conciliacao.h"
 #include "report/Report.h"
 
@@ -85,8 +86,10 @@ void TF_ConciliacaoBancaria::b_conciliarClick() {
 void TF_ConciliacaoBancaria::b_divergenciaClick() {
     if (!Q_LogConciliacao->isActive())
         Q_LogConciliacao->open();
-    const std::unique_ptr<report::Report> ppReport1 =
-        createDivergenceReport(*Q_LogConciliacao, cabecalhoDivergencias());
+    const std::unique_ptr<report::Report> ppReport1 = createDivergenceReport(
+        *Q_LogConciliacao, cabecalhoDivergencias(),
+        agrupamentosAceitos(Q_Conciliacao->database(), entradaConta->contaEscolhida(),
+                            AdrockDateTimeEdit1->date()));
     framework::previewReport(*ppReport1, this);
 }
 

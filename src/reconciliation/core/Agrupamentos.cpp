@@ -4,6 +4,8 @@
 #include "db/Query.h"
 #include "hostdb/sqlite/ReconciliationMatch.h"
 
+#include <QHash>
+#include <QLocale>
 #include <QSet>
 
 #include <cmath>
@@ -183,6 +185,55 @@ void aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento
             database.rollback();
         throw;
     }
+}
+
+QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia) {
+    db::Query query;
+    prepara(query, database,
+            {QStringLiteral("select a.id_agrupamento, a.id_extrato_bancario_item,"),
+             QStringLiteral(" a.sequencial_movimento_bancario, a.valor"),
+             QStringLiteral("from orvex_fin.agrupamento_conciliacao a"),
+             QStringLiteral("join orvex_fin.extrato_bancario e"),
+             QStringLiteral("  on e.id_extrato_bancario = a.id_extrato_bancario"),
+             QStringLiteral("where e.sequencial_conta_corrente = :conta"),
+             QStringLiteral("and trunc(e.data_movimento) = :dia"),
+             QStringLiteral("order by a.id_agrupamento, a.id_extrato_bancario_item,"),
+             QStringLiteral(" a.sequencial_movimento_bancario")});
+    query.setParam(QStringLiteral("conta"), conta);
+    query.setParam(QStringLiteral("dia"), dia);
+    query.open();
+    struct Grupo {
+        QStringList extrato, movimentos;
+        qint64 extratoCentavos = 0;
+    };
+    QList<qint64> ordem;
+    QHash<qint64, Grupo> grupos;
+    for (query.first(); !query.eof(); query.next()) {
+        const qint64 id = query.field(0).asInteger();
+        if (!grupos.contains(id))
+            ordem.append(id);
+        Grupo& grupo = grupos[id];
+        if (!query.field(1).isNull()) {
+            grupo.extrato << QString::number(query.field(1).asInteger());
+            grupo.extratoCentavos += centavos(query.field(3));
+        } else {
+            grupo.movimentos << QString::number(query.field(2).asInteger());
+        }
+    }
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QStringList linhas;
+    for (qint64 id : std::as_const(ordem)) {
+        const Grupo& grupo = grupos.value(id);
+        linhas << QStringLiteral("%1 %2 = %3 %4 (%5)")
+                      .arg(grupo.extrato.size() > 1 ? QStringLiteral("Lançamentos do extrato")
+                                                    : QStringLiteral("Extrato"),
+                           grupo.extrato.join(QStringLiteral(" + ")),
+                           grupo.movimentos.size() > 1 ? QStringLiteral("Movimentos")
+                                                       : QStringLiteral("Movimento"),
+                           grupo.movimentos.join(QStringLiteral(" + ")),
+                           brasil.toString(double(grupo.extratoCentavos) / 100, 'f', 2));
+    }
+    return linhas;
 }
 
 int aceitaAgrupamentosUnicos(db::Database& database, const AgrupamentosDoDia& dia) {

@@ -29,6 +29,10 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
 void aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
                        const QList<qint64>& membros);
 
+// The statement's accepted groups of the account and day, one line each:
+// "Extrato 9001 = Movimentos 9001 + 9002 + 9003 (150,00)".
+QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia);
+
 // Accepts every proposal an unattended run may accept alone; how many.
 int aceitaAgrupamentosUnicos(db::Database& database, const AgrupamentosDoDia& dia);
 
