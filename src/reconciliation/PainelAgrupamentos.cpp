@@ -1,5 +1,7 @@
 #include "reconciliation/PainelAgrupamentos.h"
 
+#include "host/Guard.h"
+
 #include <QHeaderView>
 #include <QLocale>
 #include <QStringList>
@@ -60,9 +62,11 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     botoes->addStretch(1);
     layout->addLayout(botoes);
 
+    // A refused write is reported as any handler's failure.
     connect(b_aceitaAgrupamento, &QToolButton::clicked, this,
-            &PainelAgrupamentos::aceitaSelecionado);
-    connect(b_aceitaUnicos, &QToolButton::clicked, this, &PainelAgrupamentos::aceitaUnicos);
+            host::guarded(this, [this](bool) { aceitaSelecionado(); }));
+    connect(b_aceitaUnicos, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { aceitaUnicos(); }));
     connect(Lista_Agrupamentos, &QTreeWidget::itemSelectionChanged, this,
             &PainelAgrupamentos::habilita);
     limpa();

@@ -108,7 +108,7 @@ void TF_ConciliacaoBancaria::buildControls() {
     layout->addWidget(Painel_Agrupamentos);
     // An accepted group counts at once: the day runs again.
     connect(Painel_Agrupamentos, &PainelAgrupamentos::aceitos, this,
-            &TF_ConciliacaoBancaria::b_conciliarClick);
+            host::guarded(this, [this] { b_conciliarClick(); }));
 
     entradaConta = new EntradaConta(m_controlesConta, EntradaConta::Janela::Conciliacao, this);
     setTabOrder(DBLookupComboBox1, Edit_Conta);
