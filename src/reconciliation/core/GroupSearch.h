@@ -35,7 +35,8 @@ struct Agrupamento {
 // Finds, among one day's unmatched items, each item of one side equal to the
 // sum of `minimoMembros` to `maximoMembros` items of the other side, same
 // direction, exact to the cent. Sorted values prune the subsets whose sums
-// cannot reach the target; the last member is found by binary search.
+// cannot reach the target; the last two members come from both ends of the
+// values at once. Each item gets a bounded number of steps.
 class GroupSearch {
 public:
     struct Limites {
