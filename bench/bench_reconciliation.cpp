@@ -2,6 +2,7 @@
 // movements, on SQLite and (when ORVEX_TEST_PG names a server) PostgreSQL.
 #include "TestHostDatabase.h"
 #include "reconciliation/SaldoQuery.h"
+#include "reconciliation/core/GroupSearch.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <unistd.h>
 
@@ -252,6 +254,39 @@ BENCHMARK(GeraConciliacao)
     ->Arg(SQLite)
     ->Arg(PostgreSQL)
     ->Unit(benchmark::kMillisecond);
+
+// The groups search on a day left with 1,000 unmatched items a side, half
+// credits, and a few dozen planted groups of 2 to 6 receipts.
+void GroupSearch(benchmark::State& state) {
+    using reconciliation::ItemAgrupavel;
+    QRandomGenerator gerador(24);
+    QList<ItemAgrupavel> extrato;
+    QList<ItemAgrupavel> movimentos;
+    qint64 proximo = 1;
+    for (int i = 0; i < 1000; ++i) {
+        const bool credito = (i % 2) == 0;
+        extrato.append({proximo++, credito, gerador.bounded(qint64(1), qint64(100000000))});
+        movimentos.append({proximo++, credito, gerador.bounded(qint64(1), qint64(100000000))});
+    }
+    for (int g = 0; g < 36; ++g) {
+        qint64 soma = 0;
+        for (int m = 0; m < 2 + g % 5; ++m) {
+            const qint64 valor = gerador.bounded(qint64(1), qint64(1000000));
+            movimentos.append({proximo++, true, valor});
+            soma += valor;
+        }
+        extrato.append({proximo++, true, soma});
+    }
+    const reconciliation::GroupSearch busca;
+    qsizetype propostas = 0;
+    for (auto _ : state) {
+        const auto achadas = busca.busca(extrato, movimentos);
+        propostas = achadas.size();
+        benchmark::DoNotOptimize(achadas);
+    }
+    state.counters["proposals"] = double(propostas);
+}
+BENCHMARK(GroupSearch)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -44,6 +44,7 @@ void create(QSqlDatabase& db, bool withDemoData, const QDate& today) {
                     runPostgresScript(db, script);
             }
         }
+        detail::upgradeSteps(db);
         if (withDemoData)
             insertDemoData(db, today);
         if (!db.commit())

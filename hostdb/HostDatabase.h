@@ -29,4 +29,9 @@ void create(QSqlDatabase& db, bool withDemoData, const QDate& today = QDate::cur
 
 bool isSQLite(const QSqlDatabase& db);
 
+// Brings a database of our schema to the module's current version (its own
+// tables and routines), step by step, in one transaction; an older database
+// keeps its rows. open() runs it; it does nothing on a current database.
+void upgrade(QSqlDatabase& db);
+
 } // namespace hostdb

@@ -12,6 +12,12 @@ QString tr(const char* text);
 
 QString noSchemaMessage(const ConnectionSpec& spec);
 
+// The module's own upgrade steps a database has not taken yet, within the
+// caller's transaction.
+void upgradeSteps(QSqlDatabase& db);
+// upgrade(), dropping the connection when it fails.
+void upgradeOrDiscard(QSqlDatabase& db, const QString& connectionName);
+
 QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionName,
                         const QString& user, OpenMode mode);
 QSqlDatabase openPostgres(const ConnectionSpec& spec, const QString& connectionName,

@@ -52,9 +52,10 @@ QSqlDatabase openPostgres(const ConnectionSpec& spec, const QString& connectionN
     // Text-bound dates arrive as dd/mm/yyyy; results stay ISO.
     run(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
     const bool ours = hasSchema(db);
-    if (ours)
+    if (ours) {
         run(db, QStringLiteral("select limpa_sessao()"));
-    else if (mode == OpenMode::RequireSchema)
+        upgradeOrDiscard(db, connectionName);
+    } else if (mode == OpenMode::RequireSchema)
         discard(db, connectionName, noSchemaMessage(shown));
     return db;
 }

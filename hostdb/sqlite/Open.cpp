@@ -107,7 +107,10 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
     hostdb::sqlite::registerBasicRoutines(h, session);
     hostdb::sqlite::registerReconciliationRoutines(h, session);
 
-    if (mode == OpenMode::RequireSchema && !hasSchema(db))
+    const bool ours = hasSchema(db);
+    if (ours)
+        upgradeOrDiscard(db, connectionName);
+    else if (mode == OpenMode::RequireSchema)
         discard(db, connectionName, noSchemaMessage(spec));
     return db;
 }

@@ -6,12 +6,15 @@
 #include "hostdb/sqlite/Statement.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMap>
 #include <QUuid>
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace hostdb::sqlite {
 
@@ -235,6 +238,67 @@ void markReconciled(sqlite3* db, qint64 statement, const QDate& day,
     check(header);
 }
 
+// After the rounds: the accepted groups of the statement whose every item is
+// still a candidate, unpaired, with the direction and value it had when
+// accepted, count as paired; the others are left as the rounds left them.
+void applyGroups(sqlite3* db, qint64 statement, const QVector<MatchLine>& entries,
+                 const QVector<MatchLine>& movements, MatchResult& match) {
+    QHash<qint64, int> entryIndex;
+    for (int e = 0; e < entries.size(); ++e)
+        entryIndex.insert(entries[e].id, e);
+    QHash<qint64, int> movementIndex;
+    for (int m = 0; m < movements.size(); ++m)
+        movementIndex.insert(movements[m].id, m);
+
+    struct Member {
+        bool entry;
+        int index; // -1: no longer a candidate, or changed
+    };
+    QMap<qint64, QVector<Member>> groups;
+    Statement rows(db, "select id_agrupamento, id_extrato_bancario_item,"
+                       " sequencial_movimento_bancario, tipo, cast(round(valor * 100) as integer)"
+                       " from orvex_fin.agrupamento_conciliacao where id_extrato_bancario = ?1");
+    rows.bind(1, statement);
+    while (rows.next()) {
+        const bool entry = sqlite3_value_type(rows.value(1)) != SQLITE_NULL;
+        int at = (entry ? entryIndex : movementIndex).value(rows.integer(entry ? 1 : 2), -1);
+        if (at >= 0) {
+            const MatchLine& line = (entry ? entries : movements)[at];
+            if (line.direction != rows.text(3) || line.cents != rows.integer(4))
+                at = -1;
+        }
+        groups[rows.integer(0)].append({entry, at});
+    }
+    check(rows);
+
+    for (const QVector<Member>& members : std::as_const(groups)) {
+        int firstEntry = -1;
+        int firstMovement = -1;
+        bool free = true;
+        for (const Member& member : members) {
+            if (member.index < 0) {
+                free = false;
+                break;
+            }
+            const int partner = member.entry ? match.entryPartner[member.index]
+                                             : match.movementPartner[member.index];
+            free = free && partner < 0;
+            int& first = member.entry ? firstEntry : firstMovement;
+            if (first < 0)
+                first = member.index;
+        }
+        if (!free || firstEntry < 0 || firstMovement < 0)
+            continue;
+        // Each item points at one item of the other side of its group.
+        for (const Member& member : members) {
+            if (member.entry)
+                match.entryPartner[member.index] = firstMovement;
+            else
+                match.movementPartner[member.index] = firstEntry;
+        }
+    }
+}
+
 void geraConciliacao(sqlite3_context* context, int, sqlite3_value** argv) {
     const auto* state = static_cast<const ReconciliationState*>(sqlite3_user_data(context));
     guarded(context, [&](sqlite3* db) {
@@ -263,7 +327,8 @@ void geraConciliacao(sqlite3_context* context, int, sqlite3_value** argv) {
 
         const QVector<MatchLine> entries = entriesOf(db, statement);
         const QVector<MatchLine> movements = movementsOf(db, account, day);
-        const MatchResult match = matchLines(entries, movements);
+        MatchResult match = matchLines(entries, movements);
+        applyGroups(db, statement, entries, movements, match);
         const QJsonArray divergences = divergencesOf(entries, movements, match);
         writeLog(db, state->sessao, divergences);
         if (divergences.isEmpty()) {
@@ -303,6 +368,11 @@ void execute(sqlite3* db, const char* sql, qint64 statement) {
     check(change);
 }
 
+void forgetGroups(sqlite3* db, qint64 statement) {
+    execute(db, "delete from orvex_fin.agrupamento_conciliacao where id_extrato_bancario = ?1",
+            statement);
+}
+
 void desfazerConciliacao(sqlite3_context* context, int, sqlite3_value** argv) {
     guarded(context, [&](sqlite3* db) {
         const qint64 statement = keyOf(argv[0]);
@@ -318,6 +388,7 @@ void desfazerConciliacao(sqlite3_context* context, int, sqlite3_value** argv) {
                 statement);
         execute(db, "delete from orvex_fin.conciliacao_movimento where id_extrato_bancario = ?1",
                 statement);
+        forgetGroups(db, statement);
         execute(db,
                 "update orvex_fin.extrato_bancario set situacao = 'A', data_conciliacao = null,"
                 " usuario_conciliacao = null where id_extrato_bancario = ?1",
@@ -334,6 +405,7 @@ void excluiExtratoBancario(sqlite3_context* context, int, sqlite3_value** argv) 
             throw Failure(QStringLiteral("ORVEX-20404: extrato bancario %1 conciliado nao pode "
                                          "ser excluido")
                               .arg(statement));
+        forgetGroups(db, statement);
         execute(db, "delete from orvex_fin.extrato_bancario_item where id_extrato_bancario = ?1",
                 statement);
         execute(db, "delete from orvex_fin.extrato_bancario where id_extrato_bancario = ?1",

@@ -149,6 +149,27 @@ void addNoDivergence(report::Report& report) {
     text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// The groups the clerk accepted for the day, under their own caption.
+void addGroups(report::Report& report, const QStringList& agrupamentos) {
+    if (agrupamentos.isEmpty())
+        return;
+    Band& band =
+        report.addBand(report::BandKind::Summary, (agrupamentos.size() + 1.5) * kLineHeight);
+    const double width = report.contentWidth();
+    auto& caption = band.add<report::Label>(QRectF(0, kLineHeight / 2, width, kLineHeight),
+                                            QStringLiteral("Agrupamentos aceitos"));
+    caption.setName(QStringLiteral("TituloAgrupamentos"));
+    caption.setFont(reportFont(8, true));
+    caption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < agrupamentos.size(); ++i) {
+        auto& line = band.add<report::Label>(QRectF(0, (i + 1.5) * kLineHeight, width, kLineHeight),
+                                             agrupamentos[i]);
+        line.setName(QStringLiteral("Agrupamento%1").arg(i + 1));
+        line.setFont(reportFont(8));
+        line.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
 } // namespace
 
 QString DivergenceHeading::codeAndName(const QString& code, const QString& name) {
@@ -156,13 +177,15 @@ QString DivergenceHeading::codeAndName(const QString& code, const QString& name)
 }
 
 std::unique_ptr<report::Report> createDivergenceReport(db::Query& log,
-                                                       const DivergenceHeading& heading) {
+                                                       const DivergenceHeading& heading,
+                                                       const QStringList& agrupamentos) {
     auto report = std::make_unique<report::Report>();
     report->setTitle(QStringLiteral("Divergências"));
     report->setMargins(QMarginsF(6.35, 6.35, 6.35, 19.05));
     addHeader(*report, heading);
     addDetail(*report);
     addNoDivergence(*report);
+    addGroups(*report, agrupamentos);
     report::addStandardFooter(*report);
     report->adoptDataSource(std::make_unique<report::QueryRowSource>(log));
     return report;

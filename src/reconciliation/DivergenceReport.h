@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,9 +26,11 @@ struct DivergenceHeading {
 
 // ppReport1: one line per row of the open log query (Q_LogConciliacao), in
 // its order, under the heading and the logo of the session's current
-// company; an empty log prints "Nenhuma divergência encontrada.". The query
-// must outlive the report.
+// company; an empty log prints "Nenhuma divergência encontrada.", and the
+// day's accepted groups follow, one line each. The query must outlive the
+// report.
 std::unique_ptr<report::Report> createDivergenceReport(db::Query& log,
-                                                       const DivergenceHeading& heading);
+                                                       const DivergenceHeading& heading,
+                                                       const QStringList& agrupamentos = {});
 
 } // namespace reconciliation

@@ -12,6 +12,7 @@
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/PainelAgrupamentos.h"
 #include "reconciliation/PainelConta.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/core/ConciliacaoSql.h"
@@ -103,6 +104,11 @@ void TF_ConciliacaoBancaria::buildControls() {
     layout->setSpacing(10);
     layout->addLayout(top);
     layout->addWidget(buildDivergenceGrid(), 1);
+    Painel_Agrupamentos = new PainelAgrupamentos(clientArea());
+    layout->addWidget(Painel_Agrupamentos);
+    // An accepted group counts at once: the day runs again.
+    connect(Painel_Agrupamentos, &PainelAgrupamentos::aceitos, this,
+            host::guarded(this, [this] { b_conciliarClick(); }));
 
     entradaConta = new EntradaConta(m_controlesConta, EntradaConta::Janela::Conciliacao, this);
     setTabOrder(DBLookupComboBox1, Edit_Conta);

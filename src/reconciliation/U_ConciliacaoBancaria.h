@@ -26,6 +26,7 @@ class KeyLookupComboBox;
 namespace reconciliation {
 
 class EntradaConta;
+class PainelAgrupamentos;
 
 // The bank-reconciliation window ("Conciliação Bancária"): a company, one of
 // its current accounts and a day; the statement's status, the account's
@@ -53,6 +54,7 @@ public:
     QToolButton* b_divergencia = nullptr;
     QGroupBox* GroupBox_Divergencias = nullptr;
     framework::BandedGridView* cxGrid1DBBandedTableView1 = nullptr;
+    PainelAgrupamentos* Painel_Agrupamentos = nullptr;
 
     db::Query* Q_Empresa = nullptr;
     db::Query* Q_Conta = nullptr;

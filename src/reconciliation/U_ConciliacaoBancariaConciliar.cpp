@@ -10,8 +10,10 @@
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/DivergenceReport.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/PainelAgrupamentos.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
+#include "reconciliation/core/Agrupamentos.h"
 #include "reconciliation/core/Conciliacao.h"
 #include "report/Report.h"
 
@@ -74,13 +76,20 @@ void TF_ConciliacaoBancaria::b_conciliarClick() {
     m_divergenciasData = AdrockDateTimeEdit1->date();
     PesquisaSituacao();
     CarregaSaldos();
+    if (situacaoExtrato(Q_Conciliacao->database(), conta, m_divergenciasData) ==
+        QStringLiteral("D"))
+        Painel_Agrupamentos->mostra(Q_Conciliacao->database(), conta, m_divergenciasData);
+    else
+        Painel_Agrupamentos->limpa();
 }
 
 void TF_ConciliacaoBancaria::b_divergenciaClick() {
     if (!Q_LogConciliacao->isActive())
         Q_LogConciliacao->open();
-    const std::unique_ptr<report::Report> ppReport1 =
-        createDivergenceReport(*Q_LogConciliacao, cabecalhoDivergencias());
+    const std::unique_ptr<report::Report> ppReport1 = createDivergenceReport(
+        *Q_LogConciliacao, cabecalhoDivergencias(),
+        agrupamentosAceitos(Q_Conciliacao->database(), entradaConta->contaEscolhida(),
+                            AdrockDateTimeEdit1->date()));
     framework::previewReport(*ppReport1, this);
 }
 

@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/PainelAgrupamentos.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -47,6 +48,7 @@ void TF_ConciliacaoBancaria::semConta() {
 
 void TF_ConciliacaoBancaria::limpaDivergencias() {
     Q_LogConciliacao->close();
+    Painel_Agrupamentos->limpa();
     b_divergencia->setEnabled(false);
     m_divergenciasConta.clear();
     m_divergenciasData = QDate();

@@ -149,6 +149,7 @@ private slots:
     void noStagedLineOutlivesAnImport();
     void twoReconciliationsAtOnce();
     void historyRules();
+    void groupsProposedThenAcceptedUnattended();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -737,3 +738,70 @@ void tst_OrvexConciliacao::historyRules() {
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
 #include "tst_orvexconciliacao.moc"
+
+void tst_OrvexConciliacao::groupsProposedThenAcceptedUnattended() {
+    // A day of account 12345 before reconciliation started, so no earlier
+    // statement waits: a card settlement (one bank credit = three receipts)
+    // and a payment batch (one book debit = two bank lines).
+    const QDate dia = m_host->today().addDays(-100);
+    QSqlDatabase db = m_host->database();
+    const auto exec = [&db](const QString& sql, const QVariantList& values) {
+        QSqlQuery query(db);
+        query.prepare(sql);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        return query.exec() ? QString() : query.lastError().text();
+    };
+    const QString movimento = QStringLiteral(
+        "insert into orvex_fin.movimento_bancario (sequencial_movimento_bancario,"
+        " sequencial_conta_corrente, codigo_especie_movimento, codigo_historico, documento, data,"
+        " valor) values (?, 1, ?, ?, null, ?, ?)");
+    QCOMPARE(exec(movimento, {9001, QStringLiteral("CRE"), 102, dia, 40.0}), QString());
+    QCOMPARE(exec(movimento, {9002, QStringLiteral("CRE"), 102, dia, 60.0}), QString());
+    QCOMPARE(exec(movimento, {9003, QStringLiteral("CRE"), 102, dia, 50.0}), QString());
+    QCOMPARE(exec(movimento, {9004, QStringLiteral("DEB"), 104, dia, 200.0}), QString());
+    QCOMPARE(exec(QStringLiteral("insert into orvex_fin.extrato_bancario (id_extrato_bancario,"
+                                 " sequencial_conta_corrente, data_movimento, origem)"
+                                 " values (9001, 1, ?, 'M')"),
+                  {dia}),
+             QString());
+    const QString item =
+        QStringLiteral("insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
+                       " id_extrato_bancario, codigo_historico_bancario, documento, valor)"
+                       " values (?, 9001, ?, null, ?)");
+    QCOMPARE(exec(item, {9001, 105, 150.0}), QString());
+    QCOMPARE(exec(item, {9002, 101, 123.45}), QString());
+    QCOMPARE(exec(item, {9003, 101, 76.55}), QString());
+
+    const QStringList arguments{QStringLiteral("--conta"), QStringLiteral("12345"),
+                                QStringLiteral("--data"), dia.toString(Qt::ISODate),
+                                QStringLiteral("--json")};
+    const Run proposed = runOn(QStringLiteral("conciliar"), arguments);
+    QVERIFY2(proposed.exitCode == 1, qPrintable(proposed.out + proposed.err));
+    QJsonObject json = proposed.json();
+    QCOMPARE(json.value(QStringLiteral("situacao")).toString(), QStringLiteral("D"));
+    const QJsonArray agrupamentos = json.value(QStringLiteral("agrupamentos")).toArray();
+    QCOMPARE(agrupamentos.size(), 2);
+    const QJsonObject cartao = agrupamentos.at(0).toObject();
+    QCOMPARE(cartao.value(QStringLiteral("extrato")).toArray(), (QJsonArray{9001}));
+    QCOMPARE(cartao.value(QStringLiteral("movimentos")).toArray(), (QJsonArray{9001, 9002, 9003}));
+    QCOMPARE(cartao.value(QStringLiteral("valor")).toDouble(), 150.0);
+    QCOMPARE(cartao.value(QStringLiteral("alternativas")).toArray().size(), 1);
+    const QJsonObject lote = agrupamentos.at(1).toObject();
+    QCOMPARE(lote.value(QStringLiteral("movimentos")).toArray(), (QJsonArray{9004}));
+    QCOMPARE(lote.value(QStringLiteral("extrato")).toArray(), (QJsonArray{9002, 9003}));
+    QCOMPARE(lote.value(QStringLiteral("valor")).toDouble(), 200.0);
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.agrupamento_conciliacao")), 0);
+
+    const Run accepted = runOn(QStringLiteral("conciliar"),
+                               arguments + QStringList{QStringLiteral("--aceita-agrupamentos")});
+    QVERIFY2(accepted.exitCode == 0, qPrintable(accepted.out + accepted.err));
+    json = accepted.json();
+    QCOMPARE(json.value(QStringLiteral("situacao")).toString(), QStringLiteral("C"));
+    QCOMPARE(json.value(QStringLiteral("agrupamentosAceitos")).toInt(), 2);
+    QCOMPARE(json.value(QStringLiteral("agrupamentos")).toArray().size(), 0);
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where sequencial_movimento_bancario between 9001 and 9004"
+                                  " and situacao = 'C'")),
+             4);
+}

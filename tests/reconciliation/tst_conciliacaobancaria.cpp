@@ -24,12 +24,14 @@
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -590,6 +592,60 @@ private Q_SLOTS:
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.first(), w.Q_LogConciliacao->value(0, w.Q_LogConciliacao->fieldIndex(
                                                                    "CODIGO_HISTORICO_EXTRATO")));
+    }
+
+    // A card settlement on the demo's open day: one bank credit for three
+    // receipts. The divergent day proposes the group; the clerk clicks it and
+    // accepts, the day runs again and is reconciled with the receipts.
+    void groupProposedAndAcceptedByClicking() {
+        const QString dia = yesterday().toString(Qt::ISODate);
+        for (int id : {9001, 9002, 9003})
+            exec(QStringLiteral("insert into orvex_fin.movimento_bancario"
+                                " (sequencial_movimento_bancario, sequencial_conta_corrente,"
+                                " codigo_especie_movimento, codigo_historico, data, valor)"
+                                " values (%1, 1, 'CRE', 102, '%2', %3)")
+                     .arg(id)
+                     .arg(dia)
+                     .arg(id == 9001   ? 40
+                          : id == 9002 ? 60
+                                       : 50));
+        exec(QStringLiteral("insert into orvex_fin.extrato_bancario_item"
+                            " (id_extrato_bancario_item, id_extrato_bancario,"
+                            " codigo_historico_bancario, valor) select 9001, id_extrato_bancario,"
+                            " 105, 150 from orvex_fin.extrato_bancario"
+                            " where sequencial_conta_corrente = 1 and data_movimento = '%1'")
+                 .arg(dia));
+
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        auto* painel = w.findChild<QGroupBox*>(QStringLiteral("GroupBox_Agrupamentos"));
+        QVERIFY(painel);
+        QVERIFY(!painel->isVisible());
+        run([&] { w.b_conciliarClick(); });
+        QCOMPARE(w.Label6->text(), QStringLiteral("Divergente"));
+        QVERIFY(painel->isVisible());
+        QCOMPARE(painel->title(), QStringLiteral("Agrupamentos sugeridos"));
+        auto* lista = painel->findChild<QTreeWidget*>(QStringLiteral("Lista_Agrupamentos"));
+        auto* aceita = painel->findChild<QToolButton*>(QStringLiteral("b_aceitaAgrupamento"));
+        QVERIFY(lista && aceita);
+        QCOMPARE(lista->topLevelItemCount(), 1);
+        QCOMPARE(lista->topLevelItem(0)->text(1), QStringLiteral("Movimento 9001 + 9002 + 9003"));
+        QCOMPARE(lista->topLevelItem(0)->text(2), QStringLiteral("150,00"));
+        QVERIFY(!aceita->isEnabled());
+
+        gui::clickRow(*lista, 0);
+        QVERIFY(aceita->isEnabled());
+        QTest::mouseClick(aceita, Qt::LeftButton);
+        QCOMPARE(messages(), QStringList());
+        QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
+        QCOMPARE(situacao(1, yesterday()), QStringLiteral("C"));
+        QVERIFY(!painel->isVisible());
+        QSqlQuery marcados(m_host->database());
+        QVERIFY(marcados.exec(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                             " where sequencial_movimento_bancario >= 9001"
+                                             " and situacao = 'C'")));
+        QVERIFY(marcados.next());
+        QCOMPARE(marcados.value(0).toInt(), 3);
     }
 };
 

@@ -125,6 +125,20 @@ private Q_SLOTS:
         QVERIFY(page.contains(QStringLiteral("QUINTARA SOFTWARE")));
     }
 
+    // The day's accepted groups come after the divergences, one line each.
+    void acceptedGroupsPrintedAfterTheLog() {
+        const QStringList agrupamentos{
+            QStringLiteral("Extrato 9001 = Movimentos 9001 + 9002 (150,00)"),
+            QStringLiteral("Lançamentos do extrato 9002 + 9003 = Movimento "
+                           "9004 (200,00)")};
+        exportReport(agrupamentos);
+        const QStringList lines = detailLines(pdfFile());
+        QCOMPARE(lines.mid(lines.size() - 3), (QStringList{QStringLiteral("Agrupamentos aceitos"),
+                                                           agrupamentos[0], agrupamentos[1]}));
+        exportReport();
+        QVERIFY(!detailLines(pdfFile()).contains(QStringLiteral("Agrupamentos aceitos")));
+    }
+
     // The logo is the session's current company's, whatever company the
     // heading names; a company without one leaves the frame blank.
     void logoOfTheSessionCompany_data() {
@@ -168,11 +182,11 @@ private:
     }
 
     // The report over the log as the window reads it, written to a PDF.
-    void exportReport() {
+    void exportReport(const QStringList& agrupamentos = {}) {
         db::Query log;
         log.setSql(reconciliation::logConciliacaoSql());
         ORVEX_TRY(log.open());
-        const auto report = reconciliation::createDivergenceReport(log, kHeading);
+        const auto report = reconciliation::createDivergenceReport(log, kHeading, agrupamentos);
         report->setPrintDateTime(kPrinted);
         report::exportPdf(*report, pdfFile());
     }

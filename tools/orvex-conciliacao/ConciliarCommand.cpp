@@ -9,6 +9,7 @@
 #include "Session.h"
 #include "Text.h"
 
+#include "reconciliation/core/Agrupamentos.h"
 #include "reconciliation/core/Conciliacao.h"
 
 namespace orvexcli {
@@ -50,14 +51,83 @@ QString situacaoText(const QString& situacao) {
     return texto.isEmpty() ? situacao : trModule(texto);
 }
 
+QJsonArray ids(const QList<qint64>& keys) {
+    QJsonArray array;
+    for (qint64 key : keys)
+        array.append(double(key));
+    return array;
+}
+
+// One side's keys of an alternative: {"extrato": [...], "movimentos": [...]}.
+QJsonObject lados(const reconciliation::Agrupamento& proposta, const QList<qint64>& membros) {
+    const QList<qint64> unico{proposta.unico};
+    return {{QStringLiteral("extrato"), ids(proposta.unicoNoExtrato ? unico : membros)},
+            {QStringLiteral("movimentos"), ids(proposta.unicoNoExtrato ? membros : unico)}};
+}
+
+// The proposals: the items every alternative shares at the top (the whole
+// group when there is one), each alternative below.
+QJsonArray agrupamentosJson(const QList<reconciliation::Agrupamento>& propostas, Output& output) {
+    QJsonArray array;
+    if (!propostas.isEmpty())
+        output.line(tr("Agrupamentos sugeridos: %1").arg(propostas.size()));
+    for (const reconciliation::Agrupamento& proposta : propostas) {
+        const bool uma = proposta.alternativas.size() == 1;
+        QJsonObject item = lados(proposta, uma ? proposta.alternativas.first() : QList<qint64>());
+        item.insert(QStringLiteral("valor"), double(proposta.centavos) / 100);
+        item.insert(QStringLiteral("tipo"),
+                    proposta.credito ? QStringLiteral("C") : QStringLiteral("D"));
+        QJsonArray alternativas;
+        QStringList textos;
+        for (const QList<qint64>& membros : proposta.alternativas) {
+            alternativas.append(lados(proposta, membros));
+            QStringList chaves;
+            for (qint64 membro : membros)
+                chaves << QString::number(membro);
+            textos << chaves.join(QStringLiteral(" + "));
+        }
+        item.insert(QStringLiteral("alternativas"), alternativas);
+        item.insert(QStringLiteral("completa"), proposta.completa);
+        item.insert(QStringLiteral("unico"), proposta.aceitavelSozinho());
+        array.append(item);
+        output.line(
+            QStringLiteral("  ") +
+            tr("%1 %2 de %3 = %4")
+                .arg(proposta.unicoNoExtrato ? tr("lançamento do extrato") : tr("movimento"))
+                .arg(proposta.unico)
+                .arg(money(double(proposta.centavos) / 100), textos.join(QStringLiteral(" | "))));
+    }
+    return array;
+}
+
 } // namespace
 
 int runConciliar(const Options& options, Output& output) {
     Session session(options.database);
     const reconciliation::ContaCorrente conta =
         resolveAccount(session.database(), options.empresa, options.conta);
-    const ResultadoConciliacao resultado =
+    ResultadoConciliacao resultado =
         reconciliation::concilia(session.database(), conta.chave, options.data);
+    // A divergent day: the groups the search proposes; unattended, the
+    // unique ones are accepted and the day runs again.
+    reconciliation::AgrupamentosDoDia agrupamentos;
+    int aceitos = 0;
+    const auto divergente = [&resultado] {
+        return resultado.parada == ResultadoConciliacao::Parada::Nenhuma &&
+               resultado.situacao == QLatin1String("D");
+    };
+    if (divergente())
+        agrupamentos =
+            reconciliation::agrupamentosSugeridos(session.database(), conta.chave, options.data);
+    if (options.aceitaAgrupamentos && divergente()) {
+        aceitos = reconciliation::aceitaAgrupamentosUnicos(session.database(), agrupamentos);
+        if (aceitos > 0) {
+            resultado = reconciliation::concilia(session.database(), conta.chave, options.data);
+            agrupamentos = divergente() ? reconciliation::agrupamentosSugeridos(
+                                              session.database(), conta.chave, options.data)
+                                        : reconciliation::AgrupamentosDoDia{};
+        }
+    }
 
     using Parada = ResultadoConciliacao::Parada;
     const bool conciliado = resultado.situacao == QLatin1String("C");
@@ -88,6 +158,10 @@ int runConciliar(const Options& options, Output& output) {
                                                d.documentoMovimento, d.valorMovimento)}});
     }
 
+    if (aceitos > 0)
+        output.line(tr("Agrupamentos aceitos: %1").arg(aceitos));
+    const QJsonArray agrupamentosDoc = agrupamentosJson(agrupamentos.propostas, output);
+
     static const char* const paradas[] = {"nenhuma", "sem_extrato", "ja_conciliado",
                                           "extratos_anteriores", "situacao_desconhecida"};
     QJsonObject& doc = output.document();
@@ -103,6 +177,8 @@ int runConciliar(const Options& options, Output& output) {
                resultado.situacao.isEmpty() ? QJsonValue() : QJsonValue(resultado.situacao));
     doc.insert(QStringLiteral("situacaoTexto"), situacaoText(resultado.situacao));
     doc.insert(QStringLiteral("divergencias"), divergencias);
+    doc.insert(QStringLiteral("agrupamentos"), agrupamentosDoc);
+    doc.insert(QStringLiteral("agrupamentosAceitos"), aceitos);
     return status;
 }
 

@@ -30,6 +30,8 @@ QString usage() {
               "\n"
               "Opções:\n"
               "  --json             um documento JSON na saída padrão\n"
+              "  --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem "
+              "alternativas e concilia de novo\n"
               "  --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG\n"
               "  --help             esta ajuda\n");
 }
@@ -99,7 +101,7 @@ void parseRegras(const QCommandLineParser& parser, Options& options) {
     require(parser, {QStringLiteral("db"), QStringLiteral("banco")});
     refuse(parser,
            {QStringLiteral("empresa"), QStringLiteral("conta"), QStringLiteral("de"),
-            QStringLiteral("ate"), QStringLiteral("data")},
+            QStringLiteral("ate"), QStringLiteral("data"), QStringLiteral("aceita-agrupamentos")},
            QStringLiteral("regras"));
     if (!options.files.isEmpty())
         throw CliError(tr("regras lê arquivos só com --testa: %1").arg(options.files.constFirst()));
@@ -156,6 +158,7 @@ Options parseOptions(const QStringList& arguments) {
         {QStringLiteral("exato"), QString()},
         {QStringLiteral("prefixo"), QString()},
         {QStringLiteral("json"), QString()},
+        {QStringLiteral("aceita-agrupamentos"), QString()},
         {{QStringLiteral("help"), QStringLiteral("h")}, QString()},
     });
     if (!parser.parse(arguments))
@@ -179,7 +182,7 @@ Options parseOptions(const QStringList& arguments) {
     const QString db = QStringLiteral("db"), empresa = QStringLiteral("empresa"),
                   conta = QStringLiteral("conta"), de = QStringLiteral("de"),
                   ate = QStringLiteral("ate"), data = QStringLiteral("data"),
-                  layout = QStringLiteral("layout");
+                  layout = QStringLiteral("layout"), aceita = QStringLiteral("aceita-agrupamentos");
     if (options.command != Command::Regras)
         refuse(parser,
                {QStringLiteral("banco"), QStringLiteral("adiciona"), QStringLiteral("testa"),
@@ -191,11 +194,11 @@ Options parseOptions(const QStringList& arguments) {
         parseRegras(parser, options);
         break;
     case Command::Check:
-        refuse(parser, {db, empresa, conta, de, ate, data}, QStringLiteral("check"));
+        refuse(parser, {db, empresa, conta, de, ate, data, aceita}, QStringLiteral("check"));
         break;
     case Command::Import:
         require(parser, {db, empresa, conta});
-        refuse(parser, {data}, QStringLiteral("import"));
+        refuse(parser, {data, aceita}, QStringLiteral("import"));
         if (parser.isSet(de) != parser.isSet(ate))
             throw CliError(tr("--de e --ate vêm juntas."));
         if (parser.isSet(de)) {
@@ -211,6 +214,7 @@ Options parseOptions(const QStringList& arguments) {
         require(parser, {db, empresa, conta, data});
         refuse(parser, {layout, de, ate}, QStringLiteral("conciliar"));
         options.data = requiredDate(parser, data);
+        options.aceitaAgrupamentos = parser.isSet(aceita);
         if (!options.files.isEmpty())
             throw CliError(tr("conciliar não lê arquivos: %1").arg(options.files.constFirst()));
         break;

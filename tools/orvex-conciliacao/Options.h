@@ -30,7 +30,8 @@ struct Options {
         QVariant credito, debito;
     } regra;
     bool json = false;
-    bool help = false; // --help: print usage() and stop
+    bool aceitaAgrupamentos = false; // conciliar --aceita-agrupamentos
+    bool help = false;               // --help: print usage() and stop
 };
 
 QString usage();

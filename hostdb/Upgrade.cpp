@@ -1,0 +1,100 @@
+#include "hostdb/HostDatabase.h"
+#include "hostdb/Opening.h"
+#include "hostdb/Script.h"
+#include "hostdb/sqlite/Handle.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <iterator>
+
+namespace hostdb {
+
+namespace {
+
+// The steps in order; a database records the last it took.
+struct Step {
+    const char* sqlite;
+    const char* postgres;
+};
+constexpr Step steps[] = {
+    {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
+};
+constexpr int lastVersion = int(std::size(steps));
+
+[[noreturn]] void fail(const QString& why) {
+    throw Error(detail::tr("Falha ao atualizar o banco de dados: %1").arg(why));
+}
+
+QSqlQuery exec(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery query(db);
+    if (!query.exec(sql))
+        fail(query.lastError().text());
+    return query;
+}
+
+void runScript(QSqlDatabase& db, const char* resource) {
+    const QString script = readScript(QString::fromLatin1(resource));
+    if (isSQLite(db)) {
+        sqlite::execScript(sqlite::handle(db), script,
+                           detail::tr("Falha ao atualizar o banco de dados"));
+        return;
+    }
+    for (const QString& statement : splitStatements(script))
+        exec(db, statement);
+}
+
+int version(QSqlDatabase& db) {
+    QSqlQuery query =
+        exec(db, QStringLiteral("select max(versao) from orvex_fin.versao_conciliacao"));
+    return query.next() ? query.value(0).toInt() : 0;
+}
+
+} // namespace
+
+void detail::upgradeSteps(QSqlDatabase& db) {
+    // Two connections opening an old database at once: the second waits
+    // for the first and finds the steps taken.
+    if (!isSQLite(db))
+        exec(db, QStringLiteral("select pg_advisory_xact_lock(hashtext('orvex_fin.versao'))"));
+    exec(db, QStringLiteral("create table if not exists orvex_fin.versao_conciliacao"
+                            " (versao integer not null)"));
+    const int from = version(db);
+    for (int step = from; step < lastVersion; ++step)
+        runScript(db, isSQLite(db) ? steps[step].sqlite : steps[step].postgres);
+    if (from < lastVersion) {
+        exec(db, QStringLiteral("delete from orvex_fin.versao_conciliacao"));
+        exec(db, QStringLiteral("insert into orvex_fin.versao_conciliacao (versao) values (%1)")
+                     .arg(lastVersion));
+    }
+}
+
+void upgrade(QSqlDatabase& db) {
+    // Up to date: a read only, no write lock taken at every opening.
+    {
+        QSqlQuery query(db);
+        if (query.exec(QStringLiteral("select max(versao) from orvex_fin.versao_conciliacao")) &&
+            query.next() && query.value(0).toInt() >= lastVersion)
+            return;
+    }
+    if (!db.transaction())
+        fail(db.lastError().text());
+    try {
+        detail::upgradeSteps(db);
+        if (!db.commit())
+            fail(db.lastError().text());
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+void detail::upgradeOrDiscard(QSqlDatabase& db, const QString& connectionName) {
+    try {
+        upgrade(db);
+    } catch (const Error& error) {
+        discard(db, connectionName, error.message());
+    }
+}
+
+} // namespace hostdb

@@ -1,0 +1,138 @@
+#include "reconciliation/PainelAgrupamentos.h"
+
+#include "host/Guard.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QStringList>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace reconciliation {
+
+namespace {
+
+enum Coluna { Item, Membros, Valor, Situacao };
+// Where a row's proposal and alternative are kept.
+constexpr int papelProposta = Qt::UserRole;
+constexpr int papelAlternativa = Qt::UserRole + 1;
+
+QString lado(bool extrato) {
+    return extrato ? QStringLiteral("Extrato") : QStringLiteral("Movimento");
+}
+
+QString chaves(const QList<qint64>& ids) {
+    QStringList texto;
+    for (qint64 id : ids)
+        texto << QString::number(id);
+    return texto.join(QStringLiteral(" + "));
+}
+
+QToolButton* botao(QWidget* parent, const char* nome, const QString& texto) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(nome));
+    button->setText(texto);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
+    : QGroupBox(QStringLiteral("Agrupamentos sugeridos"), parent) {
+    setObjectName(QStringLiteral("GroupBox_Agrupamentos"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+
+    Lista_Agrupamentos = new QTreeWidget(this);
+    Lista_Agrupamentos->setObjectName(QStringLiteral("Lista_Agrupamentos"));
+    Lista_Agrupamentos->setRootIsDecorated(false);
+    Lista_Agrupamentos->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lista_Agrupamentos->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Membros"),
+                                         QStringLiteral("Soma"), QStringLiteral("Situação")});
+    Lista_Agrupamentos->header()->setStretchLastSection(true);
+    layout->addWidget(Lista_Agrupamentos);
+
+    auto* botoes = new QHBoxLayout;
+    b_aceitaAgrupamento = botao(this, "b_aceitaAgrupamento", QStringLiteral("&Aceitar"));
+    b_aceitaUnicos = botao(this, "b_aceitaUnicos", QStringLiteral("Aceitar os ú&nicos"));
+    botoes->addWidget(b_aceitaAgrupamento);
+    botoes->addWidget(b_aceitaUnicos);
+    botoes->addStretch(1);
+    layout->addLayout(botoes);
+
+    // A refused write is reported as any handler's failure.
+    connect(b_aceitaAgrupamento, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { aceitaSelecionado(); }));
+    connect(b_aceitaUnicos, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { aceitaUnicos(); }));
+    connect(Lista_Agrupamentos, &QTreeWidget::itemSelectionChanged, this,
+            &PainelAgrupamentos::habilita);
+    limpa();
+}
+
+void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDate& dia) {
+    limpa();
+    m_database = &database;
+    m_dia = agrupamentosSugeridos(database, conta, dia);
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    for (int p = 0; p < m_dia.propostas.size(); ++p) {
+        const Agrupamento& proposta = m_dia.propostas[p];
+        const QString situacao =
+            proposta.aceitavelSozinho() ? QStringLiteral("Único")
+            : proposta.alternativas.size() > 1
+                ? QStringLiteral("%1 alternativas").arg(proposta.alternativas.size())
+                : QStringLiteral("Disputado");
+        for (int a = 0; a < proposta.alternativas.size(); ++a) {
+            auto* row = new QTreeWidgetItem(Lista_Agrupamentos);
+            row->setText(Item, lado(proposta.unicoNoExtrato) + QLatin1Char(' ') +
+                                   QString::number(proposta.unico));
+            row->setText(Membros, lado(!proposta.unicoNoExtrato) + QLatin1Char(' ') +
+                                      chaves(proposta.alternativas[a]));
+            row->setText(Valor, brasil.toString(double(proposta.centavos) / 100, 'f', 2));
+            row->setTextAlignment(Valor, Qt::AlignRight | Qt::AlignVCenter);
+            row->setText(Situacao, situacao);
+            row->setData(Item, papelProposta, p);
+            row->setData(Item, papelAlternativa, a);
+        }
+    }
+    setVisible(!m_dia.propostas.isEmpty());
+    habilita();
+}
+
+void PainelAgrupamentos::limpa() {
+    Lista_Agrupamentos->clear();
+    m_dia = {};
+    m_database = nullptr;
+    setVisible(false);
+    habilita();
+}
+
+void PainelAgrupamentos::habilita() {
+    b_aceitaAgrupamento->setEnabled(!Lista_Agrupamentos->selectedItems().isEmpty());
+    bool unicos = false;
+    for (const Agrupamento& proposta : std::as_const(m_dia.propostas))
+        unicos = unicos || proposta.aceitavelSozinho();
+    b_aceitaUnicos->setEnabled(unicos);
+}
+
+void PainelAgrupamentos::aceitaSelecionado() {
+    const QList<QTreeWidgetItem*> selecionados = Lista_Agrupamentos->selectedItems();
+    if (selecionados.isEmpty() || !m_database)
+        return;
+    const Agrupamento& proposta =
+        m_dia.propostas[selecionados.first()->data(Item, papelProposta).toInt()];
+    const int alternativa = selecionados.first()->data(Item, papelAlternativa).toInt();
+    aceitaAgrupamento(*m_database, m_dia.extrato, proposta, proposta.alternativas[alternativa]);
+    emit aceitos();
+}
+
+void PainelAgrupamentos::aceitaUnicos() {
+    if (!m_database)
+        return;
+    aceitaAgrupamentosUnicos(*m_database, m_dia);
+    emit aceitos();
+}
+
+} // namespace reconciliation

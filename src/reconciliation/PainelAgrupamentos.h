@@ -1,0 +1,45 @@
+#pragma once
+
+#include "reconciliation/core/Agrupamentos.h"
+
+#include <QGroupBox>
+
+class QToolButton;
+class QTreeWidget;
+
+namespace db {
+class Database;
+} // namespace db
+
+namespace reconciliation {
+
+// "Agrupamentos sugeridos": under the divergences of a divergent day, each
+// group the search proposes (the single item, its members, the sum), one
+// row per alternative. The clerk accepts the row he clicked, or every
+// proposal without alternatives; the window then runs the day again.
+class PainelAgrupamentos : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit PainelAgrupamentos(QWidget* parent = nullptr);
+
+    // The proposals of the account and day, as the last run left it.
+    void mostra(db::Database& database, double conta, const QDate& dia);
+    void limpa();
+
+    QTreeWidget* Lista_Agrupamentos = nullptr;
+    QToolButton* b_aceitaAgrupamento = nullptr;
+    QToolButton* b_aceitaUnicos = nullptr;
+
+signals:
+    void aceitos();
+
+private:
+    void aceitaSelecionado();
+    void aceitaUnicos();
+    void habilita();
+
+    db::Database* m_database = nullptr;
+    AgrupamentosDoDia m_dia;
+};
+
+} // namespace reconciliation

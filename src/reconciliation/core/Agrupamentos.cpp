@@ -1,0 +1,250 @@
+#include "reconciliation/core/Agrupamentos.h"
+
+#include "db/Database.h"
+#include "db/Query.h"
+#include "hostdb/sqlite/ReconciliationMatch.h"
+
+#include <QHash>
+#include <QLocale>
+#include <QSet>
+
+#include <cmath>
+
+namespace reconciliation {
+
+namespace {
+
+using hostdb::sqlite::MatchLine;
+
+// The same candidates the run reads, with the direction and value the
+// groups need.
+const QStringList itensSql{
+    QStringLiteral("select i.id_extrato_bancario_item id, e.tipo, i.valor, i.documento,"),
+    QStringLiteral("       i.codigo_historico_bancario historico, 0 compensacao"),
+    QStringLiteral("from orvex_fin.extrato_bancario_item i"),
+    QStringLiteral("left join orvex_fin.historico_bancario h"),
+    QStringLiteral("  on h.codigo_historico_bancario = i.codigo_historico_bancario"),
+    QStringLiteral("left join orvex_fin.especie_movimento e on e.codigo_especie_movimento ="),
+    QStringLiteral("  coalesce(i.codigo_especie_movimento, h.codigo_especie_movimento)"),
+    QStringLiteral("where i.id_extrato_bancario = :extrato"),
+    QStringLiteral("order by i.id_extrato_bancario_item"),
+};
+const QStringList movimentosSql{
+    QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
+    QStringLiteral("       m.codigo_historico historico, e.compensacao"),
+    QStringLiteral("from orvex_fin.movimento_bancario m"),
+    QStringLiteral("join orvex_fin.especie_movimento e"),
+    QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
+    QStringLiteral("where m.sequencial_conta_corrente = :conta and m.situacao <> 'C'"),
+    QStringLiteral("and trunc(m.data) <= :dia and (e.compensacao = 1 or trunc(m.data) = :dia)"),
+    QStringLiteral("order by m.data, m.sequencial_movimento_bancario"),
+};
+const QStringList extratoSql{
+    QStringLiteral("select id_extrato_bancario from orvex_fin.extrato_bancario"),
+    QStringLiteral("where sequencial_conta_corrente = :conta and trunc(data_movimento) = :dia"),
+};
+const QStringList aceitosSql{
+    QStringLiteral("select id_extrato_bancario_item, sequencial_movimento_bancario"),
+    QStringLiteral("from orvex_fin.agrupamento_conciliacao where id_extrato_bancario = :extrato"),
+};
+
+void prepara(db::Query& query, db::Database& database, const QStringList& sql) {
+    query.setDatabaseName(database.databaseName());
+    query.setSql(sql);
+}
+
+qint64 centavos(const db::Field& valor) {
+    return std::llround(valor.asFloat() * 100);
+}
+
+QVector<MatchLine> linhas(db::Query& query) {
+    QVector<MatchLine> lines;
+    for (query.first(); !query.eof(); query.next()) {
+        MatchLine line;
+        line.id = query.fieldByName(QStringLiteral("ID")).asInteger();
+        line.direction = query.fieldByName(QStringLiteral("TIPO")).asString();
+        if (!query.fieldByName(QStringLiteral("VALOR")).isNull())
+            line.cents = centavos(query.fieldByName(QStringLiteral("VALOR")));
+        line.document = hostdb::sqlite::matchDocument(
+            query.fieldByName(QStringLiteral("DOCUMENTO")).asString());
+        if (!query.fieldByName(QStringLiteral("HISTORICO")).isNull())
+            line.history = query.fieldByName(QStringLiteral("HISTORICO")).asInteger();
+        line.clearing = query.fieldByName(QStringLiteral("COMPENSACAO")).asInteger() == 1;
+        lines.append(line);
+    }
+    return lines;
+}
+
+// The unpaired lines with a direction and a value, outside accepted groups.
+QList<ItemAgrupavel> livres(const QVector<MatchLine>& lines, const QVector<int>& partner,
+                            const QSet<qint64>& aceitos) {
+    QList<ItemAgrupavel> itens;
+    for (int i = 0; i < lines.size(); ++i) {
+        const MatchLine& line = lines[i];
+        if (partner[i] >= 0 || !line.cents || aceitos.contains(line.id))
+            continue;
+        if (line.direction != QLatin1String("C") && line.direction != QLatin1String("D"))
+            continue;
+        itens.append({line.id, line.direction == QLatin1String("C"), *line.cents});
+    }
+    return itens;
+}
+
+} // namespace
+
+AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, const QDate& dia) {
+    AgrupamentosDoDia resultado;
+    db::Query extrato;
+    prepara(extrato, database, extratoSql);
+    extrato.setParam(QStringLiteral("conta"), conta);
+    extrato.setParam(QStringLiteral("dia"), dia);
+    extrato.open();
+    if (extrato.isEmpty())
+        return resultado;
+    resultado.extrato = extrato.field(0).asInteger();
+
+    db::Query itens;
+    prepara(itens, database, itensSql);
+    itens.setParam(QStringLiteral("extrato"), resultado.extrato);
+    itens.open();
+    const QVector<MatchLine> entries = linhas(itens);
+    db::Query movimentos;
+    prepara(movimentos, database, movimentosSql);
+    movimentos.setParam(QStringLiteral("conta"), conta);
+    movimentos.setParam(QStringLiteral("dia"), dia);
+    movimentos.open();
+    const QVector<MatchLine> movements = linhas(movimentos);
+
+    // Items of accepted groups are the clerk's: not proposed again.
+    db::Query aceitos;
+    prepara(aceitos, database, aceitosSql);
+    aceitos.setParam(QStringLiteral("extrato"), resultado.extrato);
+    aceitos.open();
+    QSet<qint64> itensAceitos;
+    QSet<qint64> movimentosAceitos;
+    for (aceitos.first(); !aceitos.eof(); aceitos.next()) {
+        if (!aceitos.field(0).isNull())
+            itensAceitos.insert(aceitos.field(0).asInteger());
+        if (!aceitos.field(1).isNull())
+            movimentosAceitos.insert(aceitos.field(1).asInteger());
+    }
+
+    const hostdb::sqlite::MatchResult match = hostdb::sqlite::matchLines(entries, movements);
+    // The pair of a document and another value is a divergence of its own;
+    // its items stay out of the groups.
+    resultado.propostas =
+        GroupSearch().busca(livres(entries, match.entryPartner, itensAceitos),
+                            livres(movements, match.movementPartner, movimentosAceitos));
+    return resultado;
+}
+
+void aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
+                       const QList<qint64>& membros) {
+    const bool propria = !database.inTransaction();
+    if (propria)
+        database.startTransaction();
+    try {
+        db::Query chave;
+        prepara(chave, database,
+                {QStringLiteral("select coalesce(max(id_agrupamento), 0) + 1"),
+                 QStringLiteral("from orvex_fin.agrupamento_conciliacao")});
+        chave.open();
+        const qint64 grupo = chave.field(0).asInteger();
+        db::Query item;
+        prepara(item, database,
+                {QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"),
+                 QStringLiteral(" id_extrato_bancario, id_extrato_bancario_item,"),
+                 QStringLiteral(" sequencial_movimento_bancario, tipo, valor)"),
+                 QStringLiteral("select :grupo, :extrato, i.id_extrato_bancario_item, null,"),
+                 QStringLiteral(" :tipo, i.valor from orvex_fin.extrato_bancario_item i"),
+                 QStringLiteral("where i.id_extrato_bancario_item = :item")});
+        db::Query movimento;
+        prepara(movimento, database,
+                {QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"),
+                 QStringLiteral(" id_extrato_bancario, id_extrato_bancario_item,"),
+                 QStringLiteral(" sequencial_movimento_bancario, tipo, valor)"),
+                 QStringLiteral("select :grupo, :extrato, null, m.sequencial_movimento_bancario,"),
+                 QStringLiteral(" :tipo, m.valor from orvex_fin.movimento_bancario m"),
+                 QStringLiteral("where m.sequencial_movimento_bancario = :movimento")});
+        const QString tipo = proposta.credito ? QStringLiteral("C") : QStringLiteral("D");
+        const auto grava = [&](bool doExtrato, qint64 id) {
+            db::Query& query = doExtrato ? item : movimento;
+            query.setParam(QStringLiteral("grupo"), grupo);
+            query.setParam(QStringLiteral("extrato"), extrato);
+            query.setParam(QStringLiteral("tipo"), tipo);
+            query.setParam(doExtrato ? QStringLiteral("item") : QStringLiteral("movimento"), id);
+            query.execSQL();
+        };
+        grava(proposta.unicoNoExtrato, proposta.unico);
+        for (qint64 membro : membros)
+            grava(!proposta.unicoNoExtrato, membro);
+        if (propria)
+            database.commit();
+    } catch (...) {
+        if (propria && database.inTransaction())
+            database.rollback();
+        throw;
+    }
+}
+
+QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia) {
+    db::Query query;
+    prepara(query, database,
+            {QStringLiteral("select a.id_agrupamento, a.id_extrato_bancario_item,"),
+             QStringLiteral(" a.sequencial_movimento_bancario, a.valor"),
+             QStringLiteral("from orvex_fin.agrupamento_conciliacao a"),
+             QStringLiteral("join orvex_fin.extrato_bancario e"),
+             QStringLiteral("  on e.id_extrato_bancario = a.id_extrato_bancario"),
+             QStringLiteral("where e.sequencial_conta_corrente = :conta"),
+             QStringLiteral("and trunc(e.data_movimento) = :dia"),
+             QStringLiteral("order by a.id_agrupamento, a.id_extrato_bancario_item,"),
+             QStringLiteral(" a.sequencial_movimento_bancario")});
+    query.setParam(QStringLiteral("conta"), conta);
+    query.setParam(QStringLiteral("dia"), dia);
+    query.open();
+    struct Grupo {
+        QStringList extrato, movimentos;
+        qint64 extratoCentavos = 0;
+    };
+    QList<qint64> ordem;
+    QHash<qint64, Grupo> grupos;
+    for (query.first(); !query.eof(); query.next()) {
+        const qint64 id = query.field(0).asInteger();
+        if (!grupos.contains(id))
+            ordem.append(id);
+        Grupo& grupo = grupos[id];
+        if (!query.field(1).isNull()) {
+            grupo.extrato << QString::number(query.field(1).asInteger());
+            grupo.extratoCentavos += centavos(query.field(3));
+        } else {
+            grupo.movimentos << QString::number(query.field(2).asInteger());
+        }
+    }
+    const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    QStringList linhas;
+    for (qint64 id : std::as_const(ordem)) {
+        const Grupo& grupo = grupos.value(id);
+        linhas << QStringLiteral("%1 %2 = %3 %4 (%5)")
+                      .arg(grupo.extrato.size() > 1 ? QStringLiteral("Lançamentos do extrato")
+                                                    : QStringLiteral("Extrato"),
+                           grupo.extrato.join(QStringLiteral(" + ")),
+                           grupo.movimentos.size() > 1 ? QStringLiteral("Movimentos")
+                                                       : QStringLiteral("Movimento"),
+                           grupo.movimentos.join(QStringLiteral(" + ")),
+                           brasil.toString(double(grupo.extratoCentavos) / 100, 'f', 2));
+    }
+    return linhas;
+}
+
+int aceitaAgrupamentosUnicos(db::Database& database, const AgrupamentosDoDia& dia) {
+    int aceitos = 0;
+    for (const Agrupamento& proposta : dia.propostas) {
+        if (!proposta.aceitavelSozinho())
+            continue;
+        aceitaAgrupamento(database, dia.extrato, proposta, proposta.alternativas.first());
+        ++aceitos;
+    }
+    return aceitos;
+}
+
+} // namespace reconciliation

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "reconciliation/core/GroupSearch.h"
+
+#include <QDate>
+
+namespace db {
+class Database;
+} // namespace db
+
+namespace reconciliation {
+
+// The groups of one account and day: what the search proposes among the
+// items the run left unmatched, and the groups the clerk accepts, which the
+// next run honours.
+
+struct AgrupamentosDoDia {
+    qint64 extrato = 0; // the statement; 0 when the day has none
+    QList<Agrupamento> propostas;
+};
+
+// Proposals among the statement's entries and the candidate movements that
+// the run's rounds leave unpaired (accepted groups already honoured are
+// left out).
+AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, const QDate& dia);
+
+// Stores one alternative of a proposal (`membros`, the keys of the other
+// side) as an accepted group of the statement.
+void aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
+                       const QList<qint64>& membros);
+
+// The statement's accepted groups of the account and day, one line each:
+// "Extrato 9001 = Movimentos 9001 + 9002 + 9003 (150,00)".
+QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia);
+
+// Accepts every proposal an unattended run may accept alone; how many.
+int aceitaAgrupamentosUnicos(db::Database& database, const AgrupamentosDoDia& dia);
+
+} // namespace reconciliation
