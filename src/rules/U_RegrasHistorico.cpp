@@ -170,8 +170,8 @@ void TF_RegrasHistorico::buildControls() {
                          QStringLiteral("Regra"), QStringLiteral("Histórico")});
     layout->addWidget(grd_Teste, 2);
 
-    connect(cb_Banco, &framework::KeyLookupComboBox::closedUp, this,
-            host::guarded(this, [this] { carrega(); }));
+    // After the box's own handler has taken the key chosen.
+    connect(cb_Banco, &QComboBox::activated, this, host::guarded(this, [this](int) { carrega(); }));
     connect(grd_Regras, &QTableWidget::currentCellChanged, this,
             host::guarded(this, [this](int row, int, int, int) { mostraRegra(row); }));
     connect(B_Novo, &QToolButton::clicked, this,

@@ -2,6 +2,7 @@
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
+#include "framework/controls/KeyLookupComboBox.h"
 #include "host/FakeServices.h"
 #include "import/core/HistoryRules.h"
 #include "rules/U_RegrasHistorico.h"
@@ -97,6 +98,17 @@ void tst_RegrasHistorico::addChangeDeactivate() {
         QVERIFY(f.open(237));
         rules::TF_RegrasHistorico& w = *f.window;
         const int before = int(importcore::historyRules(*f.database, 237).size());
+        QCOMPARE(w.grd_Regras->rowCount(), before);
+
+        // Another bank chosen from the list shows its own rules, and back.
+        w.cb_Banco->setFocus();
+        QTest::keyClick(w.cb_Banco, Qt::Key_Down);
+        QVERIFY(w.cb_Banco->keyValue().toLongLong() != 237);
+        QCOMPARE(
+            w.grd_Regras->rowCount(),
+            int(importcore::historyRules(*f.database, w.cb_Banco->keyValue().toLongLong()).size()));
+        QTest::keyClick(w.cb_Banco, Qt::Key_Up);
+        QCOMPARE(w.cb_Banco->keyValue().toLongLong(), 237);
         QCOMPARE(w.grd_Regras->rowCount(), before);
 
         // A new prefix rule, typed.
