@@ -50,6 +50,12 @@ void setRow(QTableWidget& grid, int row, const QStringList& cells) {
         grid.setItem(row, c, new QTableWidgetItem(cells.at(c)));
 }
 
+// Bank texts are long: every column as wide as what it shows.
+void fit(QTableWidget& grid) {
+    grid.resizeColumnsToContents();
+    grid.resizeRowsToContents();
+}
+
 QString codeText(const QVariant& code) {
     return code.isNull() ? QString() : code.toString();
 }
@@ -82,7 +88,7 @@ TF_RegrasHistorico::TF_RegrasHistorico(QWidget* parent) : TF_Single_Form5(parent
     setObjectName(QStringLiteral("F_RegrasHistorico"));
     setWindowTitle(QStringLiteral("Regras de Histórico do Extrato"));
     buildControls();
-    resize(860, 600);
+    resize(900, 680);
 }
 
 db::Database& TF_RegrasHistorico::dataBase() const {
@@ -220,6 +226,7 @@ void TF_RegrasHistorico::carrega() {
                 codeText(r.debito), r.descricaoDebito,
                 r.ativa ? QStringLiteral("Sim") : QStringLiteral("Não")});
     }
+    fit(*grd_Regras);
     grd_Regras->setCurrentCell(-1, -1);
     mostraRegra(-1);
 }
@@ -347,6 +354,7 @@ void TF_RegrasHistorico::B_TestarClick() {
                 : c.codigoHistorico.isNull() ? QStringLiteral("não configurado para %1").arg(c.tipo)
                                              : c.codigoHistorico.toString()});
     }
+    fit(*grd_Teste);
 }
 
 void mostraRegras(const QVariant& banco) {
