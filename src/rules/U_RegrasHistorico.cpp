@@ -7,7 +7,6 @@
 #include "framework/windows/OwnTransaction.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
-#include "host/Library.h"
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
 #include "import/core/RuleTrial.h"
@@ -360,20 +359,9 @@ void TF_RegrasHistorico::B_TestarClick() {
 void mostraRegras(const QVariant& banco) {
     bool ok = false;
     const qint64 code = banco.toString().trimmed().toLongLong(&ok);
-    const QVariant chosen = ok ? QVariant(code) : QVariant();
-    auto* window = qobject_cast<TF_RegrasHistorico*>(host::regrasWindow());
-    if (window == nullptr) {
-        host::showRegras(false, [chosen] {
-            auto* created = new TF_RegrasHistorico;
-            created->setBanco(chosen);
-            return created;
-        });
-        return;
-    }
-    window->setBanco(chosen);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    TF_RegrasHistorico window;
+    window.setBanco(ok ? QVariant(code) : QVariant());
+    host::services().modal().exec(window);
 }
 
 void TF_RegrasHistorico::pesquisaHistorico(QLineEdit& edit) {

@@ -79,8 +79,9 @@ private:
     int m_atual = -1; // the rule in the editor; -1 for a new one
 };
 
-// Shows the rules window of the library with the rules of `banco` (a bank
-// code as text or number; none when empty), opening it when it is not open.
+// Runs the rules window modally on the rules of `banco` (a bank code as
+// text or number; none when empty): the statement list that opens it may
+// itself be modal, and would shut out a modeless window.
 void mostraRegras(const QVariant& banco);
 
 } // namespace rules
