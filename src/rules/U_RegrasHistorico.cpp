@@ -267,7 +267,7 @@ void TF_RegrasHistorico::B_NovoClick() {
     edt_Texto->setFocus();
 }
 
-std::optional<HistoryRule> TF_RegrasHistorico::regraDigitada() {
+HistoryRule TF_RegrasHistorico::regraDigitada() const {
     HistoryRule rule;
     rule.banco = banco();
     rule.texto = edt_Texto->text().trimmed();
@@ -284,12 +284,12 @@ void TF_RegrasHistorico::B_GravaClick() {
         return;
     const int was = m_atual;
     try {
-        const std::optional<HistoryRule> typed = regraDigitada();
+        const HistoryRule typed = regraDigitada();
         framework::runInTransaction(dataBase(), [&] {
             if (was < 0)
-                importcore::addHistoryRule(dataBase(), *typed);
+                importcore::addHistoryRule(dataBase(), typed);
             else
-                importcore::changeHistoryRule(dataBase(), m_regras.at(was), *typed);
+                importcore::changeHistoryRule(dataBase(), m_regras.at(was), typed);
         });
     } catch (const importcore::RuleRefused& refused) {
         // The typing stays for the clerk to mend.

@@ -5,7 +5,6 @@
 #include "import/core/HistoryRules.h"
 
 #include <QList>
-#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -71,7 +70,7 @@ private:
     void B_TestarClick();
     void pesquisaHistorico(QLineEdit& edit);
     void descreve(QLineEdit& edit, QLabel& label);
-    std::optional<importcore::HistoryRule> regraDigitada();
+    importcore::HistoryRule regraDigitada() const; // RuleRefused for a code no number
 
     db::Database& dataBase() const; // Data_Base, as the bank list
     framework::Direitos m_direitos;
