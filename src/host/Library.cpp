@@ -20,6 +20,7 @@ struct Owned {
     QList<QPointer<QWidget>> windows;
     QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
     QPointer<QWidget> extrato;     // F_ExtratoBancario
+    QPointer<QWidget> regras;      // F_RegrasHistorico
     bool loaded = false;
 };
 
@@ -115,6 +116,14 @@ void showExtrato(bool modal, const WindowFactory& factory) {
 
 QWidget* extratoWindow() {
     return owned().extrato;
+}
+
+void showRegras(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().regras);
+}
+
+QWidget* regrasWindow() {
+    return owned().regras;
 }
 
 QWidget* conciliacaoWindow() {

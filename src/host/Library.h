@@ -51,6 +51,10 @@ QWidget* conciliacaoWindow();
 void showExtrato(bool modal, const WindowFactory& factory);
 QWidget* extratoWindow();
 
+// Ex_F_RegrasHistorico: the history rules window, shown and owned alike.
+void showRegras(bool modal, const WindowFactory& factory);
+QWidget* regrasWindow();
+
 // Gives a top-level window to the library; it lives until unload().
 void adopt(QWidget* window);
 

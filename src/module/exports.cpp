@@ -1,5 +1,5 @@
 // The library's C interface for the host. Everything here forwards to
-// host::Library; only these four names leave the shared object.
+// host::Library; only these five names leave the shared object.
 
 #include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/lookup/LookupGlobals.h"
@@ -10,6 +10,7 @@
 #include "import/dialog/U_ExtratoBancarioImportar.h"
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
+#include "rules/U_RegrasHistorico.h"
 #include "statements/CorrigeDivergencia.h"
 #include "statements/U_ExtratoBancario.h"
 
@@ -84,6 +85,11 @@ ORVEX_EXPORT void Ex_F_ConciliacaoBancaria(void* /*ignored*/, unsigned char moda
 // The statement list window, shaped as the reconciliation window's entry.
 ORVEX_EXPORT void Ex_F_ExtratoBancario(void* /*ignored*/, unsigned char modal) {
     host::showExtrato(modal != 0, createExtrato);
+}
+
+// The history rules window, shaped as the other entries.
+ORVEX_EXPORT void Ex_F_RegrasHistorico(void* /*ignored*/, unsigned char modal) {
+    host::showRegras(modal != 0, [] { return new rules::TF_RegrasHistorico; });
 }
 
 ORVEX_EXPORT void LibExit() {

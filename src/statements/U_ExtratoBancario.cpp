@@ -15,6 +15,7 @@
 #include "host/U_Funcoes.h"
 #include "reconciliation/EntradaConta.h"
 #include "reconciliation/PainelConta.h"
+#include "rules/U_RegrasHistorico.h"
 #include "statements/ExtratoSql.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
@@ -142,6 +143,8 @@ void TF_ExtratoBancario::buildControls() {
     B_DesfazerConciliacao =
         Panel_ToolBar->addButton(QStringLiteral("B_DesfazerConciliacao"),
                                  QStringLiteral("&Desfazer Conciliação"), QString());
+    B_Regras = Panel_ToolBar->addButton(QStringLiteral("B_Regras"), QStringLiteral("&Regras"),
+                                        QStringLiteral("Regras de Histórico do Extrato"));
     B_DesfazerConciliacao->setFixedWidth(
         std::max(129, B_DesfazerConciliacao->fontMetrics().horizontalAdvance(
                           QStringLiteral("Desfazer Conciliação")) +
@@ -274,6 +277,9 @@ void TF_ExtratoBancario::wireEvents() {
             host::guarded(this, [this](bool) { B_ImportarClick(); }));
     connect(B_DesfazerConciliacao, &QToolButton::clicked, this,
             host::guarded(this, [this](bool) { B_DesfazerConciliacaoClick(); }));
+    // The rules of the account's bank.
+    connect(B_Regras, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { rules::mostraRegras(L_Banco->text().trimmed()); }));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             host::guarded(this, [this](const QModelIndex&) { DBGrid1DblClick(); }));
     framework::bindTitleClick(*DBGrid1, [this](int column) { CliqueTitulo(*DBGrid1, column); });

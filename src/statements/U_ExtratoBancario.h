@@ -54,6 +54,7 @@ public:
     QFrame* ToolButton1 = nullptr;
     QToolButton* B_Importar = nullptr;
     QToolButton* B_DesfazerConciliacao = nullptr;
+    QToolButton* B_Regras = nullptr;
     framework::DBGrid* DBGrid1 = nullptr;
 
     db::Query* Q_Empresa = nullptr;

@@ -736,8 +736,6 @@ void tst_OrvexConciliacao::historyRules() {
                  qPrintable(row.toObject().value(QStringLiteral("solucao")).toString()));
 }
 
-QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
-#include "tst_orvexconciliacao.moc"
 
 void tst_OrvexConciliacao::groupsProposedThenAcceptedUnattended() {
     // A day of account 12345 before reconciliation started, so no earlier
@@ -805,3 +803,6 @@ void tst_OrvexConciliacao::groupsProposedThenAcceptedUnattended() {
                                   " and situacao = 'C'")),
              4);
 }
+
+QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
+#include "tst_orvexconciliacao.moc"

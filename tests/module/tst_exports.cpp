@@ -29,7 +29,8 @@ void tst_Exports::onlyTheEntryPointsAreExported() {
     }
     const QSet<QString> expected{QStringLiteral("DBSync"),
                                  QStringLiteral("Ex_F_ConciliacaoBancaria"),
-                                 QStringLiteral("Ex_F_ExtratoBancario"), QStringLiteral("LibExit")};
+                                 QStringLiteral("Ex_F_ExtratoBancario"),
+                                 QStringLiteral("Ex_F_RegrasHistorico"), QStringLiteral("LibExit")};
     QCOMPARE(symbols, expected);
 }
 
@@ -39,8 +40,8 @@ void tst_Exports::onlyTheEntryPointsAreExported() {
 void tst_Exports::loadsAndUnloadsWithoutDatabase() {
     void* library = dlopen(ORVEX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     QVERIFY2(library != nullptr, dlerror());
-    for (const char* name :
-         {"DBSync", "Ex_F_ConciliacaoBancaria", "Ex_F_ExtratoBancario", "LibExit"})
+    for (const char* name : {"DBSync", "Ex_F_ConciliacaoBancaria", "Ex_F_ExtratoBancario",
+                             "Ex_F_RegrasHistorico", "LibExit"})
         QVERIFY2(dlsym(library, name) != nullptr, name);
     auto libExit = reinterpret_cast<void (*)()>(dlsym(library, "LibExit"));
     libExit();

@@ -2,13 +2,16 @@
 
 #include "db/Database.h"
 #include "framework/controls/KeyLookupComboBox.h"
+#include "import/core/HistoryRules.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
+#include "rules/U_RegrasHistorico.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
 #include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyle>
+#include <QTableWidget>
 #include <QToolButton>
 
 using statements::TF_ExtratoBancario;
@@ -510,6 +513,29 @@ private Q_SLOTS:
         QVERIFY(!f.dataBase->inTransaction());
         QCOMPARE(cell(f.rowOf(5), "DESCRICAO_SITUACAO").toString(), QStringLiteral("Conciliado"));
         QCOMPARE(f.situacao(1, 5), QStringLiteral("C"));
+    }
+
+    // "Regras" opens the rules of the account's bank, modally: the list may
+    // itself be modal.
+    void rulesOfTheAccountsBank() {
+        TF_ExtratoBancario& w = f.open();
+        f.typeAccount(QStringLiteral("12345"));
+        const QString bank = w.L_Banco->text();
+        QVERIFY(bank != QLatin1String("-"));
+        QString shown;
+        int rows = -1;
+        f.fakes->modal.onExec = [&](QWidget& window) {
+            auto& rules = dynamic_cast<rules::TF_RegrasHistorico&>(window);
+            shown = rules.cb_Banco->keyValue().toString();
+            rules.show();
+            rows = rules.grd_Regras->rowCount();
+            rules.hide();
+            return 0;
+        };
+        QTest::mouseClick(w.B_Regras, Qt::LeftButton);
+        QCOMPARE(shown, bank);
+        QCOMPARE(rows, int(importcore::historyRules(*f.dataBase, bank.toLongLong()).size()));
+        QVERIFY(rows > 0);
     }
 };
 

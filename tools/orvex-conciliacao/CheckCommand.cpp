@@ -2,12 +2,12 @@
 // database.
 #include "CliError.h"
 #include "Commands.h"
-#include "LayoutGuess.h"
 #include "Options.h"
 #include "Output.h"
 #include "ReadErrors.h"
 #include "StatementReading.h"
 #include "Text.h"
+#include "import/core/LayoutGuess.h"
 
 #include "import/core/StatementSource.h"
 
@@ -26,7 +26,7 @@ QJsonObject summary(const ReadStatement& read) {
             last = line.date;
     }
     return {{QStringLiteral("lido"), true},
-            {QStringLiteral("layout"), layoutName(file.layout)},
+            {QStringLiteral("layout"), importcore::layoutName(file.layout)},
             {QStringLiteral("contas"), QJsonArray::fromStringList(read.accounts)},
             {QStringLiteral("extratos"), read.statements},
             {QStringLiteral("de"), jsonDay(first)},

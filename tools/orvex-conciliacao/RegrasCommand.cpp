@@ -10,6 +10,7 @@
 #include "Text.h"
 
 #include "import/core/HistoryRules.h"
+#include "import/core/RuleTrial.h"
 #include "import/core/StatementSource.h"
 
 namespace orvexcli {
@@ -79,18 +80,10 @@ int test(db::Database& database, const Options& options, Output& output) {
         try {
             const ReadStatement read =
                 readStatement(importcore::readStatementFile(path), options.layout);
-            QList<importcore::RuleQuestion> questions;
-            for (const importcore::StatementLine& line : read.file.lines) {
-                // OFX lines carry their direction in the amount's sign.
-                QString tipo = line.type;
-                if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
-                    tipo = line.amountCents < 0 ? QStringLiteral("D") : QStringLiteral("C");
-                questions.append({tipo, line.history.trimmed()});
-            }
             QJsonArray texts;
             output.line(path + QLatin1Char(':'));
             for (const importcore::RuleChoice& choice :
-                 importcore::ruleChoices(database, options.banco, questions)) {
+                 importcore::fileRuleChoices(database, options.banco, read.file)) {
                 QJsonObject row{{QStringLiteral("historico"), choice.historico},
                                 {QStringLiteral("tipo"), choice.tipo}};
                 QString taken = tr("sem regra");

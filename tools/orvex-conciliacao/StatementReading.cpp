@@ -1,28 +1,16 @@
 #include "StatementReading.h"
 
-#include "LayoutGuess.h"
 #include "Text.h"
 
-#include "import/core/FebrabanReader.h"
+#include "import/core/LayoutGuess.h"
 #include "import/core/OfxReader.h"
-#include "import/core/TextLines.h"
-#include "import/core/TxtReader.h"
+#include "import/core/RuleTrial.h"
 
 #include <cstdlib>
 
 namespace orvexcli {
 
 namespace {
-
-// The bank of a FEBRABAN file: columns 1 to 3 of its first line, as the
-// statement list would show the code ("237", "1").
-importcore::FebrabanProfile profileOfFile(const QByteArray& bytes) {
-    const importcore::TextLines lines(bytes);
-    const QString code = lines.line(0).left(3).toString();
-    bool ok = false;
-    const int bank = code.toInt(&ok);
-    return importcore::febrabanProfileFor(ok ? QString::number(bank) : code);
-}
 
 QString withDigit(qint64 number, const QString& digit, int width) {
     const QString text = QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
@@ -76,7 +64,7 @@ LineSums lineSums(const importcore::StatementFile& file) {
 importcore::Layout layoutOf(const QByteArray& bytes, std::optional<importcore::Layout> layout) {
     if (layout)
         return *layout;
-    if (const std::optional<importcore::Layout> guessed = guessLayout(bytes))
+    if (const std::optional<importcore::Layout> guessed = importcore::guessLayout(bytes))
         return *guessed;
     throw importcore::ReadError(
         0, 0,
@@ -85,17 +73,11 @@ importcore::Layout layoutOf(const QByteArray& bytes, std::optional<importcore::L
 }
 
 ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::Layout> layout) {
-    ReadStatement read;
-    switch (layoutOf(bytes, layout)) {
-    case importcore::Layout::Ofx:
+    const importcore::Layout known = layoutOf(bytes, layout);
+    if (known == importcore::Layout::Ofx)
         return readOfx(bytes);
-    case importcore::Layout::Febraban:
-        read.file = importcore::readFebraban(bytes, {profileOfFile(bytes), {}});
-        break;
-    case importcore::Layout::Txt:
-        read.file = importcore::readTxt(bytes, {});
-        break;
-    }
+    ReadStatement read;
+    read.file = importcore::readStatementLines(bytes, known);
     read.accounts = fixedWidthAccounts(read.file);
     return read;
 }

@@ -36,6 +36,9 @@ MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
     QAction* conciliacao = financeiro->addAction(QStringLiteral("Conciliação Bancária"), this,
                                                  open(&Module::showConciliacao, module));
     conciliacao->setObjectName(QStringLiteral("ConciliacaoBancaria1"));
+    QAction* regras = financeiro->addAction(QStringLiteral("Regras de Histórico do Extrato"), this,
+                                            open(&Module::showRegras, module));
+    regras->setObjectName(QStringLiteral("RegrasHistoricoExtrato1"));
     auto* hint = new QLabel(
         QStringLiteral("Orvex — use o menu Financeiro para abrir as janelas do módulo."), this);
     hint->setAlignment(Qt::AlignCenter);

@@ -42,6 +42,7 @@ Module::Module(const QString& path) {
     m_dbSync = reinterpret_cast<DBSyncFn>(resolve("DBSync"));
     m_show = reinterpret_cast<ShowFn>(resolve("Ex_F_ConciliacaoBancaria"));
     m_showExtrato = reinterpret_cast<ShowFn>(resolve("Ex_F_ExtratoBancario"));
+    m_showRegras = reinterpret_cast<ShowFn>(resolve("Ex_F_RegrasHistorico"));
     m_libExit = reinterpret_cast<LibExitFn>(resolve("LibExit"));
 }
 
@@ -61,6 +62,10 @@ void Module::showConciliacao(bool modal) {
 
 void Module::showExtrato(bool modal) {
     m_showExtrato(nullptr, modal ? 1 : 0);
+}
+
+void Module::showRegras(bool modal) {
+    m_showRegras(nullptr, modal ? 1 : 0);
 }
 
 void Module::libExit() {

@@ -4,7 +4,7 @@
 
 namespace orvexhost {
 
-// The loaded module and its four entry points. Loading resolves every
+// The loaded module and its five entry points. Loading resolves every
 // entry point before anything else happens; destruction calls LibExit (once)
 // and unloads the library.
 class Module {
@@ -18,6 +18,7 @@ public:
     void dbSync(const QByteArray& connectionName);
     void showConciliacao(bool modal);
     void showExtrato(bool modal);
+    void showRegras(bool modal);
     void libExit();
 
 private:
@@ -29,6 +30,7 @@ private:
     DBSyncFn m_dbSync = nullptr;
     ShowFn m_show = nullptr;
     ShowFn m_showExtrato = nullptr;
+    ShowFn m_showRegras = nullptr;
     LibExitFn m_libExit = nullptr;
     bool m_exited = false;
 };

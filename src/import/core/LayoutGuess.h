@@ -6,15 +6,15 @@
 
 #include <optional>
 
-namespace orvexcli {
+namespace importcore {
 
 // The layout a statement file is written in, from its content: an OFX
 // header or <OFX> tag; otherwise the length most of its lines have, 240
 // columns for FEBRABAN and 200 for the module's TXT layout. Nothing when
-// neither fits. Throws importcore::ReadError for bytes that are no text.
-std::optional<importcore::Layout> guessLayout(const QByteArray& bytes);
+// neither fits. Throws ReadError for bytes that are no text.
+std::optional<Layout> guessLayout(const QByteArray& bytes);
 
 // "febraban", "txt" or "ofx".
-QString layoutName(importcore::Layout layout);
+QString layoutName(Layout layout);
 
-} // namespace orvexcli
+} // namespace importcore

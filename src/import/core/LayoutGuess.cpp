@@ -1,10 +1,10 @@
-#include "LayoutGuess.h"
+#include "import/core/LayoutGuess.h"
 
 #include "import/core/TextLines.h"
 
 #include <QHash>
 
-namespace orvexcli {
+namespace importcore {
 
 namespace {
 
@@ -17,10 +17,10 @@ bool looksLikeOfx(const QByteArray& bytes) {
 
 } // namespace
 
-std::optional<importcore::Layout> guessLayout(const QByteArray& bytes) {
+std::optional<Layout> guessLayout(const QByteArray& bytes) {
     if (looksLikeOfx(bytes))
-        return importcore::Layout::Ofx;
-    const importcore::TextLines lines(bytes);
+        return Layout::Ofx;
+    const TextLines lines(bytes);
     // A damaged line or two must not change the guess: the length most
     // lines share decides.
     QHash<int, int> lengths;
@@ -37,22 +37,22 @@ std::optional<importcore::Layout> guessLayout(const QByteArray& bytes) {
         }
     }
     if (common == 240)
-        return importcore::Layout::Febraban;
+        return Layout::Febraban;
     if (common == 200)
-        return importcore::Layout::Txt;
+        return Layout::Txt;
     return std::nullopt;
 }
 
-QString layoutName(importcore::Layout layout) {
+QString layoutName(Layout layout) {
     switch (layout) {
-    case importcore::Layout::Febraban:
+    case Layout::Febraban:
         return QStringLiteral("febraban");
-    case importcore::Layout::Txt:
+    case Layout::Txt:
         return QStringLiteral("txt");
-    case importcore::Layout::Ofx:
+    case Layout::Ofx:
         break;
     }
     return QStringLiteral("ofx");
 }
 
-} // namespace orvexcli
+} // namespace importcore
