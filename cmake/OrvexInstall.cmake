@@ -1,8 +1,12 @@
 # Where the installed files go: Debian's layout, the library in the
 # multiarch folder. Programs find their files relative to their own, so the
 # prefix (/usr in the package, a scratch folder in the tests) is free.
-if(CMAKE_LIBRARY_ARCHITECTURE AND NOT DEFINED CACHE{CMAKE_INSTALL_LIBDIR})
-    set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries")
+# A build folder configured before this rule holds GNUInstallDirs' plain
+# "lib": it moves to the multiarch folder too.
+if(CMAKE_LIBRARY_ARCHITECTURE AND (NOT DEFINED CACHE{CMAKE_INSTALL_LIBDIR}
+                                   OR CMAKE_INSTALL_LIBDIR STREQUAL "lib"))
+    set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE}
+        CACHE PATH "Object code libraries" FORCE)
 endif()
 include(GNUInstallDirs)
 

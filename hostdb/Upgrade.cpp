@@ -12,13 +12,15 @@ namespace hostdb {
 
 namespace {
 
-// The steps in order; a database records the last it took.
+// The steps in order; a database records the last it took. A step one
+// backend does not need names no script there.
 struct Step {
     const char* sqlite;
     const char* postgres;
 };
 constexpr Step steps[] = {
     {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
+    {nullptr, ":/hostdb/postgres/session.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 
@@ -61,7 +63,8 @@ void detail::upgradeSteps(QSqlDatabase& db) {
                             " (versao integer not null)"));
     const int from = version(db);
     for (int step = from; step < lastVersion; ++step)
-        runScript(db, isSQLite(db) ? steps[step].sqlite : steps[step].postgres);
+        if (const char* script = isSQLite(db) ? steps[step].sqlite : steps[step].postgres)
+            runScript(db, script);
     if (from < lastVersion) {
         exec(db, QStringLiteral("delete from orvex_fin.versao_conciliacao"));
         exec(db, QStringLiteral("insert into orvex_fin.versao_conciliacao (versao) values (%1)")

@@ -53,8 +53,9 @@ QSqlDatabase openPostgres(const ConnectionSpec& spec, const QString& connectionN
     run(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
     const bool ours = hasSchema(db);
     if (ours) {
-        run(db, QStringLiteral("select limpa_sessao()"));
+        // An older database gets today's cleaning before it runs.
         upgradeOrDiscard(db, connectionName);
+        run(db, QStringLiteral("select limpa_sessao()"));
     } else if (mode == OpenMode::RequireSchema)
         discard(db, connectionName, noSchemaMessage(shown));
     return db;

@@ -430,7 +430,7 @@ void TF_ExtratoBancario::B_NovoClick() {
     }
     if (!Edit_Conta->text().isEmpty())
         F_ExtratoBancarioDetalhe->NovoRegistro(*MainTable);
-    B_LocalizaClick();
+    listaMantendoExtrato();
 }
 
 void TF_ExtratoBancario::B_AlteraClick() {
@@ -440,7 +440,20 @@ void TF_ExtratoBancario::B_AlteraClick() {
         F_ExtratoBancarioDetalhe->ConsultaRegistro(*MainTable);
     else
         F_ExtratoBancarioDetalhe->AlteraRegistro(*MainTable);
+    listaMantendoExtrato();
+}
+
+// The list is searched again after the editor, and the statement the
+// clerk just wrote or looked at stays the current row, so that the next
+// button acts on the statement he sees selected.
+void TF_ExtratoBancario::listaMantendoExtrato() {
+    const QVariant extrato =
+        MainTable->isActive() && !MainTable->isEmpty()
+            ? MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).value()
+            : QVariant();
     B_LocalizaClick();
+    if (!extrato.isNull() && MainTable->isActive())
+        MainTable->locate(QStringLiteral("ID_EXTRATO_BANCARIO"), extrato);
 }
 
 void TF_ExtratoBancario::DBGrid1DblClick() {

@@ -108,6 +108,7 @@ private:
     void MainTableAfterScroll();
     // The account's statements of the period; nothing without an account.
     void listaExtratos();
+    void listaMantendoExtrato();
     void semConta();
     void contaResolvida();
     QString situacaoAtual() const;

@@ -736,7 +736,6 @@ void tst_OrvexConciliacao::historyRules() {
                  qPrintable(row.toObject().value(QStringLiteral("solucao")).toString()));
 }
 
-
 void tst_OrvexConciliacao::groupsProposedThenAcceptedUnattended() {
     // A day of account 12345 before reconciliation started, so no earlier
     // statement waits: a card settlement (one bank credit = three receipts)

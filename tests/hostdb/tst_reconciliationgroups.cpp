@@ -178,10 +178,10 @@ void TestReconciliationGroups::upgradeGivesAnOlderDatabaseTheTable() {
     QCOMPARE(
         value(db(), QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item")).toInt(),
         3);
-    // Current: nothing happens a second time.
+    // Current (the last step taken): nothing happens a second time.
     hostdb::upgrade(database);
     QCOMPARE(value(db(), QStringLiteral("select versao from orvex_fin.versao_conciliacao")).toInt(),
-             1);
+             2);
     acceptDay();
     QCOMPARE(reconcile(db(), 0), QString());
     QCOMPARE(situacao(db(), 1), QStringLiteral("C"));

@@ -12,6 +12,7 @@ private slots:
     void rowsBelongToTheirConnection_data();
     void rowsBelongToTheirConnection();
     void rowsOfAnEndedConnectionAreDropped();
+    void olderDatabaseClearsEndedConnectionsOnOpening();
 };
 
 void tst_SessionIsolation::rowsBelongToTheirConnection_data() {
@@ -111,6 +112,40 @@ void tst_SessionIsolation::rowsOfAnEndedConnectionAreDropped() {
         QCOMPARE(scalar(b, QStringLiteral("select count(*) from orvex.clausula_in")).toInt(), 0);
         QCOMPARE(scalar(a, QStringLiteral("select caracter from orvex.clausula_in")).toString(),
                  QStringLiteral("mine"));
+    });
+}
+
+// A database made before the cleaning covered ended connections: its
+// routine cleared only the opener's own pid. Opening it takes the upgrade
+// first, so the rows a killed client left are gone at once.
+void tst_SessionIsolation::olderDatabaseClearsEndedConnectionsOnOpening() {
+    TestHostDatabase host;
+    if (!host.isPostgres())
+        QSKIP("SQLite has no sessions");
+    ORVEX_CREATE_HOST_DB(host);
+    QSqlDatabase a = host.database();
+    SQL_TRY({
+        QSqlQuery old(a);
+        QVERIFY2(old.exec(QStringLiteral("create or replace function public.limpa_sessao()"
+                                         " returns void language sql as 'delete from"
+                                         " orvex.clausula_in_sessao where sessao ="
+                                         " pg_backend_pid()'")),
+                 qPrintable(old.lastError().text()));
+        run(a, QStringLiteral("update orvex_fin.versao_conciliacao set versao = 1"));
+        const int dead =
+            scalar(a, QStringLiteral("select max(pid) + 100000 from pg_stat_activity")).toInt();
+        run(a,
+            QStringLiteral("insert into orvex_fin.temp_extrato_bancario_sessao (sessao, banco)"
+                           " values (?, 1)"),
+            {dead});
+        QSqlDatabase b = host.openSession(QStringLiteral("clerk_b"));
+        QCOMPARE(scalar(b, QStringLiteral("select count(*) from"
+                                          " orvex_fin.temp_extrato_bancario_sessao"))
+                     .toInt(),
+                 0);
+        QCOMPARE(scalar(b, QStringLiteral("select max(versao) from orvex_fin.versao_conciliacao"))
+                     .toInt(),
+                 2);
     });
 }
 

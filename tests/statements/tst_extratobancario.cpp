@@ -421,7 +421,35 @@ private Q_SLOTS:
         QCOMPARE(seen[QStringLiteral("DATA_MOVIMENTO")].toDate(), f.today().addDays(-1));
         QCOMPARE(f.situacao(1, 2), QStringLiteral("A"));
         QVERIFY(f.rowOf(2) >= 0);
+        QCOMPARE(w.MainTable->recNo() - 1, f.rowOf(2));
         QVERIFY(!f.dataBase->inTransaction());
+    }
+
+    // After the editor the list is searched again and the statement the
+    // clerk opened is still the one selected, whichever row it was.
+    void editedStatementStaysCurrent_data() {
+        QTest::addColumn<int>("daysAgo");
+        QTest::newRow("reconciled, details") << 5;
+        QTest::newRow("open, altered") << 1;
+        QTest::newRow("divergent, altered") << 70;
+    }
+    void editedStatementStaysCurrent() {
+        QFETCH(int, daysAgo);
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        f.clickRow(f.rowOf(daysAgo));
+        QDate opened;
+        f.fakes->modal.onExec = [&](QWidget& window) {
+            auto& editor = static_cast<statements::TF_ExtratoBancarioDetalhe&>(window);
+            opened = editor.MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asDate();
+            return 1;
+        };
+        w.B_Altera->click();
+        QCOMPARE(opened, f.today().addDays(-daysAgo));
+        QCOMPARE(w.MainTable->recNo() - 1, f.rowOf(daysAgo));
+        QCOMPARE(w.DBGrid1->currentIndex().row(), f.rowOf(daysAgo));
+        QCOMPARE(w.MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asDate(),
+                 f.today().addDays(-daysAgo));
     }
 
     void deleteStatement() {
