@@ -31,6 +31,22 @@ private slots:
 
 namespace {
 
+// A line of account 98765-4 at agency 456-7 of bank 237, on 10/03/2025.
+StatementLine lineOf(const QString& type, const QString& history, const QString& document) {
+    StatementLine line;
+    line.bank = 237;
+    line.agency = 456;
+    line.agencyDigit = QStringLiteral("7");
+    line.account = 98765;
+    line.accountDigit = QStringLiteral("4");
+    line.date = QDate(2025, 3, 10);
+    line.amountCents = 1000;
+    line.type = type;
+    line.history = history;
+    line.document = document;
+    return line;
+}
+
 struct Fixture {
     TestHostDatabase host{TestHostDatabase::Content::Demo};
     std::unique_ptr<db::Database> database;
@@ -126,19 +142,8 @@ void tst_HistoryRules::choiceIsTheView() {
             QCOMPARE(c.tipo, tipo);
         }
 
-        StatementLine line;
-        line.bank = 237;
-        line.agency = 456;
-        line.agencyDigit = QStringLiteral("7");
-        line.account = 98765;
-        line.accountDigit = QStringLiteral("4");
-        line.date = QDate(2025, 3, 10);
-        line.amountCents = 1000;
-        line.type = tipo;
-        line.history = historico;
-        line.document = QStringLiteral("1");
         StatementFile file;
-        file.lines = {line};
+        file.lines = {lineOf(tipo, historico, QStringLiteral("1"))};
         f.database->startTransaction();
         Staging staging(*f.database);
         const StagingSql sql = stagingSqlFor(FebrabanProfile::Bank237);
@@ -250,18 +255,7 @@ void tst_HistoryRules::offerAndImpact() {
     ORVEX_TRY({
         StatementFile file;
         const auto add = [&file](const QString& type, const QString& history) {
-            StatementLine line;
-            line.bank = 237;
-            line.agency = 456;
-            line.agencyDigit = QStringLiteral("7");
-            line.account = 98765;
-            line.accountDigit = QStringLiteral("4");
-            line.date = QDate(2025, 3, 10);
-            line.amountCents = 1000;
-            line.type = type;
-            line.history = history;
-            line.document = QString::number(file.lines.size() + 1);
-            file.lines.append(line);
+            file.lines.append(lineOf(type, history, QString::number(file.lines.size() + 1)));
         };
         add(QStringLiteral("C"), QStringLiteral("PIX RECEBIDO 12/03 FULANO"));
         add(QStringLiteral("C"), QStringLiteral("PIX RECEBIDO 12/03 FULANO"));
