@@ -4,14 +4,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
 namespace host {
 
 // The module's interface language: 1 Portuguese (the texts as written),
-// 2 Spanish, 3 English. Switching installs the module's translator for the
-// language (none for Portuguese); Qt then sends LanguageChange to every
+// 2 Spanish, 3 English. Switching installs every translation of the language
+// found under ":/i18n" (each folder compiles its own, named "<name>_es.qm" or
+// "<name>_en.qm"; none for Portuguese); Qt then sends LanguageChange to every
 // widget, and translated windows retranslate themselves.
 class LanguageDispatcher : public QObject {
     Q_OBJECT
@@ -32,7 +34,7 @@ Q_SIGNALS:
 
 private:
     int m_active = 1;
-    std::unique_ptr<QTranslator> m_translator;
+    std::vector<std::unique_ptr<QTranslator>> m_translators;
 };
 
 } // namespace host
