@@ -55,7 +55,10 @@ struct Movement {
 // deposit missing. Account 3 (company 1, bank 637, same number as 2):
 // divergent 3 days ago. Account 5 (company 2): reconciled 4 days ago, open
 // 2 days ago. Account 6 (company 3, without financial parameters): open
-// yesterday.
+// yesterday. Account 7 (company 1, bank 1): open 2 days ago with a card
+// settlement (one bank credit for three receipts of the books) and open
+// yesterday with a payment batch (one book debit paid as two bank lines),
+// each a group for the clerk to accept.
 const Statement statements[] = {
     {1, 5, "C", "M"},
     {1, 1, "A", "M"},
@@ -68,6 +71,8 @@ const Statement statements[] = {
     // Before reconciliation started: an imported day left divergent, so that
     // account 1 lists every status.
     {1, 70, "D", "A"},
+    {7, 2, "A", "M"},
+    {7, 1, "A", "M"},
 };
 
 const Movement movements[] = {
@@ -93,6 +98,39 @@ const Movement movements[] = {
     {5, 2, CHE, 106, "770001", 1250.00, false, true},
     {5, 0, CH, 103, "120003", 3000.00, false, false, std::nullopt, 15},
     {6, 1, CRE, 105, "TED900", 650.00, false, true},
+};
+
+// Account 7's days of groups, keyed after everything else.
+const Movement groupedMovements[] = {
+    {7, 30, CRE, 102, "ABERTURA", 3000.00, true, false},
+    {7, 2, DEB, 101, nullptr, 9.90, false, true},
+    {7, 2, CRE, 102, "CV1001", 415.20, false, false},
+    {7, 2, CRE, 102, "CV1002", 389.90, false, false},
+    {7, 2, CRE, 102, "CV1003", 429.40, false, false},
+    {7, 1, DEB, 101, nullptr, 9.90, false, true},
+    {7, 1, DEB, 104, "LOTE77", 2350.00, false, false},
+};
+
+// What the bank shows that no movement of the books matches one to one.
+struct BankEntry {
+    int conta;
+    int daysAgo;
+    const char* especie;
+    int historico;
+    const char* documento;
+    double valor;
+};
+
+const BankEntry bankEntries[] = {
+    // A fee the books lack, on account 3 and on account 1's old divergent
+    // day.
+    {3, 3, DEB, 101, nullptr, 8.90},
+    {1, 70, DEB, 101, nullptr, 4.50},
+    // Account 7: the card acquirer's net credit for CV1001 to CV1003, and
+    // the batch LOTE77 as the bank paid it, one line per supplier.
+    {7, 2, CRE, 102, "RV5521", 1234.50},
+    {7, 1, DEB, 104, "LOTE77-1", 1500.00},
+    {7, 1, DEB, 104, "LOTE77-2", 850.00},
 };
 
 // The books of the days of the clean files of samples/, which are dated
@@ -158,6 +196,8 @@ bool samplesFit(const QDate& today) {
     for (const Statement& e : statements)
         oldest = std::max(oldest, e.daysAgo);
     for (const Movement& m : movements)
+        oldest = std::max(oldest, m.daysAgo);
+    for (const Movement& m : groupedMovements)
         oldest = std::max(oldest, m.daysAgo);
     QDate last = sampleDay(1);
     for (const SampleMovement& m : sampleMovements)
@@ -258,6 +298,8 @@ void insertMasterData(QSqlDatabase& db, const QDate& today) {
         {5, 1, 2, QStringLiteral("22222"), QStringLiteral("3"), QStringLiteral("BB Indústria"), s});
     conta.add({6, 2, 3, QStringLiteral("33333"), QStringLiteral("9"),
                QStringLiteral("Bradesco Participações"), s});
+    conta.add({7, 1, 1, QStringLiteral("24680"), QStringLiteral("2"),
+               QStringLiteral("BB Cartões e Lotes"), s});
 
     Rows especie(db, QStringLiteral("insert into orvex_fin.especie_movimento"
                                     " (codigo_especie_movimento, descricao, tipo, compensacao)"
@@ -396,7 +438,7 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
                            " from orvex_fin.extrato_bancario e"
                            " where e.sequencial_conta_corrente = ? and e.data_movimento = ?"));
     int key = 0;
-    for (const Movement& m : movements) {
+    const auto add = [&](const Movement& m) {
         const QDate day = today.addDays(-m.daysAgo);
         const QVariant due = m.dueInDays ? movimento.day(today.addDays(*m.dueInDays)) : QVariant();
         // Only movements no statement shows are stored reconciled.
@@ -407,17 +449,20 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
         if (m.inStatement)
             item.add({m.historico, text(m.documento), m.valorExtrato.value_or(m.valor),
                       text(m.especie), m.conta, item.day(day)});
-    }
+    };
+    for (const Movement& m : movements)
+        add(m);
     if (samplesFit(today)) {
         for (const SampleMovement& m : sampleMovements)
             movimento.add({++key, m.conta, text(m.especie), m.historico, text(m.documento),
                            QStringLiteral("A"), movimento.day(sampleDay(m.day)), QVariant(),
                            QVariant(), m.valor});
     }
-    // The bank shows a fee on account 3 that the books do not have, and one
-    // on account 1's old divergent day.
-    item.add({101, QVariant(), 8.90, text(DEB), 3, item.day(today.addDays(-3))});
-    item.add({101, QVariant(), 4.50, text(DEB), 1, item.day(today.addDays(-70))});
+    for (const BankEntry& b : bankEntries)
+        item.add({b.historico, text(b.documento), b.valor, text(b.especie), b.conta,
+                  item.day(today.addDays(-b.daysAgo))});
+    for (const Movement& m : groupedMovements)
+        add(m);
 
     Rows estorno(db, QStringLiteral("insert into orvex_fin.estorno_pagamento"
                                     " (id_movimento_estornado, data) values (?, ?)"));

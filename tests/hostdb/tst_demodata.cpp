@@ -48,8 +48,8 @@ void tst_DemoData::yesterdayHasOpenStatements() {
         QStringList seen;
         while (open.next())
             seen << open.value(0).toString() + open.value(1).toString();
-        QCOMPARE(seen,
-                 (QStringList{QStringLiteral("1A"), QStringLiteral("2A"), QStringLiteral("6A")}));
+        QCOMPARE(seen, (QStringList{QStringLiteral("1A"), QStringLiteral("2A"),
+                                    QStringLiteral("6A"), QStringLiteral("7A")}));
         // Every earlier statement of accounts 1 and 2 since reconciliation
         // started is reconciled, so yesterday may be reconciled at once.
         QCOMPARE(scalar(db(),
