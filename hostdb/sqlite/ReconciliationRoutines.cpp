@@ -169,6 +169,36 @@ QVector<MatchLine> movementsOf(sqlite3* db, qint64 account, const QDate& day) {
     return lines;
 }
 
+// The movements of an accepted group of the statement dated on the earlier
+// days the company lets groups reach. They stay out of the rounds and wait
+// as clearing ones do: left unpaired, they are divergences of their own day.
+QVector<MatchLine> earlierMembersOf(sqlite3* db, qint64 statement, qint64 account,
+                                    const QDate& day) {
+    Statement rows(db, "select m.sequencial_movimento_bancario, e.tipo,"
+                       " cast(round(m.valor * 100) as integer), m.documento,"
+                       " m.codigo_historico, 1"
+                       " from orvex_fin.movimento_bancario m"
+                       " join orvex_fin.especie_movimento e"
+                       " on e.codigo_especie_movimento = m.codigo_especie_movimento"
+                       " join orvex_fin.conta_corrente c"
+                       " on c.sequencial_conta_corrente = m.sequencial_conta_corrente"
+                       " join orvex_fin.parametro_conciliacao p"
+                       " on p.codigo_empresa = c.codigo_empresa"
+                       " where m.sequencial_conta_corrente = ?1 and m.situacao <> 'C'"
+                       " and e.compensacao = 0 and substr(m.data, 1, 10) < ?2"
+                       " and substr(m.data, 1, 10) >= date(?2, '-' || p.dias_agrupamento || ' day')"
+                       " and m.sequencial_movimento_bancario in"
+                       " (select sequencial_movimento_bancario"
+                       " from orvex_fin.agrupamento_conciliacao where id_extrato_bancario = ?3)"
+                       " order by m.data, m.sequencial_movimento_bancario");
+    rows.bind(1, account).bind(2, iso(day)).bind(3, statement);
+    QVector<MatchLine> lines;
+    while (rows.next())
+        lines.append(lineOf(rows));
+    check(rows);
+    return lines;
+}
+
 QString json(const QJsonArray& array) {
     return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
@@ -326,8 +356,12 @@ void geraConciliacao(sqlite3_context* context, int, sqlite3_value** argv) {
         const qint64 statement = header.integer(0);
 
         const QVector<MatchLine> entries = entriesOf(db, statement);
-        const QVector<MatchLine> movements = movementsOf(db, account, day);
+        QVector<MatchLine> movements = movementsOf(db, account, day);
         MatchResult match = matchLines(entries, movements);
+        for (const MatchLine& earlier : earlierMembersOf(db, statement, account, day)) {
+            movements.append(earlier);
+            match.movementPartner.append(-1);
+        }
         applyGroups(db, statement, entries, movements, match);
         const QJsonArray divergences = divergencesOf(entries, movements, match);
         writeLog(db, state->sessao, divergences);

@@ -1,6 +1,7 @@
 #include "reconciliation/PainelAgrupamentos.h"
 
 #include "host/Guard.h"
+#include "host/Services.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -124,7 +125,11 @@ void PainelAgrupamentos::aceitaSelecionado() {
     const Agrupamento& proposta =
         m_dia.propostas[selecionados.first()->data(Item, papelProposta).toInt()];
     const int alternativa = selecionados.first()->data(Item, papelAlternativa).toInt();
-    aceitaAgrupamento(*m_database, m_dia.extrato, proposta, proposta.alternativas[alternativa]);
+    const QString recusa =
+        aceitaAgrupamento(*m_database, m_dia.extrato, proposta, proposta.alternativas[alternativa]);
+    // Refused, the day runs again all the same: the list shows what is left.
+    if (!recusa.isEmpty())
+        host::services().messages().warning(recusa);
     emit aceitos();
 }
 

@@ -2,8 +2,10 @@
 
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/RowLock.h"
 #include "hostdb/sqlite/ReconciliationMatch.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QSet>
@@ -38,6 +40,23 @@ const QStringList movimentosSql{
     QStringLiteral("where m.sequencial_conta_corrente = :conta and m.situacao <> 'C'"),
     QStringLiteral("and trunc(m.data) <= :dia and (e.compensacao = 1 or trunc(m.data) = :dia)"),
     QStringLiteral("order by m.data, m.sequencial_movimento_bancario"),
+};
+// Movements of the earlier days the company lets groups reach: out of the
+// rounds, which pair the day's own.
+const QStringList anterioresSql{
+    QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
+    QStringLiteral("       m.codigo_historico historico, e.compensacao"),
+    QStringLiteral("from orvex_fin.movimento_bancario m"),
+    QStringLiteral("join orvex_fin.especie_movimento e"),
+    QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
+    QStringLiteral("where m.sequencial_conta_corrente = :conta and m.situacao <> 'C'"),
+    QStringLiteral("and e.compensacao = 0 and trunc(m.data) >= :de and trunc(m.data) < :dia"),
+    QStringLiteral("order by m.data, m.sequencial_movimento_bancario"),
+};
+const QStringList diasSql{
+    QStringLiteral("select p.dias_agrupamento from orvex_fin.parametro_conciliacao p"),
+    QStringLiteral("join orvex_fin.conta_corrente c on c.codigo_empresa = p.codigo_empresa"),
+    QStringLiteral("where c.sequencial_conta_corrente = :conta"),
 };
 const QStringList extratoSql{
     QStringLiteral("select id_extrato_bancario from orvex_fin.extrato_bancario"),
@@ -90,7 +109,52 @@ QList<ItemAgrupavel> livres(const QVector<MatchLine>& lines, const QVector<int>&
     return itens;
 }
 
+// Why the group may not be stored: its statement is gone or reconciled,
+// or one of its items is in a group accepted meanwhile. Holds the
+// statement's row until the transaction ends.
+QString recusaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
+                          const QList<qint64>& membros) {
+    if (!db::lockRow(database, QStringLiteral("orvex_fin.extrato_bancario"),
+                     QStringLiteral("id_extrato_bancario"), extrato))
+        return QCoreApplication::translate("reconciliation::Agrupamentos",
+                                           "O extrato deste agrupamento não existe mais.");
+    db::Query situacao;
+    prepara(situacao, database,
+            {QStringLiteral("select situacao from orvex_fin.extrato_bancario"),
+             QStringLiteral("where id_extrato_bancario = :extrato")});
+    situacao.setParam(QStringLiteral("extrato"), extrato);
+    situacao.open();
+    if (situacao.field(0).asString() == QLatin1String("C"))
+        return QCoreApplication::translate("reconciliation::Agrupamentos",
+                                           "O extrato deste agrupamento já está conciliado.");
+    db::Query aceitos;
+    prepara(aceitos, database, aceitosSql);
+    aceitos.setParam(QStringLiteral("extrato"), extrato);
+    aceitos.open();
+    QSet<qint64> itens;
+    QSet<qint64> movimentos;
+    (proposta.unicoNoExtrato ? itens : movimentos).insert(proposta.unico);
+    for (qint64 membro : membros)
+        (proposta.unicoNoExtrato ? movimentos : itens).insert(membro);
+    for (aceitos.first(); !aceitos.eof(); aceitos.next()) {
+        if ((!aceitos.field(0).isNull() && itens.contains(aceitos.field(0).asInteger())) ||
+            (!aceitos.field(1).isNull() && movimentos.contains(aceitos.field(1).asInteger())))
+            return QCoreApplication::translate(
+                "reconciliation::Agrupamentos",
+                "Um item deste agrupamento já está em outro agrupamento aceito.");
+    }
+    return {};
+}
+
 } // namespace
+
+int diasAgrupamento(db::Database& database, double conta) {
+    db::Query query;
+    prepara(query, database, diasSql);
+    query.setParam(QStringLiteral("conta"), conta);
+    query.open();
+    return query.isEmpty() ? 0 : int(query.field(0).asInteger());
+}
 
 AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, const QDate& dia) {
     AgrupamentosDoDia resultado;
@@ -132,22 +196,42 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
     const hostdb::sqlite::MatchResult match = hostdb::sqlite::matchLines(entries, movements);
     // The pair of a document and another value is a divergence of its own;
     // its items stay out of the groups.
+    QList<ItemAgrupavel> membros = livres(movements, match.movementPartner, movimentosAceitos);
+    if (const int dias = diasAgrupamento(database, conta); dias > 0) {
+        db::Query anteriores;
+        prepara(anteriores, database, anterioresSql);
+        anteriores.setParam(QStringLiteral("conta"), conta);
+        anteriores.setParam(QStringLiteral("de"), dia.addDays(-dias));
+        anteriores.setParam(QStringLiteral("dia"), dia);
+        anteriores.open();
+        const QVector<MatchLine> earlier = linhas(anteriores);
+        membros += livres(earlier, QVector<int>(earlier.size(), -1), movimentosAceitos);
+    }
     resultado.propostas =
-        GroupSearch().busca(livres(entries, match.entryPartner, itensAceitos),
-                            livres(movements, match.movementPartner, movimentosAceitos));
+        GroupSearch().busca(livres(entries, match.entryPartner, itensAceitos), membros);
     return resultado;
 }
 
-void aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
-                       const QList<qint64>& membros) {
+QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
+                          const QList<qint64>& membros) {
     const bool propria = !database.inTransaction();
     if (propria)
         database.startTransaction();
     try {
+        // Clerks accepting on one statement, and its run, take turns: each
+        // reads the groups and the status the one before left.
+        const QString recusa = recusaAgrupamento(database, extrato, proposta, membros);
+        if (!recusa.isEmpty()) {
+            if (propria)
+                database.rollback();
+            return recusa;
+        }
         db::Query chave;
         prepara(chave, database,
                 {QStringLiteral("select coalesce(max(id_agrupamento), 0) + 1"),
-                 QStringLiteral("from orvex_fin.agrupamento_conciliacao")});
+                 QStringLiteral("from orvex_fin.agrupamento_conciliacao"),
+                 QStringLiteral("where id_extrato_bancario = :extrato")});
+        chave.setParam(QStringLiteral("extrato"), extrato);
         chave.open();
         const qint64 grupo = chave.field(0).asInteger();
         db::Query item;
@@ -180,6 +264,7 @@ void aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento
             grava(!proposta.unicoNoExtrato, membro);
         if (propria)
             database.commit();
+        return {};
     } catch (...) {
         if (propria && database.inTransaction())
             database.rollback();
@@ -239,10 +324,10 @@ QStringList agrupamentosAceitos(db::Database& database, double conta, const QDat
 int aceitaAgrupamentosUnicos(db::Database& database, const AgrupamentosDoDia& dia) {
     int aceitos = 0;
     for (const Agrupamento& proposta : dia.propostas) {
-        if (!proposta.aceitavelSozinho())
-            continue;
-        aceitaAgrupamento(database, dia.extrato, proposta, proposta.alternativas.first());
-        ++aceitos;
+        if (proposta.aceitavelSozinho() &&
+            aceitaAgrupamento(database, dia.extrato, proposta, proposta.alternativas.first())
+                .isEmpty())
+            ++aceitos;
     }
     return aceitos;
 }

@@ -19,21 +19,29 @@ struct AgrupamentosDoDia {
     QList<Agrupamento> propostas;
 };
 
+// How many days before the statement's day a book movement of the account
+// may be dated and still join a group: the company's setting
+// (orvex_fin.parametro_conciliacao), 0 when it has none.
+int diasAgrupamento(db::Database& database, double conta);
+
 // Proposals among the statement's entries and the candidate movements that
 // the run's rounds leave unpaired (accepted groups already honoured are
 // left out).
 AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, const QDate& dia);
 
 // Stores one alternative of a proposal (`membros`, the keys of the other
-// side) as an accepted group of the statement.
-void aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
-                       const QList<qint64>& membros);
+// side) as an accepted group of the statement. Refused, with the reason,
+// when the statement is gone or reconciled, or when another clerk accepted
+// a group with one of its items meanwhile; empty when stored.
+QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
+                          const QList<qint64>& membros);
 
 // The statement's accepted groups of the account and day, one line each:
 // "Extrato 9001 = Movimentos 9001 + 9002 + 9003 (150,00)".
 QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia);
 
-// Accepts every proposal an unattended run may accept alone; how many.
+// Accepts every proposal an unattended run may accept alone; how many were
+// stored (a refused one is skipped).
 int aceitaAgrupamentosUnicos(db::Database& database, const AgrupamentosDoDia& dia);
 
 } // namespace reconciliation
