@@ -150,6 +150,7 @@ private slots:
     void twoReconciliationsAtOnce();
     void historyRules();
     void groupsProposedThenAcceptedUnattended();
+    void twoUnattendedAcceptsAtOnce();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -801,6 +802,40 @@ void tst_OrvexConciliacao::groupsProposedThenAcceptedUnattended() {
                                   " where sequencial_movimento_bancario between 9001 and 9004"
                                   " and situacao = 'C'")),
              4);
+}
+
+// Two nights accepting the demo's card settlement (account 24680-2, the day
+// before yesterday) at once: the group is stored once, both end with the
+// day reconciled.
+void tst_OrvexConciliacao::twoUnattendedAcceptsAtOnce() {
+    const QDate dia = m_host->today().addDays(-2);
+    const QStringList conciliar{QStringLiteral("conciliar"),
+                                QStringLiteral("--conta"),
+                                QStringLiteral("24680"),
+                                QStringLiteral("--data"),
+                                dia.toString(QStringLiteral("dd/MM/yyyy")),
+                                QStringLiteral("--aceita-agrupamentos"),
+                                QStringLiteral("--json")};
+    const int statement = count(QStringLiteral("select id_extrato_bancario from"
+                                               " orvex_fin.extrato_bancario"
+                                               " where sequencial_conta_corrente = 7"
+                                               " and situacao = 'A'"
+                                               " order by data_movimento"));
+    QVERIFY(statement > 0);
+    for (int round = 0; round < 10; ++round) {
+        for (const Run& run : together({conciliar, conciliar})) {
+            QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+            QCOMPARE(run.json().value(QStringLiteral("situacao")).toString(), QStringLiteral("C"));
+        }
+        QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.agrupamento_conciliacao")),
+                 4);
+        QCOMPARE(count(QStringLiteral("select count(distinct id_agrupamento)"
+                                      " from orvex_fin.agrupamento_conciliacao")),
+                 1);
+        QSqlQuery undo(m_host->database());
+        QVERIFY2(undo.exec(QStringLiteral("select desfazer_conciliacao(%1)").arg(statement)),
+                 qPrintable(undo.lastError().text()));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

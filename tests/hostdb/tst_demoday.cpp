@@ -43,7 +43,7 @@ void tst_DemoDay::droppedAndMadeAgainForToday() {
         QVERIFY(!hostdb::demoDay(db));
         hostdb::create(db, true, today);
         QCOMPARE(hostdb::demoDay(db), std::optional<QDate>(today));
-        QCOMPARE(scalar(db, open, {today.addDays(-1)}).toInt(), 3);
+        QCOMPARE(scalar(db, open, {today.addDays(-1)}).toInt(), 4);
         QCOMPARE(scalar(db, QStringLiteral("select count(*) from orvex_fin.movimento_bancario"))
                          .toInt() > 0,
                  true);

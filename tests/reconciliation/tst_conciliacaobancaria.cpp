@@ -22,6 +22,7 @@
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
+#include "reconciliation/core/Agrupamentos.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -646,6 +647,40 @@ private Q_SLOTS:
                                              " and situacao = 'C'")));
         QVERIFY(marcados.next());
         QCOMPARE(marcados.value(0).toInt(), 3);
+    }
+
+    // The demo's card settlement (24680-2, the day before yesterday): while
+    // the clerk looks at the proposal another accepts it; the clerk's click
+    // is refused with the reason, and the day shows what the other left.
+    void groupAcceptedByAnotherFirstIsRefused() {
+        const QDate dia = m_host->today().addDays(-2);
+        TF_ConciliacaoBancaria& w = openWindow();
+        w.AdrockDateTimeEdit1->setDate(dia);
+        typeAccount(QStringLiteral("24680"));
+        QTest::mouseClick(w.b_conciliar, Qt::LeftButton);
+        QCOMPARE(w.Label6->text(), QStringLiteral("Divergente"));
+        auto* lista = w.findChild<QTreeWidget*>(QStringLiteral("Lista_Agrupamentos"));
+        auto* aceita = w.findChild<QToolButton*>(QStringLiteral("b_aceitaAgrupamento"));
+        QVERIFY(lista && aceita);
+        QCOMPARE(lista->topLevelItemCount(), 1);
+        QCOMPARE(lista->topLevelItem(0)->text(2), QStringLiteral("1.234,50"));
+
+        ORVEX_TRY(
+            QCOMPARE(reconciliation::aceitaAgrupamentosUnicos(
+                         *m_dataBase, reconciliation::agrupamentosSugeridos(*m_dataBase, 7, dia)),
+                     1));
+        gui::clickRow(*lista, 0);
+        QTest::mouseClick(aceita, Qt::LeftButton);
+        QCOMPARE(messages(),
+                 QStringList{"Um item deste agrupamento já está em outro agrupamento aceito."});
+        QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Warning);
+        QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
+        QVERIFY(!m_dataBase->inTransaction());
+        QSqlQuery grupos(m_host->database());
+        QVERIFY(
+            grupos.exec(QStringLiteral("select count(*) from orvex_fin.agrupamento_conciliacao")));
+        QVERIFY(grupos.next());
+        QCOMPARE(grupos.value(0).toInt(), 4);
     }
 };
 

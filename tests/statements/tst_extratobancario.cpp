@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using statements::TF_ExtratoBancario;
 
@@ -529,6 +530,55 @@ private Q_SLOTS:
     }
 
     // A failing undo is rolled back and reported; the list stays.
+    // A day reconciled through a group the clerk accepted (the demo's card
+    // settlement on 24680-2), un-reconciled here: the group goes with it,
+    // and the next run proposes it again.
+    void undoingAGroupedDayForgetsItsGroup() {
+        reconciliation::TF_ConciliacaoBancaria conciliacao;
+        conciliacao.show();
+        QVERIFY(QTest::qWaitForWindowActive(&conciliacao));
+        conciliacao.AdrockDateTimeEdit1->setDate(f.today().addDays(-2));
+        conciliacao.Edit_Conta->setFocus();
+        QTest::keyClicks(conciliacao.Edit_Conta, QStringLiteral("24680"));
+        QTest::keyClick(conciliacao.Edit_Conta, Qt::Key_Tab);
+        QCOMPARE(conciliacao.Label6->text(), QStringLiteral("Aberto"));
+        auto* lista = conciliacao.findChild<QTreeWidget*>(QStringLiteral("Lista_Agrupamentos"));
+        auto* aceita = conciliacao.findChild<QToolButton*>(QStringLiteral("b_aceitaAgrupamento"));
+        QVERIFY(lista && aceita);
+        QTest::mouseClick(conciliacao.b_conciliar, Qt::LeftButton);
+        QCOMPARE(conciliacao.Label6->text(), QStringLiteral("Divergente"));
+        QCOMPARE(lista->topLevelItemCount(), 1);
+        gui::clickRow(*lista, 0);
+        QTest::mouseClick(aceita, Qt::LeftButton);
+        QCOMPARE(conciliacao.Label6->text(), QStringLiteral("Conciliado"));
+        const QString groups =
+            QStringLiteral("select count(*) from orvex_fin.agrupamento_conciliacao");
+        QSqlQuery count(f.host->database());
+        QVERIFY(count.exec(groups) && count.next());
+        QCOMPARE(count.value(0).toInt(), 4);
+
+        TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("24680"), 3);
+        f.clickRow(f.rowOf(2));
+        QVERIFY(w.B_DesfazerConciliacao->isEnabled());
+        f.fakes->messages.answers = {host::Button::Yes};
+        QTest::mouseClick(w.B_DesfazerConciliacao, Qt::LeftButton);
+        QCOMPARE(f.messages(), QStringList{"Deseja desfazer a conciliação?"});
+        QCOMPARE(f.situacao(7, 2), QStringLiteral("A"));
+        QVERIFY(count.exec(groups) && count.next());
+        QCOMPARE(count.value(0).toInt(), 0);
+
+        // Back in the reconciliation window, leaving the day reads it anew.
+        conciliacao.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&conciliacao));
+        conciliacao.AdrockDateTimeEdit1->setFocus();
+        QTest::keyClick(conciliacao.AdrockDateTimeEdit1, Qt::Key_Tab);
+        QCOMPARE(conciliacao.Label6->text(), QStringLiteral("Aberto"));
+        QTest::mouseClick(conciliacao.b_conciliar, Qt::LeftButton);
+        QCOMPARE(conciliacao.Label6->text(), QStringLiteral("Divergente"));
+        QCOMPARE(lista->topLevelItemCount(), 1);
+    }
+
     void failingUndoIsRolledBack() {
         TF_ExtratoBancario& w = f.open();
         f.list(QStringLiteral("12345"), 80);

@@ -121,12 +121,12 @@ int runConciliar(const Options& options, Output& output) {
             reconciliation::agrupamentosSugeridos(session.database(), conta.chave, options.data);
     if (options.aceitaAgrupamentos && divergente()) {
         aceitos = reconciliation::aceitaAgrupamentosUnicos(session.database(), agrupamentos);
-        if (aceitos > 0) {
-            resultado = reconciliation::concilia(session.database(), conta.chave, options.data);
-            agrupamentos = divergente() ? reconciliation::agrupamentosSugeridos(
-                                              session.database(), conta.chave, options.data)
-                                        : reconciliation::AgrupamentosDoDia{};
-        }
+        // Again even when none was stored here: a run beside this one may
+        // have accepted them first, and its groups count as well.
+        resultado = reconciliation::concilia(session.database(), conta.chave, options.data);
+        agrupamentos = divergente() ? reconciliation::agrupamentosSugeridos(
+                                          session.database(), conta.chave, options.data)
+                                    : reconciliation::AgrupamentosDoDia{};
     }
 
     using Parada = ResultadoConciliacao::Parada;
