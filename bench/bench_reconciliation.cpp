@@ -212,8 +212,44 @@ BENCHMARK(SaldoQuery)
     ->Args({PostgreSQL, -500})
     ->Unit(benchmark::kMillisecond);
 
-// Arg: backend. Each run reconciles the day's 10,000 entries and is rolled
-// back afterwards.
+// `groups` card settlements added to the day, each accepted: one statement
+// credit for three transfers of the books that no entry pairs one to one.
+QStringList groupsSql(BackendArg backend, int groups) {
+    if (groups == 0)
+        return {};
+    const Generator& g = backend == PostgreSQL ? postgresGenerator : sqliteGenerator;
+    return {
+        QStringLiteral("insert into orvex_fin.movimento_bancario (sequencial_movimento_bancario,"
+                       " sequencial_conta_corrente, codigo_especie_movimento, codigo_historico,"
+                       " data, valor) %1 select 2000000 + i, 1, 'TRF', 40, '2024-03-15',"
+                       " 3000 + i % 1000 + (i * 7 % 100) / 100.0 from n")
+            .arg(QString::fromLatin1(g.numbers).arg(3 * groups)),
+        QStringLiteral("insert into orvex_fin.extrato_bancario_item (id_extrato_bancario_item,"
+                       " id_extrato_bancario, codigo_historico_bancario, valor)"
+                       " select 2000000 + (sequencial_movimento_bancario - 2000000) / 3, 1, 40,"
+                       " round(sum(valor), 2) from orvex_fin.movimento_bancario"
+                       " where sequencial_movimento_bancario >= 2000000"
+                       " group by (sequencial_movimento_bancario - 2000000) / 3"),
+        QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"
+                       " id_extrato_bancario, id_extrato_bancario_item,"
+                       " sequencial_movimento_bancario, tipo, valor)"
+                       " select (sequencial_movimento_bancario - 2000000) / 3 + 1, 1, null,"
+                       " sequencial_movimento_bancario, 'C', valor"
+                       " from orvex_fin.movimento_bancario"
+                       " where sequencial_movimento_bancario >= 2000000"),
+        QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"
+                       " id_extrato_bancario, id_extrato_bancario_item,"
+                       " sequencial_movimento_bancario, tipo, valor)"
+                       " select id_extrato_bancario_item - 2000000 + 1, 1,"
+                       " id_extrato_bancario_item, null, 'C', valor"
+                       " from orvex_fin.extrato_bancario_item"
+                       " where id_extrato_bancario_item >= 2000000"),
+    };
+}
+
+// Args: backend, accepted groups added to the day. Each run reconciles the
+// day's 10,000 entries (and the groups' entries) and is rolled back
+// afterwards.
 void GeraConciliacao(benchmark::State& state) {
     Ledger& l = ledger(BackendArg(state.range(0)));
     if (!ready(state, l))
@@ -226,6 +262,15 @@ void GeraConciliacao(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         db.transaction();
+        try {
+            for (const QString& sql : groupsSql(BackendArg(state.range(0)), int(state.range(1))))
+                run(db, sql);
+        } catch (const std::exception& failure) {
+            db.rollback();
+            state.ResumeTiming();
+            state.SkipWithError(failure.what());
+            return;
+        }
         query.bindValue(0, 1.0);
         query.bindValue(1, reconciliationDay);
         const double before = serverCpuMs(db);
@@ -250,9 +295,11 @@ void GeraConciliacao(benchmark::State& state) {
         state.counters["server_cpu_ms"] = serverCpu / double(state.iterations());
 }
 BENCHMARK(GeraConciliacao)
-    ->ArgNames({"postgres"})
-    ->Arg(SQLite)
-    ->Arg(PostgreSQL)
+    ->ArgNames({"postgres", "groups"})
+    ->Args({SQLite, 0})
+    ->Args({SQLite, 1000})
+    ->Args({PostgreSQL, 0})
+    ->Args({PostgreSQL, 1000})
     ->Unit(benchmark::kMillisecond);
 
 // The groups search on a day left with 1,000 unmatched items a side, half
