@@ -142,8 +142,14 @@ Ledger build(BackendArg backend) {
     return ledger;
 }
 
-Ledger& ledger(BackendArg backend) {
+// Dropped by main() while Qt's SQL connections can still be closed.
+std::map<BackendArg, Ledger>& ledgers() {
     static std::map<BackendArg, Ledger> built;
+    return built;
+}
+
+Ledger& ledger(BackendArg backend) {
+    std::map<BackendArg, Ledger>& built = ledgers();
     auto found = built.find(backend);
     if (found == built.end())
         found = built.emplace(backend, build(backend)).first;
@@ -342,5 +348,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ledgers().clear();
     return 0;
 }
