@@ -53,6 +53,8 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     Lista_Agrupamentos->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Membros"),
                                          QStringLiteral("Soma"), QStringLiteral("Situação")});
     Lista_Agrupamentos->header()->setStretchLastSection(true);
+    // A few proposals at a time: the divergences above keep the room.
+    Lista_Agrupamentos->setMaximumHeight(Lista_Agrupamentos->fontMetrics().height() * 10);
     layout->addWidget(Lista_Agrupamentos);
 
     auto* botoes = new QHBoxLayout;
@@ -98,6 +100,9 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
             row->setData(Item, papelAlternativa, a);
         }
     }
+    // Every member's key readable, however many.
+    for (int coluna = Item; coluna < Situacao; ++coluna)
+        Lista_Agrupamentos->resizeColumnToContents(coluna);
     setVisible(!m_dia.propostas.isEmpty());
     habilita();
 }
