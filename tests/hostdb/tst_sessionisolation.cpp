@@ -145,7 +145,7 @@ void tst_SessionIsolation::olderDatabaseClearsEndedConnectionsOnOpening() {
                  0);
         QCOMPARE(scalar(b, QStringLiteral("select max(versao) from orvex_fin.versao_conciliacao"))
                      .toInt(),
-                 2);
+                 4);
     });
 }
 
