@@ -25,8 +25,8 @@ struct AgrupamentosDoDia {
 int diasAgrupamento(db::Database& database, double conta);
 
 // Proposals among the statement's entries and the candidate movements that
-// the run's rounds leave unpaired (accepted groups already honoured are
-// left out).
+// the run's rounds leave unpaired, with the movements of the earlier days
+// diasAgrupamento allows (items of accepted groups are left out).
 AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, const QDate& dia);
 
 // Stores one alternative of a proposal (`membros`, the keys of the other
