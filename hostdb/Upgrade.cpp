@@ -21,6 +21,7 @@ struct Step {
 constexpr Step steps[] = {
     {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
     {nullptr, ":/hostdb/postgres/session.sql"},
+    {":/hostdb/sqlite/balances.sql", ":/hostdb/postgres/balances.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 
