@@ -168,10 +168,11 @@ void TestReconciliationGroups::upgradeGivesAnOlderDatabaseTheTable() {
     // A database of before the groups: no table, no version, nor the
     // columns of later steps.
     seedDay();
-    for (const char* drop : {"drop table orvex_fin.agrupamento_conciliacao",
-                             "alter table orvex_fin.extrato_bancario drop column saldo_inicial_banco",
-                             "alter table orvex_fin.extrato_bancario drop column saldo_final_banco",
-                             "drop table orvex_fin.versao_conciliacao"}) {
+    for (const char* drop :
+         {"drop table orvex_fin.agrupamento_conciliacao",
+          "alter table orvex_fin.extrato_bancario drop column saldo_inicial_banco",
+          "alter table orvex_fin.extrato_bancario drop column saldo_final_banco",
+          "drop table orvex_fin.versao_conciliacao"}) {
         QSqlQuery query(db());
         QVERIFY2(query.exec(QString::fromLatin1(drop)), qPrintable(query.lastError().text()));
     }

@@ -47,7 +47,7 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
     bool inBatch = false;
     const auto current = [&]() -> DeclaredStatement& {
         if (!inBatch) {
-            statements.append({});
+            statements.append(DeclaredStatement());
             inBatch = true;
         }
         return statements.last();

@@ -344,8 +344,8 @@ QList<Inconsistency> ImportChecks::balanceWarnings(const CheckOptions& options) 
             const qint64 closing = qint64(std::llround(saldo.asFloat() * 100.0));
             if (!saldo.isNull() && closing != *opening)
                 warnings.append(
-                    gap(dayOf(earlier.query.fieldByName(QStringLiteral("DATA_MOVIMENTO"))),
-                        closing, first, *opening));
+                    gap(dayOf(earlier.query.fieldByName(QStringLiteral("DATA_MOVIMENTO"))), closing,
+                        first, *opening));
         }
     }
     // Within the file: a statement that does not follow the one before.
@@ -353,8 +353,8 @@ QList<Inconsistency> ImportChecks::balanceWarnings(const CheckOptions& options) 
         const DayBalance before = days.value(stagedDays.at(i - 1));
         const DayBalance day = days.value(stagedDays.at(i));
         if (before.closingCents && day.openingCents && *before.closingCents != *day.openingCents)
-            warnings.append(
-                gap(stagedDays.at(i - 1), *before.closingCents, stagedDays.at(i), *day.openingCents));
+            warnings.append(gap(stagedDays.at(i - 1), *before.closingCents, stagedDays.at(i),
+                                *day.openingCents));
     }
     return warnings;
 }

@@ -30,6 +30,16 @@ struct CheckOptions {
     QList<DeclaredStatement> statements;
 };
 
+// One row of the error table.
+struct Inconsistency {
+    QString erro;
+    QString solucao;
+    QString tipo; // "B", "A", "C", "E", "H" or "S"
+    QVariant historico;
+    QVariant numeroDocumento;
+    QDate dataMovimento;
+};
+
 struct CheckOutcome {
     CheckOptions options; // what was checked: a check again runs the same
     FaultyLines lines;    // the staged lines found wrong
@@ -40,16 +50,6 @@ struct CheckOutcome {
     int errorRows = 0;
     // Not recorded: the clerk may accept them (balanceWarnings).
     QList<Inconsistency> warnings;
-};
-
-// One row of the error table.
-struct Inconsistency {
-    QString erro;
-    QString solucao;
-    QString tipo; // "B", "A", "C", "E", "H" or "S"
-    QVariant historico;
-    QVariant numeroDocumento;
-    QDate dataMovimento;
 };
 
 // The statements of the file that do not add up: kind "S", one for totals

@@ -172,7 +172,8 @@ private:
         if (found == m_saldos.cend() || (!found->openingCents && !found->closingCents))
             return;
         const auto amount = [](const std::optional<qint64>& cents) {
-            return cents ? QVariant(double(*cents) / 100.0) : QVariant(QMetaType(QMetaType::Double));
+            return cents ? QVariant(double(*cents) / 100.0)
+                         : QVariant(QMetaType(QMetaType::Double));
         };
         Statement update(m_database,
                          {QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),

@@ -33,7 +33,7 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
         if (type == QLatin1String("1")) {
             const qint64 cents = centsAt(line, 87, 104);
             file.openingBalanceCents = line.column(105) == QLatin1String("D") ? -cents : cents;
-            statements.append({});
+            statements.append(DeclaredStatement());
             statements.last().firstLine = line.number();
             statements.last().openingCents = file.openingBalanceCents;
         } else if (type == QLatin1String("2")) {
@@ -47,7 +47,7 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
                                 QStringLiteral("A soma dos valores do arquivo excede o limite!"));
             ++entries;
             if (statements.isEmpty()) {
-                statements.append({});
+                statements.append(DeclaredStatement());
                 statements.last().firstLine = line.number();
             }
             DeclaredStatement& s = statements.last();
