@@ -165,7 +165,8 @@ void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
     QTemporaryDir dir;
     QFile::copy(sample(QStringLiteral("txt/bradesco_237.txt")),
                 dir.filePath(QStringLiteral("a.dat")));
-    // A FEBRABAN file with headers and trailers but no entry reads fine.
+    // A FEBRABAN file with headers and trailers but no entry reads fine,
+    // though its trailer's totals and closing balance tell it lost them.
     QFile full(sample(QStringLiteral("febraban/brasil_001.ret")));
     QVERIFY(full.open(QIODevice::ReadOnly));
     QFile empty(dir.filePath(QStringLiteral("vazio.ret")));
@@ -181,7 +182,7 @@ void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
                         dir.filePath(QStringLiteral("a.dat")),
                         sample(QStringLiteral("ofx/extrato_bradesco_237.ofx")),
                         dir.filePath(QStringLiteral("vazio.ret"))});
-    QCOMPARE(ok.exitCode, 0);
+    QCOMPARE(ok.exitCode, 1);
     const QJsonArray files = ok.json().value(QStringLiteral("arquivos")).toArray();
     QCOMPARE(files.size(), 4);
     const struct {
@@ -211,6 +212,9 @@ void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
     // The sums of the lines read, not the totals the trailer claims.
     QCOMPARE(files.at(3).toObject().value(QStringLiteral("totalCredito")).toDouble(), 0.0);
     QCOMPARE(files.at(3).toObject().value(QStringLiteral("totalDebito")).toDouble(), 0.0);
+    QCOMPARE(files.at(3).toObject().value(QStringLiteral("saldoConfere")), QJsonValue(false));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(files.at(i).toObject().value(QStringLiteral("saldoConfere")) != QJsonValue(false));
 
     // One file that cannot be read makes the run fail, and says where.
     const QString fifo = dir.filePath(QStringLiteral("f.ret"));
@@ -498,7 +502,7 @@ void tst_OrvexConciliacao::languageOfMessages() {
 
 void tst_OrvexConciliacao::progressOfLargeFiles() {
     // Ten thousand entries: the steps show on standard error, the report
-    // stays on standard output.
+    // stays on standard output. No trailer: the sample's would not add up.
     QFile sampleFile(sample(QStringLiteral("febraban/brasil_001.ret")));
     QVERIFY(sampleFile.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = sampleFile.readAll().split('\n');
@@ -509,7 +513,7 @@ void tst_OrvexConciliacao::progressOfLargeFiles() {
             detail = line;
             for (int i = 0; i < 10000; ++i)
                 text += line + '\n';
-        } else if (line.size() > 8 && line.at(7) != '3') {
+        } else if (line.size() > 8 && line.at(7) != '3' && line.at(7) != '5') {
             text += line + '\n';
         }
     }
@@ -586,12 +590,13 @@ void tst_OrvexConciliacao::noStagedLineOutlivesAnImport() {
     QCOMPARE(stagedRows(), 0);
 
     // Killed once it writes a large file of another account (all or
-    // nothing of the write itself is the crash test's).
+    // nothing of the write itself is the crash test's); without the
+    // sample's trailer, which would not add up.
     QFile sampleFile(sample(QStringLiteral("febraban/bradesco_237.ret")));
     QVERIFY(sampleFile.open(QIODevice::ReadOnly));
     QByteArray text;
     for (const QByteArray& line : sampleFile.readAll().split('\n')) {
-        if (line.isEmpty())
+        if (line.isEmpty() || (line.size() > 8 && line.at(7) == '5'))
             continue;
         const int copies = line.size() > 8 && line.at(7) == '3' ? 4000 : 1;
         for (int i = 0; i < copies; ++i)

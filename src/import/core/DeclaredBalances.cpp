@@ -20,19 +20,19 @@ void DeclaredStatement::add(const QDate& day, qint64 signedCents, int line, int 
 }
 
 std::optional<qint64> DeclaredStatement::computedClosing() const {
-    if (!openingCents)
+    if (!openingCents || !complete)
         return std::nullopt;
     return *openingCents + creditCents - debitCents;
 }
 
 std::optional<bool> DeclaredStatement::totalsMatch() const {
-    if (!declaredDebitCents || !declaredCreditCents)
+    if (!declaredDebitCents || !declaredCreditCents || !complete)
         return std::nullopt;
     return *declaredDebitCents == debitCents && *declaredCreditCents == creditCents;
 }
 
 std::optional<bool> DeclaredStatement::closingMatches() const {
-    if (!openingCents || !closingCents)
+    if (!openingCents || !closingCents || !complete)
         return std::nullopt;
     return *computedClosing() == *closingCents;
 }
@@ -48,7 +48,7 @@ std::optional<bool> DeclaredStatement::confere() const {
 DayBalances dayBalances(const QList<DeclaredStatement>& statements) {
     DayBalances days;
     for (const DeclaredStatement& s : statements) {
-        if (s.netCents.isEmpty())
+        if (s.netCents.isEmpty() || !s.complete)
             continue;
         QMap<QDate, DayBalance> own;
         if (s.openingCents) {

@@ -28,12 +28,16 @@ struct DeclaredStatement {
     std::optional<qint64> declaredDebitCents, declaredCreditCents; // FEBRABAN trailer
     qint64 debitCents = 0, creditCents = 0;                        // of its entries
     QMap<QDate, qint64> netCents; // credits less debits of each day
+    // Every entry was read: an entry the import's period leaves out is not
+    // read beyond its date, and one that cannot be leaves the sums unknown.
+    bool complete = true;
 
     // An entry of the statement, at that line and column of the file;
     // credits positive. Throws ReadError when the sums pass the limit of
     // an amount.
     void add(const QDate& day, qint64 signedCents, int line, int column);
-    // The opening plus the credits less the debits.
+    // The opening plus the credits less the debits; nothing while an entry
+    // is unread.
     std::optional<qint64> computedClosing() const;
     // The trailer's totals equal the entries'; nothing when not declared.
     std::optional<bool> totalsMatch() const;

@@ -70,28 +70,42 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
                 batch.firstLine = line.number();
             batch.declaredDebitCents = file.totalDebitCents;
             batch.declaredCreditCents = file.totalCreditCents;
-            // Some banks leave the closing balance blank.
-            if (const std::optional<qint64> closing = optionalCentsAt(line, 151, 168)) {
-                batch.closingCents = line.column(169) == QLatin1String("D") ? -*closing : *closing;
-                if (!line.columns(143, 150).trimmed().isEmpty())
-                    batch.closingDate = dateAt(line, 143);
+            // Some banks leave the closing balance blank, or fill it with
+            // what is no amount: the file then declares none.
+            try {
+                if (const std::optional<qint64> closing = optionalCentsAt(line, 151, 168)) {
+                    batch.closingCents =
+                        line.column(169) == QLatin1String("D") ? -*closing : *closing;
+                    if (!line.columns(143, 150).trimmed().isEmpty())
+                        batch.closingDate = dateAt(line, 143);
+                }
+            } catch (const ReadError&) {
+                batch.closingCents.reset();
             }
             inBatch = false;
         } else if (type == QLatin1String("3")) {
             ++details;
             DeclaredStatement& batch = current();
-            if (batch.entries == 0) {
-                if (batch.firstLine == 0)
-                    batch.firstLine = line.number();
-                batch.bank = numberAt(line, 1, 3);
-                batch.agency = numberAt(line, 53, 57);
-                batch.agencyDigit = characterAt(line, 58);
-                batch.account = QString::number(numberAt(line, 59, 70));
-                batch.accountDigit = characterAt(line, 71);
+            if (batch.firstLine == 0)
+                batch.firstLine = line.number();
+            // A field that cannot be read stops the reading of the entries
+            // of the period, below, in the file's order; one of an entry
+            // the period leaves out only leaves the sums unknown.
+            try {
+                if (batch.entries == 0) {
+                    batch.bank = numberAt(line, 1, 3);
+                    batch.agency = numberAt(line, 53, 57);
+                    batch.agencyDigit = characterAt(line, 58);
+                    batch.account = QString::number(numberAt(line, 59, 70));
+                    batch.accountDigit = characterAt(line, 71);
+                }
+                const qint64 cents = centsAt(line, 151, 168);
+                batch.add(dateAt(line, 143),
+                          line.column(169) == QLatin1String("C") ? cents : -cents, line.number(),
+                          151);
+            } catch (const ReadError&) {
+                batch.complete = false;
             }
-            const qint64 cents = centsAt(line, 151, 168);
-            batch.add(dateAt(line, 143), line.column(169) == QLatin1String("C") ? cents : -cents,
-                      line.number(), 151);
         }
     }
     file.lines.reserve(details);

@@ -51,14 +51,20 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
                 statements.last().firstLine = line.number();
             }
             DeclaredStatement& s = statements.last();
-            if (s.entries == 0) {
-                s.bank = numberAt(line, 192, 194);
-                s.agency = numberAt(line, 18, 20);
-                s.agencyDigit = characterAt(line, 21);
-                s.account = QString::number(numberAt(line, 22, 40));
-                s.accountDigit = characterAt(line, 41);
+            // A field that cannot be read stops the reading of the entries
+            // below, in the file's order.
+            try {
+                if (s.entries == 0) {
+                    s.bank = numberAt(line, 192, 194);
+                    s.agency = numberAt(line, 18, 20);
+                    s.agencyDigit = characterAt(line, 21);
+                    s.account = QString::number(numberAt(line, 22, 40));
+                    s.accountDigit = characterAt(line, 41);
+                }
+                s.add(shortDateAt(line, 81), credit ? cents : -cents, line.number(), 87);
+            } catch (const ReadError&) {
+                s.complete = false;
             }
-            s.add(shortDateAt(line, 81), credit ? cents : -cents, line.number(), 87);
         }
     }
     file.lines.reserve(entries);
