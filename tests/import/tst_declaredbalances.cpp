@@ -24,6 +24,7 @@ private slots:
     void febrabanBatches();
     void alteredLine_data();
     void alteredLine();
+    void unreadEntryLeavesTheSumsUnknown();
     void txtBalanceRecords();
     void ofxClosingGoesBack();
 };
@@ -176,6 +177,31 @@ void tst_DeclaredBalances::alteredLine() {
     QCOMPARE(s.totalsMatch(), std::optional<bool>(totals));
     QCOMPARE(s.closingMatches(), std::optional<bool>(false));
     QCOMPARE(s.confere(), std::optional<bool>(false));
+}
+
+void tst_DeclaredBalances::unreadEntryLeavesTheSumsUnknown() {
+    // An entry the period leaves out is not read beyond its date: one
+    // whose amount is no number leaves the batch unchecked, not refused.
+    QString bad = febrabanDetail(entry(day10, 20000, "D"), FebrabanProfile::Bank237);
+    put(bad, 151, 168, QStringLiteral("00000000000000012A"));
+    const QByteArray bytes =
+        fileBytes({febrabanHeader(50000), bad,
+                   febrabanDetail(entry(day11, 5000, "C"), FebrabanProfile::Bank237),
+                   withClosing(febrabanTrailer(20000, 5000), 35000)});
+    const StatementFile file = readFebraban(bytes, {FebrabanProfile::Bank237, {day11, day11}});
+    QCOMPARE(file.lines.size(), 1);
+    const DeclaredStatement& s = file.statements.at(0);
+    QVERIFY(!s.complete);
+    QCOMPARE(s.confere(), std::optional<bool>());
+    QVERIFY(dayBalances(file.statements).isEmpty());
+    // The whole file is read: the amount stops it, where it stands.
+    try {
+        readFebraban(bytes, {FebrabanProfile::Bank237, {}});
+        QFAIL("read");
+    } catch (const ReadError& e) {
+        QCOMPARE(e.line(), 2);
+        QCOMPARE(e.column(), 151);
+    }
 }
 
 void tst_DeclaredBalances::txtBalanceRecords() {
