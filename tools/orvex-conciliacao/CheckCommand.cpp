@@ -35,9 +35,10 @@ QJsonObject statementJson(const DeclaredStatement& s) {
             {QStringLiteral("totalCredito"), jsonMoney(s.creditCents)}};
 }
 
+// Whether the balances add up; nothing to check them with, said so.
 QString yesNo(const std::optional<bool>& value) {
     if (!value)
-        return tr("não informado");
+        return tr("não verificável");
     return *value ? tr("sim") : tr("não");
 }
 
