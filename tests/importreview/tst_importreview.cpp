@@ -565,6 +565,29 @@ private Q_SLOTS:
         QCOMPARE(headersOfMarch(), 2); // the demo's own
     }
 
+    // A file that lost a line on the way cannot be written: its "Saldo"
+    // inconsistencies stay through every re-check, since no history
+    // corrects them.
+    void fileThatDoesNotAddUpCannotBeWritten() {
+        const QString sample = QStringLiteral("febraban/bradesco_237_saldo_nao_confere.ret");
+        const bool gravou = review(
+            sampleBytes(sample),
+            [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+                QVERIFY(!w.B_Grava->isEnabled());
+                QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
+                QCOMPARE(reportKinds(), (QStringList{"Saldo", "Saldo"}));
+                w.RevalidaImportacao();
+                w.HabilitaBotao();
+                QCOMPARE(reportKinds(), (QStringList{"Saldo", "Saldo"}));
+                QVERIFY(!w.B_Grava->isEnabled());
+                QTest::mouseClick(w.B_Sair, Qt::LeftButton);
+            },
+            bradesco237());
+        QVERIFY(m_shown);
+        QVERIFY(!gravou);
+        QCOMPARE(headersOfMarch(), 0);
+    }
+
     // A file that opens elsewhere than the account's earlier statement
     // closed (a day's file missing) is shown the clerk; writing asks
     // first: No writes nothing, Yes writes it with the bank's balances.
