@@ -21,7 +21,7 @@ struct Step {
 constexpr Step steps[] = {
     {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
     {nullptr, ":/hostdb/postgres/session.sql"},
-    {nullptr, nullptr},
+    {":/hostdb/sqlite/balances.sql", ":/hostdb/postgres/balances.sql"},
     {":/hostdb/sqlite/grouping_days.sql", ":/hostdb/postgres/grouping_days.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));

@@ -25,8 +25,11 @@ def febraban_header(bank, opening):
     return put(line, 169, 169, "D" if opening < 0 else "C")
 
 
-def febraban_trailer(bank, debits, credits):
+def febraban_trailer(bank, debits, credits, closing, day):
     line = febraban_record(bank, "5")
+    line = put(line, 143, 150, day)
+    line = put(line, 151, 168, abs(closing), True)
+    line = put(line, 169, 169, "D" if closing < 0 else "C")
     line = put(line, 177, 194, debits, True)
     return put(line, 195, 212, credits, True)
 
@@ -131,13 +134,18 @@ def entries(profile, bank_profile=None):
             for h, t, c, d, day in CLEAN[profile]]
 
 
+OPENING = 1000000  # every FEBRABAN sample opens with 10.000,00
+
+
 def febraban_file(profile, lines):
     bank = ACCOUNTS[profile][0]
     debits = sum(e["cents"] for e in lines if e["type"] == "D")
     credits = sum(e["cents"] for e in lines if e["type"] == "C")
-    return ([febraban_record(bank, "0"), febraban_header(bank, 1000000)]
+    last = max(lines, key=lambda e: e["date"][4:] + e["date"][2:4] + e["date"][:2])["date"]
+    closing = OPENING + credits - debits
+    return ([febraban_record(bank, "0"), febraban_header(bank, OPENING)]
             + [febraban_detail(profile, e) for e in lines]
-            + [febraban_trailer(bank, debits, credits), febraban_record(bank, "9")])
+            + [febraban_trailer(bank, debits, credits, closing, last), febraban_record(bank, "9")])
 
 
 def write(path, lines):
@@ -158,6 +166,12 @@ def main():
         broken = febraban_file(profile, clean)
         broken[3] = broken[3][:239]  # one character short
         write(f"febraban/{name}_estrutura_invalida.ret", broken)
+
+    # A line lost on the way: the trailer's totals and closing balance are
+    # the whole file's, the entries one fewer.
+    lost = febraban_file("237", entries("237"))
+    del lost[4]
+    write("febraban/bradesco_237_saldo_nao_confere.ret", lost)
 
     txt = entries("237")
     write("txt/bradesco_237.txt", [txt_balance(-25000)] + [txt_entry(e) for e in txt])

@@ -189,6 +189,23 @@ QWidget* TF_ConciliacaoBancaria::buildBalancePanel() {
         grid->addWidget(caption(panel, QString::fromUtf8(balance.caption)), row, 0);
         grid->addWidget(text, row++, 1);
     }
+
+    // What the bank's file declared, beside what the books hold.
+    const auto declared = [&](QLabel*& label, const char* name, const QString& text) {
+        label = new QLabel(panel);
+        label->setObjectName(QLatin1String(name));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(120);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        grid->addWidget(caption(panel, text), row, 0);
+        grid->addWidget(label, row++, 1);
+    };
+    declared(L_SaldoInformado, "L_SaldoInformado", tr("Saldo informado pelo banco"));
+    setTextColor(*L_SaldoInformado, QColor(Qt::blue));
+    declared(L_DiferencaSaldo, "L_DiferencaSaldo", tr("Diferença para o Saldo Atual"));
+    setTextColor(*L_DiferencaSaldo, QColor(Qt::red));
     return panel;
 }
 

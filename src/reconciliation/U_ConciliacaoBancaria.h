@@ -50,6 +50,10 @@ public:
     QLabel* L_AgenciaDescricao = nullptr;
     QDateEdit* AdrockDateTimeEdit1 = nullptr;
     QLabel* Label6 = nullptr;
+    // The bank's declared closing of the day and its difference to the
+    // books' current balance (red when there is one).
+    QLabel* L_SaldoInformado = nullptr;
+    QLabel* L_DiferencaSaldo = nullptr;
     QToolButton* b_conciliar = nullptr;
     QToolButton* b_divergencia = nullptr;
     QGroupBox* GroupBox_Divergencias = nullptr;
@@ -97,6 +101,7 @@ private:
     void semConta();
     void limpaDivergencias();
     void Q_SaldoAfterOpen();
+    void mostraSaldoInformado();
     void Q_LogConciliacaoAfterOpen();
 
     ControlesConta m_controlesConta;

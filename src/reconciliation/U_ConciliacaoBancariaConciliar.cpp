@@ -3,6 +3,7 @@
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
 #include "db/Database.h"
+#include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/printing/C_Preview.h"
@@ -15,6 +16,7 @@
 #include "reconciliation/SituacaoExtrato.h"
 #include "reconciliation/core/Agrupamentos.h"
 #include "reconciliation/core/Conciliacao.h"
+#include "reconciliation/core/SaldoInformado.h"
 #include "report/Report.h"
 
 #include <QDateEdit>
@@ -59,6 +61,27 @@ void TF_ConciliacaoBancaria::CarregaSaldos() {
     Q_Saldo->setParam(QStringLiteral("CONTA"), entradaConta->contaEscolhida());
     Q_Saldo->setParam(QStringLiteral("DATA"), AdrockDateTimeEdit1->date());
     Q_Saldo->open();
+    mostraSaldoInformado();
+}
+
+// Empty while the bank declared nothing for the day or no balances are shown.
+void TF_ConciliacaoBancaria::mostraSaldoInformado() {
+    L_SaldoInformado->clear();
+    L_DiferencaSaldo->clear();
+    if (!Q_Saldo->isActive() || Q_Saldo->isEmpty())
+        return;
+    const std::optional<double> banco =
+        saldoInformado(Q_Saldo->database(), entradaConta->contaEscolhida(),
+                       AdrockDateTimeEdit1->date())
+            .final;
+    if (!banco)
+        return;
+    const QString format = QStringLiteral("###,###,###,##0.00");
+    L_SaldoInformado->setText(db::formatFloat(*banco, format));
+    const std::optional<double> diferenca =
+        diferencaSaldo(banco, Q_Saldo->fieldByName(QStringLiteral("SALDO_ATUAL")).asFloat());
+    if (diferenca && *diferenca != 0)
+        L_DiferencaSaldo->setText(db::formatFloat(*diferenca, QStringLiteral("#,0.00;-#,0.00")));
 }
 
 void TF_ConciliacaoBancaria::b_conciliarClick() {

@@ -43,6 +43,7 @@ void TF_ConciliacaoBancaria::semConta() {
     Label6->clear();
     b_conciliar->setEnabled(false);
     Q_Saldo->close();
+    mostraSaldoInformado();
     limpaDivergencias();
 }
 

@@ -23,6 +23,7 @@ const QStringList cabecalho{
     QStringLiteral("DIGITO"),
     QStringLiteral("NOME_CONTA"),
     QStringLiteral("DESCRICAO_SITUACAO"),
+    QStringLiteral("SALDO_FINAL_BANCO"),
 };
 
 QString colunas(const QString& indent) {
@@ -59,6 +60,7 @@ QStringList listaSql() {
         << QStringLiteral("       CC.NOME NOME_CONTA,")
         << QStringLiteral("       CASE EX.SITUACAO WHEN 'A' THEN 'Aberto' WHEN 'D' THEN "
                           "'Divergente' WHEN 'C' THEN 'Conciliado' END DESCRICAO_SITUACAO,")
+        << QStringLiteral("       EX.SALDO_FINAL_BANCO,")
         << QStringLiteral("       COUNT(DISTINCT IT.ID_EXTRATO_BANCARIO_ITEM) LANCAMENTO,")
         << QStringLiteral(
                "       CASE ES.TIPO WHEN 'D' THEN SUM(IT.VALOR) ELSE 0 END VALOR_DEBITO,")
@@ -82,7 +84,7 @@ QStringList listaSql() {
         << QStringLiteral("          EX.SITUACAO, EX.ORIGEM, EX.DATA_CONCILIACAO,")
         << QStringLiteral("          EX.USUARIO_CONCILIACAO, BA.CODIGO_BANCO, BA.NOME,")
         << QStringLiteral("          AG.CODIGO_AGENCIA, AG.NOME, CC.NUMERO_CONTA, CC.DIGITO,")
-        << QStringLiteral("          CC.NOME, ES.TIPO) INTERNO");
+        << QStringLiteral("          CC.NOME, EX.SALDO_FINAL_BANCO, ES.TIPO) INTERNO");
     sql << QStringLiteral(" GROUP BY");
     sql << colunas(QStringLiteral("          "));
     sql << QStringLiteral(" ORDER BY DATA_MOVIMENTO) EXTRATOS");

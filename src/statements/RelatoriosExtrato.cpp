@@ -7,6 +7,8 @@
 #include "report/StandardFooter.h"
 #include "report/TextElements.h"
 
+#include <QCoreApplication>
+
 namespace statements {
 
 namespace {
@@ -178,6 +180,14 @@ std::unique_ptr<report::Report> criaConferencia(db::Query& itens,
               QStringLiteral("Rotulo_") + QLatin1String(l.nome), italic, Qt::AlignRight);
         texto(header.add<report::Label>(QRectF(48.7, l.top, width - 48.7, 4.3), l.valor),
               QLatin1String(l.nome), italic, Qt::AlignLeft);
+    }
+    if (!cabecalho.saldoBanco.isEmpty()) {
+        texto(header.add<report::Label>(
+                  QRectF(150.0, 45.0, 60.0, 4.3),
+                  QCoreApplication::translate("RelatoriosExtrato", "Saldo informado pelo banco:")),
+              QStringLiteral("Rotulo_ppTextSaldoBanco"), italic, Qt::AlignRight);
+        texto(header.add<report::Label>(QRectF(212.0, 45.0, 40.0, 4.3), cabecalho.saldoBanco),
+              QStringLiteral("ppTextSaldoBanco"), italic, Qt::AlignLeft);
     }
     linha(header, width, 50.3, QStringLiteral("LinhaCabecalho"));
     linha(header, width, 55.3, QStringLiteral("LinhaColunas"));

@@ -28,6 +28,7 @@ struct CabecalhoConferencia {
     QString banco;
     QString agencia;
     QString situacao;
+    QString saldoBanco; // the bank's declared closing; empty when none
     QString usuario;
 };
 

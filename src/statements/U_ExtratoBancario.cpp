@@ -215,6 +215,8 @@ void TF_ExtratoBancario::buildGrid() {
         {"Lançamentos", "LANCAMENTO", 71, "0000"},
         {"Total Débito", "VALOR_DEBITO", 86, "000.000,00"},
         {"Total Crédito", "VALOR_CREDITO", 90, "000.000,00"},
+        // The closing balance the bank's file declared, when it did.
+        {QT_TR_NOOP("Saldo Banco"), "SALDO_FINAL_BANCO", 90, "0.000.000,00"},
         {"Situação", "DESCRICAO_SITUACAO", 80, "Divergente"},
         {"Data Criação", "DATA_CRIACAO", 114, "00/00/0000 00:00:00"},
         {"Usuário Criação", "USUARIO_CRIACAO", 89, ""},
@@ -364,7 +366,7 @@ void TF_ExtratoBancario::listaExtratos() {
 
 void TF_ExtratoBancario::MainTableAfterOpen() {
     TF_EntryGrid5::MainTableAfterOpen();
-    for (const char* field : {"VALOR_DEBITO", "VALOR_CREDITO"})
+    for (const char* field : {"VALOR_DEBITO", "VALOR_CREDITO", "SALDO_FINAL_BANCO"})
         if (db::Field* shown = MainTable->findField(QLatin1String(field)))
             shown->setDisplayFormat(QStringLiteral("###,###,##0.00"));
     MainTableAfterScroll();

@@ -1,5 +1,6 @@
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
+#include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/printing/ReportPrinting.h"
@@ -38,6 +39,9 @@ CabecalhoConferencia cabecalho(TF_ExtratoBancario& lista) {
     c.banco = codigoENome(lista.L_Banco, lista.L_BancoDescricao);
     c.agencia = codigoENome(lista.L_Agencia, lista.L_AgenciaDescricao);
     c.situacao = campo("DESCRICAO_SITUACAO");
+    if (const db::Field* saldo = linha.findField(QStringLiteral("SALDO_FINAL_BANCO"));
+        saldo && !saldo->isNull())
+        c.saldoBanco = db::formatFloat(saldo->asFloat(), QStringLiteral("#,0.00;-#,0.00"));
     c.usuario = host::UsuarioAtual();
     return c;
 }

@@ -1,3 +1,4 @@
+#include "../import/StatementBuilder.h"
 #include "TestHostDatabase.h"
 
 #include "hostdb/Rows.h"
@@ -151,6 +152,8 @@ private slots:
     void historyRules();
     void groupsProposedThenAcceptedUnattended();
     void twoUnattendedAcceptsAtOnce();
+    void declaredBalancesChecked();
+    void balanceGapNeedsAcceptance();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -163,7 +166,8 @@ void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
     QTemporaryDir dir;
     QFile::copy(sample(QStringLiteral("txt/bradesco_237.txt")),
                 dir.filePath(QStringLiteral("a.dat")));
-    // A FEBRABAN file with headers and trailers but no entry reads fine.
+    // A FEBRABAN file with headers and trailers but no entry reads fine,
+    // though its trailer's totals and closing balance tell it lost them.
     QFile full(sample(QStringLiteral("febraban/brasil_001.ret")));
     QVERIFY(full.open(QIODevice::ReadOnly));
     QFile empty(dir.filePath(QStringLiteral("vazio.ret")));
@@ -179,7 +183,7 @@ void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
                         dir.filePath(QStringLiteral("a.dat")),
                         sample(QStringLiteral("ofx/extrato_bradesco_237.ofx")),
                         dir.filePath(QStringLiteral("vazio.ret"))});
-    QCOMPARE(ok.exitCode, 0);
+    QCOMPARE(ok.exitCode, 1);
     const QJsonArray files = ok.json().value(QStringLiteral("arquivos")).toArray();
     QCOMPARE(files.size(), 4);
     const struct {
@@ -209,6 +213,9 @@ void tst_OrvexConciliacao::checkTellsWhatFilesHold() {
     // The sums of the lines read, not the totals the trailer claims.
     QCOMPARE(files.at(3).toObject().value(QStringLiteral("totalCredito")).toDouble(), 0.0);
     QCOMPARE(files.at(3).toObject().value(QStringLiteral("totalDebito")).toDouble(), 0.0);
+    QCOMPARE(files.at(3).toObject().value(QStringLiteral("saldoConfere")), QJsonValue(false));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(files.at(i).toObject().value(QStringLiteral("saldoConfere")) != QJsonValue(false));
 
     // One file that cannot be read makes the run fail, and says where.
     const QString fifo = dir.filePath(QStringLiteral("f.ret"));
@@ -496,7 +503,7 @@ void tst_OrvexConciliacao::languageOfMessages() {
 
 void tst_OrvexConciliacao::progressOfLargeFiles() {
     // Ten thousand entries: the steps show on standard error, the report
-    // stays on standard output.
+    // stays on standard output. No trailer: the sample's would not add up.
     QFile sampleFile(sample(QStringLiteral("febraban/brasil_001.ret")));
     QVERIFY(sampleFile.open(QIODevice::ReadOnly));
     QList<QByteArray> lines = sampleFile.readAll().split('\n');
@@ -507,7 +514,7 @@ void tst_OrvexConciliacao::progressOfLargeFiles() {
             detail = line;
             for (int i = 0; i < 10000; ++i)
                 text += line + '\n';
-        } else if (line.size() > 8 && line.at(7) != '3') {
+        } else if (line.size() > 8 && line.at(7) != '3' && line.at(7) != '5') {
             text += line + '\n';
         }
     }
@@ -584,12 +591,13 @@ void tst_OrvexConciliacao::noStagedLineOutlivesAnImport() {
     QCOMPARE(stagedRows(), 0);
 
     // Killed once it writes a large file of another account (all or
-    // nothing of the write itself is the crash test's).
+    // nothing of the write itself is the crash test's); without the
+    // sample's trailer, which would not add up.
     QFile sampleFile(sample(QStringLiteral("febraban/bradesco_237.ret")));
     QVERIFY(sampleFile.open(QIODevice::ReadOnly));
     QByteArray text;
     for (const QByteArray& line : sampleFile.readAll().split('\n')) {
-        if (line.isEmpty())
+        if (line.isEmpty() || (line.size() > 8 && line.at(7) == '5'))
             continue;
         const int copies = line.size() > 8 && line.at(7) == '3' ? 4000 : 1;
         for (int i = 0; i < copies; ++i)
@@ -836,6 +844,125 @@ void tst_OrvexConciliacao::twoUnattendedAcceptsAtOnce() {
         QVERIFY2(undo.exec(QStringLiteral("select desfazer_conciliacao(%1)").arg(statement)),
                  qPrintable(undo.lastError().text()));
     }
+}
+
+namespace {
+
+// A FEBRABAN file (general profile) of account 12345-6: one bank fee of
+// 10,00 on that day, opening with `openingCents`.
+QString dayFile(const QTemporaryDir& dir, const QDate& day, qint64 openingCents) {
+    statementbuilder::Entry fee;
+    fee.bank = 1;
+    fee.agency = 1234;
+    fee.agencyDigit = QStringLiteral("5");
+    fee.account = 12345;
+    fee.accountDigit = QStringLiteral("6");
+    fee.date = day;
+    fee.cents = 1000;
+    fee.history = QStringLiteral("TAR PACOTE SERVICOS");
+    fee.document = QStringLiteral("777") + day.toString(QStringLiteral("dd"));
+    const QString path =
+        dir.filePath(day.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".ret"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(statementbuilder::fileBytes(
+        {statementbuilder::febrabanHeader(openingCents, 1),
+         statementbuilder::febrabanDetail(fee, importcore::FebrabanProfile::General),
+         statementbuilder::withClosing(statementbuilder::febrabanTrailer(1000, 0, 1),
+                                       openingCents - 1000)}));
+    return path;
+}
+
+} // namespace
+
+// check: each file's declared closing and whether it adds up, statement by
+// statement; a file that does not is a clerk's matter.
+void tst_OrvexConciliacao::declaredBalancesChecked() {
+    const Run run =
+        this->run({QStringLiteral("check"), QStringLiteral("--json"),
+                   sample(QStringLiteral("febraban/brasil_001.ret")),
+                   sample(QStringLiteral("febraban/bradesco_237_saldo_nao_confere.ret")),
+                   sample(QStringLiteral("txt/bradesco_237.txt")),
+                   sample(QStringLiteral("ofx/extrato_bb_001.ofx"))});
+    QCOMPARE(run.exitCode, 1);
+    const QJsonArray files = run.json().value(QStringLiteral("arquivos")).toArray();
+    QCOMPARE(files.size(), 4);
+    const struct {
+        QJsonValue saldoFinal;
+        QJsonValue saldoConfere;
+    } expected[] = {
+        {11203.74, true},
+        {12156.70, false},
+        {QJsonValue(), QJsonValue()}, // TXT declares its opening only
+        {1312.10, QJsonValue()},      // OFX its ledger balance only
+    };
+    for (int i = 0; i < 4; ++i) {
+        const QJsonObject file = files.at(i).toObject();
+        QCOMPARE(file.value(QStringLiteral("saldoFinal")), expected[i].saldoFinal);
+        QCOMPARE(file.value(QStringLiteral("saldoConfere")), expected[i].saldoConfere);
+        QCOMPARE(file.value(QStringLiteral("extratosLidos")).toArray().size(), 1);
+    }
+    QCOMPARE(files.at(0).toObject().value(QStringLiteral("extratosLidos")).toArray().first(),
+             QJsonValue(QJsonObject{{QStringLiteral("conta"), QStringLiteral("12345-6")},
+                                    {QStringLiteral("de"), QStringLiteral("2025-03-10")},
+                                    {QStringLiteral("ate"), QStringLiteral("2025-03-11")},
+                                    {QStringLiteral("lancamentos"), 5},
+                                    {QStringLiteral("saldoInicial"), 10000.0},
+                                    {QStringLiteral("saldoFinal"), 11203.74},
+                                    {QStringLiteral("saldoConfere"), true},
+                                    {QStringLiteral("totalDebito"), 596.25},
+                                    {QStringLiteral("totalCredito"), 1799.99}}));
+
+    const Run text =
+        this->run({QStringLiteral("check"),
+                   sample(QStringLiteral("febraban/bradesco_237_saldo_nao_confere.ret"))});
+    QCOMPARE(text.exitCode, 1);
+    QVERIFY2(text.out.contains(QStringLiteral("saldo final: 12.156,70")) &&
+                 text.out.contains(QStringLiteral("saldo confere: não")),
+             qPrintable(text.out));
+}
+
+// A day's file that does not open where the account's earlier one closed:
+// check says so; import refuses it unless --aceita-saldo; the written day
+// keeps the bank's balance, which conciliar shows beside the books'.
+void tst_OrvexConciliacao::balanceGapNeedsAcceptance() {
+    QTemporaryDir dir;
+    const QString follows = dayFile(dir, QDate(2025, 3, 12), 1120374);
+    const QString gap = dayFile(dir, QDate(2025, 3, 13), 1000000);
+    const QString brasil = sample(QStringLiteral("febraban/brasil_001.ret"));
+
+    const Run checked =
+        run({QStringLiteral("check"), QStringLiteral("--json"), gap, brasil, follows});
+    QCOMPARE(checked.exitCode, 1);
+    const QJsonArray files = checked.json().value(QStringLiteral("arquivos")).toArray();
+    QCOMPARE(files.at(0).toObject().value(QStringLiteral("continua")), QJsonValue(false));
+    QCOMPARE(files.at(1).toObject().value(QStringLiteral("continua")), QJsonValue());
+    QCOMPARE(files.at(2).toObject().value(QStringLiteral("continua")), QJsonValue(true));
+    QCOMPARE(run({QStringLiteral("check"), QStringLiteral("--aceita-saldo"), gap, brasil, follows})
+                 .exitCode,
+             0);
+
+    const QStringList conta{QStringLiteral("--conta"), QStringLiteral("12345")};
+    Run imported = runOn(QStringLiteral("import"), conta + QStringList{brasil, follows, gap});
+    QCOMPARE(imported.exitCode, 1);
+    QVERIFY2(
+        imported.out.contains(QStringLiteral("[Saldo] erro: Saldo inicial do arquivo não "
+                                             "confere com o saldo final do extrato anterior!")),
+        qPrintable(imported.out));
+    QCOMPARE(march2025Statements(), 3);
+    imported = runOn(QStringLiteral("import"), conta + QStringList{QStringLiteral("--aceita-saldo"),
+                                                                   QStringLiteral("--json"), gap});
+    QVERIFY2(imported.exitCode == 0, qPrintable(imported.out + imported.err));
+    QCOMPARE(march2025Statements(), 4);
+
+    const Run reconciled =
+        runOn(QStringLiteral("conciliar"),
+              conta + QStringList{QStringLiteral("--data"), QStringLiteral("13/03/2025"),
+                                  QStringLiteral("--json")});
+    const QJsonObject json = reconciled.json();
+    QCOMPARE(json.value(QStringLiteral("saldoBanco")), QJsonValue(9990.0));
+    QVERIFY(json.value(QStringLiteral("saldoLivros")).isDouble());
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

@@ -165,10 +165,14 @@ void TestReconciliationGroups::undoForgetsTheGroups() {
 }
 
 void TestReconciliationGroups::upgradeGivesAnOlderDatabaseTheTable() {
-    // A database of before the groups: no table, no version.
+    // A database of before the groups: no table, no version, nor the
+    // columns of later steps.
     seedDay();
-    for (const char* drop : {"drop table orvex_fin.agrupamento_conciliacao",
-                             "drop table orvex_fin.versao_conciliacao"}) {
+    for (const char* drop :
+         {"drop table orvex_fin.agrupamento_conciliacao",
+          "alter table orvex_fin.extrato_bancario drop column saldo_inicial_banco",
+          "alter table orvex_fin.extrato_bancario drop column saldo_final_banco",
+          "drop table orvex_fin.versao_conciliacao"}) {
         QSqlQuery query(db());
         QVERIFY2(query.exec(QString::fromLatin1(drop)), qPrintable(query.lastError().text()));
     }
@@ -178,10 +182,13 @@ void TestReconciliationGroups::upgradeGivesAnOlderDatabaseTheTable() {
     QCOMPARE(
         value(db(), QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item")).toInt(),
         3);
+    const int current =
+        value(db(), QStringLiteral("select versao from orvex_fin.versao_conciliacao")).toInt();
+    QVERIFY(current >= 2);
     // Current (the last step taken): nothing happens a second time.
     hostdb::upgrade(database);
     QCOMPARE(value(db(), QStringLiteral("select versao from orvex_fin.versao_conciliacao")).toInt(),
-             4);
+             current);
     acceptDay();
     QCOMPARE(reconcile(db(), 0), QString());
     QCOMPARE(situacao(db(), 1), QStringLiteral("C"));

@@ -131,6 +131,9 @@ void tst_SessionIsolation::olderDatabaseClearsEndedConnectionsOnOpening() {
                                          " orvex.clausula_in_sessao where sessao ="
                                          " pg_backend_pid()'")),
                  qPrintable(old.lastError().text()));
+        const int current =
+            scalar(a, QStringLiteral("select max(versao) from orvex_fin.versao_conciliacao"))
+                .toInt();
         run(a, QStringLiteral("update orvex_fin.versao_conciliacao set versao = 1"));
         const int dead =
             scalar(a, QStringLiteral("select max(pid) + 100000 from pg_stat_activity")).toInt();
@@ -145,7 +148,7 @@ void tst_SessionIsolation::olderDatabaseClearsEndedConnectionsOnOpening() {
                  0);
         QCOMPARE(scalar(b, QStringLiteral("select max(versao) from orvex_fin.versao_conciliacao"))
                      .toInt(),
-                 4);
+                 current);
     });
 }
 

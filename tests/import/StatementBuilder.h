@@ -59,6 +59,13 @@ inline QString febrabanTrailer(qint64 debitCents, qint64 creditCents, int bank =
     return line;
 }
 
+// The trailer with the batch's closing balance (columns 151-169).
+inline QString withClosing(QString trailer, qint64 closingCents) {
+    putNumber(trailer, 151, 168, closingCents < 0 ? -closingCents : closingCents);
+    put(trailer, 169, 169, closingCents < 0 ? QStringLiteral("D") : QStringLiteral("C"));
+    return trailer;
+}
+
 inline QString febrabanDetail(const Entry& e, importcore::FebrabanProfile profile) {
     QString line = febrabanRecord(e.bank, QLatin1Char('3'));
     put(line, 14, 14, QStringLiteral("E"));

@@ -564,6 +564,85 @@ private Q_SLOTS:
         QVERIFY(m_shown);
         QCOMPARE(headersOfMarch(), 2); // the demo's own
     }
+
+    // A file that lost a line on the way cannot be written: its "Saldo"
+    // inconsistencies stay through every re-check, since no history
+    // corrects them.
+    void fileThatDoesNotAddUpCannotBeWritten() {
+        const QString sample = QStringLiteral("febraban/bradesco_237_saldo_nao_confere.ret");
+        const bool gravou = review(
+            sampleBytes(sample),
+            [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+                QVERIFY(!w.B_Grava->isEnabled());
+                QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
+                QCOMPARE(reportKinds(), (QStringList{"Saldo", "Saldo"}));
+                w.RevalidaImportacao();
+                w.HabilitaBotao();
+                QCOMPARE(reportKinds(), (QStringList{"Saldo", "Saldo"}));
+                QVERIFY(!w.B_Grava->isEnabled());
+                QTest::mouseClick(w.B_Sair, Qt::LeftButton);
+            },
+            bradesco237());
+        QVERIFY(m_shown);
+        QVERIFY(!gravou);
+        QCOMPARE(headersOfMarch(), 0);
+    }
+
+    // A file that opens elsewhere than the account's earlier statement
+    // closed (a day's file missing) is shown the clerk; writing asks
+    // first: No writes nothing, Yes writes it with the bank's balances.
+    void balanceGapIsAcceptedOnConfirmation() {
+        const QString sample = QStringLiteral("febraban/bradesco_237.ret");
+        const importcore::FixedWidthResult first = stage(*m_database, sample);
+        QCOMPARE(importcore::gravaExtratos(*m_database, sampleBytes(sample), {},
+                                           importcore::dayBalances(first.checks.options.statements))
+                     .stop,
+                 importcore::CommitOutcome::Stop::None);
+        QCOMPARE(headersOfMarch(), 2);
+
+        statementbuilder::Entry fee;
+        fee.date = QDate(2025, 3, 12);
+        fee.cents = 1000;
+        fee.history = QStringLiteral("TARIFA BANCARIA");
+        fee.document = QStringLiteral("5001");
+        const QByteArray twelfth = statementbuilder::fileBytes(
+            {statementbuilder::febrabanHeader(1200000),
+             statementbuilder::febrabanDetail(fee, importcore::FebrabanProfile::Bank237),
+             statementbuilder::withClosing(statementbuilder::febrabanTrailer(1000, 0), 1199000)});
+        m_fakes->messages.answers = {host::Button::No, host::Button::Yes};
+        const bool gravou = review(
+            twelfth,
+            [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+                QVERIFY(w.Lbl_Saldo->isVisible());
+                QVERIFY2(w.Lbl_Saldo->text().contains(
+                             QStringLiteral("O extrato de 11/03/2025 terminou com saldo de "
+                                            "12.156,70 e o arquivo começa o dia 12/03/2025 com "
+                                            "saldo de 12.000,00.")),
+                         qPrintable(w.Lbl_Saldo->text()));
+                QCOMPARE(w.Lbl_Inconsistencia->text(),
+                         QStringLiteral("Extrato Importado com Sucesso!"));
+                QVERIFY(w.B_Grava->isEnabled());
+                QTest::mouseClick(w.B_Grava, Qt::LeftButton);
+                QCOMPARE(messages().size(), 1);
+                QVERIFY(messages().first().endsWith(
+                    QStringLiteral("Deseja gravar o extrato assim mesmo?")));
+                QVERIFY(w.isVisible());
+                QCOMPARE(headersOfMarch(), 2);
+                QTest::mouseClick(w.B_Grava, Qt::LeftButton);
+            },
+            bradesco237());
+        QVERIFY(m_shown);
+        QVERIFY(gravou);
+        QCOMPARE(headersOfMarch(), 3);
+        QCOMPARE(column(m_host->database(),
+                        QStringLiteral("select saldo_inicial_banco from orvex_fin.extrato_bancario"
+                                       " where sequencial_conta_corrente = 2"
+                                       " and data_movimento = ?"),
+                        {QDate(2025, 3, 12)})
+                     .value(0)
+                     .toDouble(),
+                 12000.0);
+    }
 };
 
 QTEST_MAIN(TstImportReview)

@@ -7,6 +7,7 @@
 #include "TestHostDatabase.h"
 
 #include "db/DataSource.h"
+#include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
 #include "framework/controls/KeyLookupComboBox.h"
@@ -681,6 +682,49 @@ private Q_SLOTS:
             grupos.exec(QStringLiteral("select count(*) from orvex_fin.agrupamento_conciliacao")));
         QVERIFY(grupos.next());
         QCOMPARE(grupos.value(0).toInt(), 4);
+    }
+
+    // The bank's declared closing of the day beside the books' balances,
+    // with the difference to the current balance in red; nothing where the
+    // bank declared nothing or the books agree.
+    void declaredBalanceBesideTheBooks_data() {
+        QTest::addColumn<QVariant>("offsetCents"); // declared less the books; null: none
+        QTest::addColumn<QString>("difference");
+        QTest::newRow("none declared") << QVariant() << QString();
+        QTest::newRow("books agree") << QVariant(0) << QString();
+        QTest::newRow("bank holds more") << QVariant(12345) << QStringLiteral("123,45");
+        QTest::newRow("bank holds less") << QVariant(-100000) << QStringLiteral("-1.000,00");
+    }
+    void declaredBalanceBesideTheBooks() {
+        QFETCH(QVariant, offsetCents);
+        QFETCH(QString, difference);
+        TF_ConciliacaoBancaria& w = openWindow();
+        typeAccount(QStringLiteral("12345"));
+        QVERIFY(w.Q_Saldo->isActive());
+        QCOMPARE(w.L_SaldoInformado->text(), QString());
+        const qint64 books = qRound64(saldo("SALDO_ATUAL") * 100);
+        if (!offsetCents.isNull())
+            exec(QStringLiteral("update orvex_fin.extrato_bancario set saldo_final_banco = %1"
+                                " where sequencial_conta_corrente = 1 and data_movimento = '%2'")
+                     .arg(QString::number(double(books + offsetCents.toLongLong()) / 100, 'f', 2),
+                          yesterday().toString(Qt::ISODate)));
+        // Leaving the date reads the day again, as the clerk does.
+        w.AdrockDateTimeEdit1->setFocus();
+        run([&] { w.AdrockDateTimeEdit1Exit(); });
+        const QString declared =
+            offsetCents.isNull() ? QString()
+                                 : db::formatFloat(double(books + offsetCents.toLongLong()) / 100,
+                                                   QStringLiteral("###,###,###,##0.00"));
+        QCOMPARE(w.L_SaldoInformado->text(), declared);
+        QCOMPARE(w.L_DiferencaSaldo->text(), difference);
+        QCOMPARE(textColor(*w.L_DiferencaSaldo), QColor(Qt::red));
+        QVERIFY(w.L_SaldoInformado->isVisible());
+
+        // A day without a statement: nothing of the other day's bank stays.
+        w.AdrockDateTimeEdit1->setDate(yesterday().addYears(-3));
+        run([&] { w.AdrockDateTimeEdit1Exit(); });
+        QCOMPARE(w.L_SaldoInformado->text(), QString());
+        QCOMPARE(w.L_DiferencaSaldo->text(), QString());
     }
 };
 

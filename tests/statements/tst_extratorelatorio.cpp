@@ -181,6 +181,35 @@ private Q_SLOTS:
         QVERIFY(page.contains(f.today().addDays(-5).toString(QStringLiteral("dd/MM/yyyy"))));
     }
 
+    // The closing balance the bank declared: in the list's column and on
+    // the sheet of its statement; a statement without one prints none.
+    void declaredBalanceListedAndPrinted() {
+        QVERIFY(f.exec(QStringLiteral("update orvex_fin.extrato_bancario"
+                                      " set saldo_final_banco = -1234.56"
+                                      " where sequencial_conta_corrente = 1"
+                                      " and data_movimento = '%1'")
+                           .arg(f.today().addDays(-5).toString(Qt::ISODate))));
+        f.list(QStringLiteral("12345"), 80);
+        const int row = f.rowOf(5);
+        QAbstractItemModel& model = *f.window->DBGrid1->model();
+        int column = -1;
+        for (int c = 0; c < model.columnCount(); ++c)
+            if (model.headerData(c, Qt::Horizontal).toString() == QStringLiteral("Saldo Banco"))
+                column = c;
+        QVERIFY(column >= 0);
+        QCOMPARE(model.index(row, column).data().toString(), QStringLiteral("-1.234,56"));
+        QCOMPARE(model.index(f.rowOf(1), column).data().toString(), QString());
+
+        f.clickRow(row);
+        QString page = pdfPages(print(true)).value(0);
+        QVERIFY2(page.contains(QStringLiteral("Saldo informado pelo banco:")) &&
+                     page.contains(QStringLiteral("-1.234,56")),
+                 qPrintable(page));
+        f.clickRow(f.rowOf(1));
+        page = pdfPages(print(true)).value(0);
+        QVERIFY(!page.contains(QStringLiteral("Saldo informado pelo banco:")));
+    }
+
     // Read once for the window's life.
     void logoReadOnce() {
         statements::TF_ExtratoBancario& w = *f.window;

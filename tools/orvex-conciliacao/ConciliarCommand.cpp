@@ -11,6 +11,7 @@
 
 #include "reconciliation/core/Agrupamentos.h"
 #include "reconciliation/core/Conciliacao.h"
+#include "reconciliation/core/SaldoInformado.h"
 
 namespace orvexcli {
 
@@ -162,6 +163,18 @@ int runConciliar(const Options& options, Output& output) {
         output.line(tr("Agrupamentos aceitos: %1").arg(aceitos));
     const QJsonArray agrupamentosDoc = agrupamentosJson(agrupamentos.propostas, output);
 
+    // The bank's declared closing beside the books' balance of the day.
+    const reconciliation::SaldoInformado informado =
+        reconciliation::saldoInformado(session.database(), conta.chave, options.data);
+    const double livros =
+        reconciliation::saldoLivros(session.database(), conta.chave, options.data);
+    const std::optional<double> diferenca = reconciliation::diferencaSaldo(informado.final, livros);
+    output.line(tr("Saldo informado pelo banco: %1")
+                    .arg(informado.final ? money(*informado.final) : tr("não informado")));
+    output.line(tr("Saldo dos livros: %1").arg(money(livros)));
+    if (diferenca && *diferenca != 0)
+        output.line(tr("Diferença: %1").arg(money(*diferenca)));
+
     static const char* const paradas[] = {"nenhuma", "sem_extrato", "ja_conciliado",
                                           "extratos_anteriores", "situacao_desconhecida"};
     QJsonObject& doc = output.document();
@@ -179,6 +192,9 @@ int runConciliar(const Options& options, Output& output) {
     doc.insert(QStringLiteral("divergencias"), divergencias);
     doc.insert(QStringLiteral("agrupamentos"), agrupamentosDoc);
     doc.insert(QStringLiteral("agrupamentosAceitos"), aceitos);
+    doc.insert(QStringLiteral("saldoBanco"),
+               informado.final ? QJsonValue(*informado.final) : QJsonValue());
+    doc.insert(QStringLiteral("saldoLivros"), livros);
     return status;
 }
 

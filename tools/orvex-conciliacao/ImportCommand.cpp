@@ -54,11 +54,25 @@ FileResult inconsistent(db::Database& database, int staged) {
     return result;
 }
 
+// The balance warnings the review would show: the clerk accepts them
+// there; here --aceita-saldo does.
+FileResult balanceRefused(const QList<importcore::Inconsistency>& warnings, int staged) {
+    FileResult result;
+    result.status = NeedsAttention;
+    result.staged = staged;
+    for (const importcore::Inconsistency& warning : warnings)
+        result.inconsistencies.append({warning.erro, warning.solucao, QStringLiteral("Saldo")});
+    return result;
+}
+
 // Stages and checks the file (the import dialog's OK); a result when the
-// file stops there, nothing when the write may follow.
+// file stops there, nothing when the write may follow. `checks` gets what
+// was checked.
 std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
                                 importcore::Layout layout, const ContaCorrente& conta,
-                                const importcore::Period& period, int* staged) {
+                                const Options& options, int* staged,
+                                importcore::CheckOutcome* checks) {
+    const importcore::Period& period = options.period;
     if (layout == importcore::Layout::Ofx) {
         importcore::OfxImportRequest request;
         request.period = period;
@@ -81,8 +95,11 @@ std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
         case Stop::Reconciled:
             return stopped(NeedsAttention, ofx.message);
         }
+        *checks = ofx.checks;
         if (ofx.checks.errorRows > 0)
             return inconsistent(database, ofx.staged);
+        if (!ofx.checks.warnings.isEmpty() && !options.aceitaSaldo)
+            return balanceRefused(ofx.checks.warnings, ofx.staged);
         return std::nullopt;
     }
     importcore::FixedWidthRequest request;
@@ -101,14 +118,17 @@ std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
     if (fixed.checks.cancelled)
         return stopped(NeedsAttention,
                        importcore::reconciledDatesWarning(fixed.checks.reconciledDates));
+    *checks = fixed.checks;
     if (fixed.checks.errorRows > 0)
         return inconsistent(database, fixed.staged);
+    if (!fixed.checks.warnings.isEmpty() && !options.aceitaSaldo)
+        return balanceRefused(fixed.checks.warnings, fixed.staged);
     return std::nullopt;
 }
 
 // The review's "&Grava".
 FileResult write(db::Database& database, const QByteArray& bytes, int staged, bool large,
-                 const QString& path) {
+                 const QString& path, const importcore::DayBalances& saldos) {
     importcore::CommitProgress progress;
     if (large) {
         progress = [path, staged, next = 0](int statements) mutable {
@@ -122,7 +142,8 @@ FileResult write(db::Database& database, const QByteArray& bytes, int staged, bo
             next = statements + qMax(1, staged / 10);
         };
     }
-    const importcore::CommitOutcome outcome = importcore::gravaExtratos(database, bytes, progress);
+    const importcore::CommitOutcome outcome =
+        importcore::gravaExtratos(database, bytes, progress, saldos);
     using Stop = importcore::CommitOutcome::Stop;
     FileResult result;
     result.staged = staged;
@@ -155,13 +176,15 @@ FileResult importFile(db::Database& database, const QString& path, const ContaCo
         Output::progress(
             tr("%1: %2 linhas; lendo e conferindo...").arg(path).arg(lineCount(bytes)));
     int staged = 0;
+    importcore::CheckOutcome checks;
     FileResult result;
     try {
         if (std::optional<FileResult> stop =
-                stage(database, bytes, layout, conta, options.period, &staged))
+                stage(database, bytes, layout, conta, options, &staged, &checks))
             result = *stop;
         else
-            result = write(database, bytes, staged, large, path);
+            result = write(database, bytes, staged, large, path,
+                           importcore::dayBalances(checks.options.statements));
     } catch (...) {
         try {
             importcore::descartaImportacao(database);

@@ -32,6 +32,8 @@ QString usage() {
               "  --json             um documento JSON na saída padrão\n"
               "  --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem "
               "alternativas e concilia de novo\n"
+              "  --aceita-saldo     import, check: um saldo inicial que não segue o saldo final "
+              "do extrato anterior não impede a gravação\n"
               "  --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG\n"
               "  --help             esta ajuda\n");
 }
@@ -101,7 +103,8 @@ void parseRegras(const QCommandLineParser& parser, Options& options) {
     require(parser, {QStringLiteral("db"), QStringLiteral("banco")});
     refuse(parser,
            {QStringLiteral("empresa"), QStringLiteral("conta"), QStringLiteral("de"),
-            QStringLiteral("ate"), QStringLiteral("data"), QStringLiteral("aceita-agrupamentos")},
+            QStringLiteral("ate"), QStringLiteral("data"), QStringLiteral("aceita-agrupamentos"),
+            QStringLiteral("aceita-saldo")},
            QStringLiteral("regras"));
     if (!options.files.isEmpty())
         throw CliError(tr("regras lê arquivos só com --testa: %1").arg(options.files.constFirst()));
@@ -159,6 +162,7 @@ Options parseOptions(const QStringList& arguments) {
         {QStringLiteral("prefixo"), QString()},
         {QStringLiteral("json"), QString()},
         {QStringLiteral("aceita-agrupamentos"), QString()},
+        {QStringLiteral("aceita-saldo"), QString()},
         {{QStringLiteral("help"), QStringLiteral("h")}, QString()},
     });
     if (!parser.parse(arguments))
@@ -176,6 +180,7 @@ Options parseOptions(const QStringList& arguments) {
     options.command = parseCommand(commandName);
     options.files = positional;
     options.json = parser.isSet(QStringLiteral("json"));
+    options.aceitaSaldo = parser.isSet(QStringLiteral("aceita-saldo"));
     if (parser.isSet(QStringLiteral("layout")))
         options.layout = parseLayout(parser.value(QStringLiteral("layout")));
 
@@ -212,7 +217,8 @@ Options parseOptions(const QStringList& arguments) {
         break;
     case Command::Conciliar:
         require(parser, {db, empresa, conta, data});
-        refuse(parser, {layout, de, ate}, QStringLiteral("conciliar"));
+        refuse(parser, {layout, de, ate, QStringLiteral("aceita-saldo")},
+               QStringLiteral("conciliar"));
         options.data = requiredDate(parser, data);
         options.aceitaAgrupamentos = parser.isSet(aceita);
         if (!options.files.isEmpty())

@@ -31,6 +31,7 @@ struct Options {
     } regra;
     bool json = false;
     bool aceitaAgrupamentos = false; // conciliar --aceita-agrupamentos
+    bool aceitaSaldo = false;        // import, check --aceita-saldo
     bool help = false;               // --help: print usage() and stop
 };
 

@@ -45,6 +45,14 @@ QJsonValue jsonMoney(qint64 cents) {
     return double(cents) / 100.0;
 }
 
+QJsonValue jsonMoney(const std::optional<qint64>& cents) {
+    return cents ? jsonMoney(*cents) : QJsonValue();
+}
+
+QJsonValue jsonBool(const std::optional<bool>& value) {
+    return value ? QJsonValue(*value) : QJsonValue();
+}
+
 QJsonValue jsonDay(const QDate& date) {
     return date.isValid() ? QJsonValue(date.toString(Qt::ISODate)) : QJsonValue();
 }

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 namespace orvexcli {
 
 // What a command reports: lines of text on standard output as it goes, or
@@ -35,6 +37,8 @@ QString money(qint64 cents);
 QString money(double value);
 QString day(const QDate& date);
 QJsonValue jsonMoney(qint64 cents);
+QJsonValue jsonMoney(const std::optional<qint64>& cents); // null for none
+QJsonValue jsonBool(const std::optional<bool>& value);    // null for none
 QJsonValue jsonDay(const QDate& date);
 
 // Files with more lines than this report their steps on standard error.

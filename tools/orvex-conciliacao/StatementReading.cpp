@@ -40,6 +40,11 @@ ReadStatement readOfx(const QByteArray& bytes) {
         read.accounts.append(s.CreditCard ? tr("cartão %1").arg(s.AccountID)
                                           : tr("banco %1 conta %2").arg(s.BankID).arg(s.AccountID));
     }
+    for (int i = 0; i < read.statements; ++i) {
+        reader.Select(i);
+        read.declared += reader.statementFile().statements;
+    }
+    reader.Select(0);
     read.file = reader.statementFile();
     // The file carries no totals of its own: they are its lines'.
     const LineSums sums = lineSums(read.file);
@@ -79,6 +84,7 @@ ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::L
     ReadStatement read;
     read.file = importcore::readStatementLines(bytes, known);
     read.accounts = fixedWidthAccounts(read.file);
+    read.declared = read.file.statements;
     return read;
 }
 

@@ -20,6 +20,8 @@ struct ReadStatement {
     importcore::StatementFile file;
     QStringList accounts; // "banco 237 agência 0456-7 conta 98765-4", ...
     int statements = 1;   // OFX: how many the file holds
+    // Every statement of the file with what its bank declares.
+    QList<importcore::DeclaredStatement> declared;
 };
 ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::Layout> layout);
 

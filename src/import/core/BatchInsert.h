@@ -37,7 +37,7 @@ public:
 
     void add(const QVariantList& row); // writes when a batch is full
     void add(std::initializer_list<QVariant> row);
-    void finish();                     // writes what is left
+    void finish(); // writes what is left
     int written() const { return m_written; }
 
     // A row value by value, in the columns' order, then endRow(); a text

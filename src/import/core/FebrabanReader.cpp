@@ -40,19 +40,72 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
     file.layout = Layout::Febraban;
 
     // Balances first, so that a bad line anywhere stops the reading before
-    // an entry is taken.
+    // an entry is taken. Each batch is a statement with the balances its
+    // bank declares.
     int details = 0;
+    QList<DeclaredStatement>& statements = file.statements;
+    bool inBatch = false;
+    const auto current = [&]() -> DeclaredStatement& {
+        if (!inBatch) {
+            statements.append(DeclaredStatement());
+            inBatch = true;
+        }
+        return statements.last();
+    };
     for (int i = 0; i < text.count(); ++i) {
         const FixedLine line(text.line(i), i + 1, wide);
         requireLength(line, LineLength);
         const QStringView type = line.column(8);
         if (type == QLatin1String("1")) {
             file.openingBalanceCents = signedCents(line, 151, 168, 169);
+            inBatch = false;
+            DeclaredStatement& batch = current();
+            batch.firstLine = line.number();
+            batch.openingCents = file.openingBalanceCents;
         } else if (type == QLatin1String("5")) {
             file.totalDebitCents = centsAt(line, 177, 194);
             file.totalCreditCents = centsAt(line, 195, 212);
+            DeclaredStatement& batch = current();
+            if (batch.firstLine == 0)
+                batch.firstLine = line.number();
+            batch.declaredDebitCents = file.totalDebitCents;
+            batch.declaredCreditCents = file.totalCreditCents;
+            // Some banks leave the closing balance blank, or fill it with
+            // what is no amount: the file then declares none.
+            try {
+                if (const std::optional<qint64> closing = optionalCentsAt(line, 151, 168)) {
+                    batch.closingCents =
+                        line.column(169) == QLatin1String("D") ? -*closing : *closing;
+                    if (!line.columns(143, 150).trimmed().isEmpty())
+                        batch.closingDate = dateAt(line, 143);
+                }
+            } catch (const ReadError&) {
+                batch.closingCents.reset();
+            }
+            inBatch = false;
         } else if (type == QLatin1String("3")) {
             ++details;
+            DeclaredStatement& batch = current();
+            if (batch.firstLine == 0)
+                batch.firstLine = line.number();
+            // A field that cannot be read stops the reading of the entries
+            // of the period, below, in the file's order; one of an entry
+            // the period leaves out only leaves the sums unknown.
+            try {
+                if (batch.entries == 0) {
+                    batch.bank = numberAt(line, 1, 3);
+                    batch.agency = numberAt(line, 53, 57);
+                    batch.agencyDigit = characterAt(line, 58);
+                    batch.account = QString::number(numberAt(line, 59, 70));
+                    batch.accountDigit = characterAt(line, 71);
+                }
+                const qint64 cents = centsAt(line, 151, 168);
+                batch.add(dateAt(line, 143),
+                          line.column(169) == QLatin1String("C") ? cents : -cents, line.number(),
+                          151);
+            } catch (const ReadError&) {
+                batch.complete = false;
+            }
         }
     }
     file.lines.reserve(details);

@@ -80,6 +80,12 @@ qint64 centsAt(const FixedLine& line, int first, int last) {
     return cents;
 }
 
+std::optional<qint64> optionalCentsAt(const FixedLine& line, int first, int last) {
+    if (line.columns(first, last).trimmed().isEmpty())
+        return std::nullopt;
+    return centsAt(line, first, last);
+}
+
 QString characterAt(const FixedLine& line, int column) {
     static const auto ascii = [] {
         std::array<QString, 128> texts;

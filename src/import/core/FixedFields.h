@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace importcore {
 
 // Fields of a fixed-width line. Numbers are unsigned digit strings (blanks
@@ -18,6 +20,8 @@ qint64 numberAt(const FixedLine& line, int first, int last);
 // Two implied decimals: the digits are the cents; more than the database
 // holds (MaxAmountCents) is refused.
 qint64 centsAt(const FixedLine& line, int first, int last);
+// An amount that may be left blank: nothing then.
+std::optional<qint64> optionalCentsAt(const FixedLine& line, int first, int last);
 // Day, month and four-digit year (DDMMYYYY).
 QDate dateAt(const FixedLine& line, int first);
 // Day, month and two-digit year of this century (DDMMYY).

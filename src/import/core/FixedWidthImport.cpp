@@ -58,6 +58,7 @@ FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& byte
     options.bankCheck = bankCheckFor(request);
     options.bankText = request.bankText;
     options.account = request.account;
+    options.statements = file.statements;
     result.checks = ImportChecks(database).validaImportacao(options);
     return result;
 }

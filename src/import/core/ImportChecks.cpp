@@ -6,7 +6,12 @@
 #include "import/core/Staging.h"
 
 #include "db/Database.h"
+#include "db/DisplayFormat.h"
 #include "db/Query.h"
+
+#include <QtGlobal>
+
+#include <cmath>
 
 #include <optional>
 
@@ -249,7 +254,110 @@ KeyScan scanKeys(db::Database& database, const CheckOptions& options) {
     return scan;
 }
 
+QString money(qint64 cents) {
+    return db::formatFloat(double(cents) / 100.0, QStringLiteral("#,0.00;-#,0.00"));
+}
+
+const char* const BalanceAdvice = QT_TRANSLATE_NOOP(
+    "modulo", "O arquivo foi cortado ou alterado: solicitar ao banco um novo arquivo. ");
+
 } // namespace
+
+QList<Inconsistency> balanceInconsistencies(const QList<DeclaredStatement>& statements) {
+    QList<Inconsistency> errors;
+    for (const DeclaredStatement& s : statements) {
+        const QDate day = s.last.isValid() ? s.last : s.closingDate;
+        if (s.totalsMatch() == false)
+            errors.append(
+                {QString::fromUtf8(QT_TRANSLATE_NOOP(
+                     "modulo", "Os totais de débito e crédito do arquivo não conferem com os "
+                               "lançamentos!")),
+                 QStringLiteral("O extrato da linha %1 informa débitos de %2 e créditos de %3; os "
+                                "seus lançamentos somam débitos de %4 e créditos de %5. ")
+                         .arg(s.firstLine)
+                         .arg(money(*s.declaredDebitCents), money(*s.declaredCreditCents),
+                              money(s.debitCents), money(s.creditCents)) +
+                     QString::fromUtf8(BalanceAdvice),
+                 QStringLiteral("S"), QVariant(), QVariant(), day});
+        if (s.closingMatches() == false)
+            errors.append(
+                {QString::fromUtf8(QT_TRANSLATE_NOOP(
+                     "modulo",
+                     "O saldo final informado no arquivo não confere com os lançamentos!")),
+                 QStringLiteral("O extrato da linha %1 começa com saldo de %2; com créditos de "
+                                "%3 e débitos de %4 termina com %5, mas o arquivo informa saldo "
+                                "final de %6. ")
+                         .arg(s.firstLine)
+                         .arg(money(*s.openingCents), money(s.creditCents), money(s.debitCents),
+                              money(*s.computedClosing()), money(*s.closingCents)) +
+                     QString::fromUtf8(BalanceAdvice),
+                 QStringLiteral("S"), QVariant(), QVariant(), day});
+    }
+    return errors;
+}
+
+QList<Inconsistency> ImportChecks::balanceWarnings(const CheckOptions& options) {
+    const DayBalances days = dayBalances(options.statements);
+    if (days.isEmpty())
+        return {};
+    Statement staged(m_database, {QStringLiteral("SELECT DISTINCT T.DATA_LANCAMENTO"),
+                                  QStringLiteral("  FROM ORVEX_FIN.TEMP_EXTRATO_BANCARIO T"),
+                                  QStringLiteral(" ORDER BY T.DATA_LANCAMENTO")});
+    staged.query.open();
+    QList<QDate> stagedDays;
+    for (staged.query.first(); !staged.query.eof(); staged.query.next())
+        stagedDays << dayOf(staged.query.fieldByName(QStringLiteral("DATA_LANCAMENTO")));
+    if (stagedDays.isEmpty())
+        return {};
+
+    const auto gap = [](const QDate& before, qint64 closing, const QDate& day, qint64 opening) {
+        return Inconsistency{
+            QString::fromUtf8(QT_TRANSLATE_NOOP(
+                "modulo", "Saldo inicial do arquivo não confere com o saldo final do extrato "
+                          "anterior!")),
+            QStringLiteral("O extrato de %1 terminou com saldo de %2 e o arquivo começa o dia %3 "
+                           "com saldo de %4. Verificar se falta o arquivo de algum dia ou se o "
+                           "banco corrigiu o saldo. ")
+                .arg(before.toString(DateFormat), money(closing), day.toString(DateFormat),
+                     money(opening)),
+            QStringLiteral("S"),
+            QVariant(),
+            QVariant(),
+            day};
+    };
+    QList<Inconsistency> warnings;
+    // The account's latest statement before the first staged day.
+    const QDate first = stagedDays.first();
+    const std::optional<qint64> opening = days.value(first).openingCents;
+    if (opening) {
+        Statement earlier(m_database,
+                          {QStringLiteral("SELECT E.DATA_MOVIMENTO, E.SALDO_FINAL_BANCO"),
+                           QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+                           QStringLiteral(" WHERE E.SEQUENCIAL_CONTA_CORRENTE = :CONTA"),
+                           QStringLiteral("   AND E.DATA_MOVIMENTO < :DATA_MOVIMENTO"),
+                           QStringLiteral(" ORDER BY E.DATA_MOVIMENTO DESC")});
+        earlier.query.setParam(QStringLiteral("CONTA"), options.account);
+        earlier.query.setParam(QStringLiteral("DATA_MOVIMENTO"), first);
+        earlier.query.open();
+        if (!earlier.query.isEmpty()) {
+            const db::Field& saldo = earlier.query.fieldByName(QStringLiteral("SALDO_FINAL_BANCO"));
+            const qint64 closing = qint64(std::llround(saldo.asFloat() * 100.0));
+            if (!saldo.isNull() && closing != *opening)
+                warnings.append(
+                    gap(dayOf(earlier.query.fieldByName(QStringLiteral("DATA_MOVIMENTO"))), closing,
+                        first, *opening));
+        }
+    }
+    // Within the file: a statement that does not follow the one before.
+    for (qsizetype i = 1; i < stagedDays.size(); ++i) {
+        const DayBalance before = days.value(stagedDays.at(i - 1));
+        const DayBalance day = days.value(stagedDays.at(i));
+        if (before.closingCents && day.openingCents && *before.closingCents != *day.openingCents)
+            warnings.append(gap(stagedDays.at(i - 1), *before.closingCents, stagedDays.at(i),
+                                *day.openingCents));
+    }
+    return warnings;
+}
 
 QString reconciledDatesWarning(const QString& dates) {
     return QStringLiteral("Processo Cancelado!\n ATENÇÃO: este arquivo contem lançamentos do(s) "
@@ -298,8 +406,10 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
         errors.append(*exists);
         outcome.lines.addLine(exists->numeroDocumento, exists->dataMovimento);
     }
+    errors.append(balanceInconsistencies(options.statements));
     gravaInconsistencias(errors);
     outcome.errorRows += int(errors.size());
+    outcome.warnings = balanceWarnings(options);
     return outcome;
 }
 

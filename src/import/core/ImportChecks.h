@@ -1,5 +1,6 @@
 #pragma once
 
+#include "import/core/DeclaredBalances.h"
 #include "import/core/FaultyLines.h"
 
 #include <QDate>
@@ -23,16 +24,10 @@ struct CheckOptions {
     QString bankText;   // bank code for the messages when no bank check applies
     double account = 0; // the account the clerk imports into
     bool stopOnReconciled = false;
-};
-
-struct CheckOutcome {
-    CheckOptions options; // what was checked: a check again runs the same
-    FaultyLines lines;    // the staged lines found wrong
-    // Stopped because the file has entries on reconciled days: the import's
-    // transaction is rolled back.
-    bool cancelled = false;
-    QString reconciledDates; // as DatasConciliadas lists them
-    int errorRows = 0;
+    // The file's statements with what their bank declares: a statement
+    // that does not add up is an inconsistency, a gap to the account's
+    // earlier statement a warning.
+    QList<DeclaredStatement> statements;
 };
 
 // One row of the error table.
@@ -44,6 +39,23 @@ struct Inconsistency {
     QVariant numeroDocumento;
     QDate dataMovimento;
 };
+
+struct CheckOutcome {
+    CheckOptions options; // what was checked: a check again runs the same
+    FaultyLines lines;    // the staged lines found wrong
+    // Stopped because the file has entries on reconciled days: the import's
+    // transaction is rolled back.
+    bool cancelled = false;
+    QString reconciledDates; // as DatasConciliadas lists them
+    int errorRows = 0;
+    // Not recorded: the clerk may accept them (balanceWarnings).
+    QList<Inconsistency> warnings;
+};
+
+// The statements of the file that do not add up: kind "S", one for totals
+// that differ from the entries and one for a closing balance that differs
+// from the opening and the entries.
+QList<Inconsistency> balanceInconsistencies(const QList<DeclaredStatement>& statements);
 
 // The warning shown when a file has entries on reconciled days.
 QString reconciledDatesWarning(const QString& dates);
@@ -82,6 +94,12 @@ public:
     // DatasConciliadas: the reconciled-date list joined with ","; false
     // when it is empty.
     bool datasConciliadas(QString* dates);
+
+    // The staged days' openings that differ from the closing before them:
+    // the bank's closing of the account's latest earlier statement, or of
+    // the file's own day before. Kind "S"; nothing where either is not
+    // declared.
+    QList<Inconsistency> balanceWarnings(const CheckOptions& options);
 
     // A statement exists for the account on that day (Q_ExtratoBancario).
     bool extratoExiste(double account, const QDate& day);

@@ -83,9 +83,9 @@ QList<Header> headersOf(const MatchedRows& rows) {
 class Writer {
 public:
     Writer(db::Database& database, const MatchedRows& rows, const QByteArray& arquivo,
-           const CommitProgress& progress, CommitOutcome& outcome)
+           const CommitProgress& progress, const DayBalances& saldos, CommitOutcome& outcome)
         : m_database(database), m_rows(rows), m_arquivo(arquivo), m_progress(progress),
-          m_outcome(outcome) {}
+          m_saldos(saldos), m_outcome(outcome) {}
 
     void run(const QList<Header>& headers) {
         step();
@@ -140,6 +140,7 @@ private:
         insert.query.setParam(QStringLiteral("DATA_MOVIMENTO"), day);
         insert.query.execSQL();
         step();
+        guardaSaldos(id, day);
 
         // Every header of the import stores the same file. PostgreSQL gets
         // the bytes once and copies the stored (compressed) value to the
@@ -163,6 +164,26 @@ private:
         ++m_outcome.headers;
         step();
         return id;
+    }
+
+    // The balances the bank declared for the day, when it did.
+    void guardaSaldos(double id, const QDate& day) {
+        const auto found = m_saldos.constFind(day);
+        if (found == m_saldos.cend() || (!found->openingCents && !found->closingCents))
+            return;
+        const auto amount = [](const std::optional<qint64>& cents) {
+            return cents ? QVariant(double(*cents) / 100.0)
+                         : QVariant(QMetaType(QMetaType::Double));
+        };
+        Statement update(m_database,
+                         {QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),
+                          QStringLiteral("   SET SALDO_INICIAL_BANCO = :SALDO_INICIAL_BANCO,"),
+                          QStringLiteral("       SALDO_FINAL_BANCO   = :SALDO_FINAL_BANCO"),
+                          QStringLiteral(" WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO")});
+        update.query.setParam(QStringLiteral("SALDO_INICIAL_BANCO"), amount(found->openingCents));
+        update.query.setParam(QStringLiteral("SALDO_FINAL_BANCO"), amount(found->closingCents));
+        update.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), id);
+        update.query.execSQL();
     }
 
     // The file's bytes into header `id`; a blob even for an empty file, so
@@ -298,6 +319,7 @@ private:
     const MatchedRows& m_rows;
     const QByteArray& m_arquivo;
     const CommitProgress& m_progress;
+    const DayBalances& m_saldos;
     CommitOutcome& m_outcome;
     double m_conta = 0;
     double m_idArquivo = 0;                          // the header that received the file's bytes
@@ -355,7 +377,7 @@ QString errorText(const std::exception& error) {
 } // namespace
 
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
-                            const CommitProgress& progress) {
+                            const CommitProgress& progress, const DayBalances& saldos) {
     CommitOutcome outcome;
     const MatchedRows rows(database);
     const QList<Header> headers = headersOf(rows);
@@ -390,7 +412,7 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
             return outcome;
         }
         try {
-            Writer(database, rows, arquivo, progress, outcome).run(headers);
+            Writer(database, rows, arquivo, progress, saldos, outcome).run(headers);
         } catch (const ExistingStatement& found) {
             turn.giveBack();
             CommitOutcome refused;

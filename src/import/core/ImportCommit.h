@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/core/DeclaredBalances.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -41,10 +43,11 @@ struct CommitOutcome {
 // `progress`, when given, is told the number of the write's statements
 // run so far: 0 once the turn is taken and the checks passed, then after
 // each header, its stored file, and the entries; a caller may show it (or
-// a test stop there).
+// a test stop there). Each header keeps the balances `saldos` give its
+// day, as the bank declared them.
 using CommitProgress = std::function<void(int statements)>;
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
-                            const CommitProgress& progress = {});
+                            const CommitProgress& progress = {}, const DayBalances& saldos = {});
 
 // The inconsistency list (Q_Inconsistencias): distinct error, solution and
 // type word, ordered by the type word.

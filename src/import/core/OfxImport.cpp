@@ -134,6 +134,16 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         reader.Select(chosen);
     }
 
+    // What the bank declares of the chosen statement.
+    QList<DeclaredStatement> declared;
+    try {
+        if (started && !reader.Statements().isEmpty())
+            declared = reader.statementFile().statements;
+    } catch (...) {
+        database.rollback();
+        throw;
+    }
+
     QList<TOFXItem> items;
     if (started) {
         for (int i = 0; i < reader.Count(); ++i) {
@@ -227,6 +237,7 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     options.bankText = request.bankText;
     options.account = request.account;
     options.stopOnReconciled = true;
+    options.statements = declared;
     result.checks = ImportChecks(database).validaImportacao(options);
     if (result.checks.cancelled) {
         result.stop = OfxImportResult::Stop::Reconciled;

@@ -382,13 +382,16 @@ void OfxParser::leaf(int name, const Value& value) {
         accountLeaf(name, value);
         break;
     case Context::Ledger:
+        // A balance it cannot read is left out: the file then declares none.
         if (name == BALAMT) {
-            // The import does not use balances: one it cannot read is left out.
             if (const auto cents = ofxAmountCents(text(value))) {
                 OfxStatement& s = statement(value.offset);
                 s.FinalBalance = *cents;
                 s.HasBalance = true;
             }
+        } else if (name == DTASOF) {
+            if (const auto day = ofxDate(text(value)))
+                statement(value.offset).BalanceDate = *day;
         }
         break;
     default:

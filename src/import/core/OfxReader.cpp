@@ -94,7 +94,19 @@ StatementFile TYMOFXReader::statementFile() const {
         line.id = item.ID;
         file.lines.append(line);
     }
-    // The totals depend on the movement species, which staging looks up.
+    // The totals depend on the movement species, which staging looks up;
+    // the statement's are the signs'. An OFX file declares no opening.
+    DeclaredStatement declared;
+    declared.bank = s->BankID;
+    declared.account = s->AccountID;
+    declared.firstLine = s->Line;
+    for (const TOFXItem& item : s->Items)
+        declared.add(item.MovDate, item.Value, item.Line, 0);
+    if (s->HasBalance) {
+        declared.closingCents = s->FinalBalance;
+        declared.closingDate = s->BalanceDate;
+    }
+    file.statements.append(declared);
     return file;
 }
 

@@ -35,6 +35,7 @@ struct OfxStatement {
     bool HasBalance = false;   // LEDGERBAL read
     qint64 FinalBalance = 0;   // LEDGERBAL, cents
     qint64 InitialBalance = 0; // the ledger balance less the transactions, cents
+    QDate BalanceDate;         // DTASOF of LEDGERBAL, when it is a date
     QList<TOFXItem> Items;
     int Line = 0; // where the statement starts
 };

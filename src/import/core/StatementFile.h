@@ -1,5 +1,7 @@
 #pragma once
 
+#include "import/core/DeclaredBalances.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -37,6 +39,8 @@ struct StatementFile {
     // OFX only: the account as the file names it.
     qint64 bankId = 0;
     QString accountId;
+    // Each statement of the file with the balances its bank declares.
+    QList<DeclaredStatement> statements;
 };
 
 // A file a reader cannot make sense of: where it stopped and why, in the

@@ -22,7 +22,10 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
     StatementFile file;
     file.layout = Layout::Txt;
 
+    // A balance record opens a statement; entries before any belong to one
+    // without a balance.
     int entries = 0;
+    QList<DeclaredStatement>& statements = file.statements;
     for (int i = 0; i < text.count(); ++i) {
         const FixedLine line(text.line(i), i + 1, wide);
         requireLength(line, LineLength);
@@ -30,14 +33,38 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
         if (type == QLatin1String("1")) {
             const qint64 cents = centsAt(line, 87, 104);
             file.openingBalanceCents = line.column(105) == QLatin1String("D") ? -cents : cents;
+            statements.append(DeclaredStatement());
+            statements.last().firstLine = line.number();
+            statements.last().openingCents = file.openingBalanceCents;
         } else if (type == QLatin1String("2")) {
-            qint64& total = isCredit(line) ? file.totalCreditCents : file.totalDebitCents;
+            const bool credit = isCredit(line);
+            qint64& total = credit ? file.totalCreditCents : file.totalDebitCents;
             // Both totals are staged: they must fit as the amounts do.
-            total += centsAt(line, 87, 104);
+            const qint64 cents = centsAt(line, 87, 104);
+            total += cents;
             if (!amountFits(total))
                 throw ReadError(line.number(), 87,
                                 QStringLiteral("A soma dos valores do arquivo excede o limite!"));
             ++entries;
+            if (statements.isEmpty()) {
+                statements.append(DeclaredStatement());
+                statements.last().firstLine = line.number();
+            }
+            DeclaredStatement& s = statements.last();
+            // A field that cannot be read stops the reading of the entries
+            // below, in the file's order.
+            try {
+                if (s.entries == 0) {
+                    s.bank = numberAt(line, 192, 194);
+                    s.agency = numberAt(line, 18, 20);
+                    s.agencyDigit = characterAt(line, 21);
+                    s.account = QString::number(numberAt(line, 22, 40));
+                    s.accountDigit = characterAt(line, 41);
+                }
+                s.add(shortDateAt(line, 81), credit ? cents : -cents, line.number(), 87);
+            } catch (const ReadError&) {
+                s.complete = false;
+            }
         }
     }
     file.lines.reserve(entries);

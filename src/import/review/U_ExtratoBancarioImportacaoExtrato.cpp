@@ -45,6 +45,7 @@ const QString AmountFormat = QStringLiteral("###,###,##0.00");
 const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 const QColor CellColor(255, 255, 128);
 const QColor Green(12, 192, 52);
+const QColor WarningColor(192, 96, 0);
 
 // The columns that tell a shown line from the others of its day.
 constexpr const char* ColunasDaLinha[] = {
@@ -232,6 +233,12 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildFooter() {
     Lbl_Inconsistencia->setFont(font);
     Lbl_Inconsistencia->setWordWrap(true);
     row->addWidget(Lbl_Inconsistencia, 1);
+
+    Lbl_Saldo = newLabel(panel, QStringLiteral("Lbl_Saldo"));
+    Lbl_Saldo->setWordWrap(true);
+    setTextColor(*Lbl_Saldo, WarningColor);
+    Lbl_Saldo->hide();
+    row->addWidget(Lbl_Saldo, 1);
     return panel;
 }
 
@@ -246,6 +253,13 @@ void TF_ExtratoBancarioImportacaoExtrato::showEvent(QShowEvent* event) {
 void TF_ExtratoBancarioImportacaoExtrato::FormShow() {
     Q_Total->close();
     Q_Total->open();
+    // Corrected histories change no amount: the balances are checked once.
+    m_avisosSaldo = importcore::ImportChecks(*m_request.database).balanceWarnings(m_request.checks);
+    QStringList avisos;
+    for (const importcore::Inconsistency& aviso : m_avisosSaldo)
+        avisos << aviso.erro + QLatin1Char(' ') + aviso.solucao.trimmed();
+    Lbl_Saldo->setText(avisos.join(QLatin1Char('\n')));
+    Lbl_Saldo->setVisible(!avisos.isEmpty());
     HabilitaBotao();
 }
 
@@ -470,10 +484,15 @@ void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
 
 void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
     using Stop = importcore::CommitOutcome::Stop;
-    const importcore::CommitOutcome outcome =
-        importcore::gravaExtratos(*m_request.database, m_request.arquivo);
-    DataConciliada = outcome.datasReabertas;
     host::MessageService& messages = host::services().messages();
+    if (!m_avisosSaldo.isEmpty() &&
+        messages.confirm(Lbl_Saldo->text() + QStringLiteral("\n\n") +
+                         tr("Deseja gravar o extrato assim mesmo?")) != host::Button::Yes)
+        return;
+    const importcore::CommitOutcome outcome =
+        importcore::gravaExtratos(*m_request.database, m_request.arquivo, {},
+                                  importcore::dayBalances(m_request.checks.statements));
+    DataConciliada = outcome.datasReabertas;
     switch (outcome.stop) {
     case Stop::None:
         m_regrasAprendidas.clear();

@@ -62,6 +62,9 @@ public:
     framework::DBText* Lbl_TotalCredito = nullptr;
     framework::DBText* Lbl_TotalDebito = nullptr;
     QLabel* Lbl_Inconsistencia = nullptr;
+    // The file's opening differs from the closing before it: shown, and
+    // the clerk confirms before writing.
+    QLabel* Lbl_Saldo = nullptr;
 
     db::Query* Q_Data_Inconsistencias = nullptr;
     db::Query* Q_MovimentoExtrato = nullptr;
@@ -108,6 +111,7 @@ private:
     QList<importcore::HistoryRule> m_regrasAprendidas;
 
     ReviewRequest m_request;
+    QList<importcore::Inconsistency> m_avisosSaldo;
     // The lines the last check found wrong; read when first needed.
     std::optional<importcore::FaultyLines> m_linhasInconsistentes;
     QDate m_dia; // the day whose lines are shown
