@@ -23,8 +23,10 @@ namespace {
 enum BackendArg { SQLite = 0, PostgreSQL = 1 };
 
 const QDate reconciliationDay(2024, 3, 15);
-constexpr int historyMovements = 990000; // before the day, 991 a day
-constexpr int dayMovements = 10000;      // on the day, one statement entry each
+// A million movements: those of the day, one statement entry each, and
+// the history before it, 991 a day less as the day grows.
+constexpr int allMovements = 1000000;
+constexpr int dayMovementsDefault = 10000;
 
 // Species CHQ cheque (D, clears), DEP deposit (C, clears), TAR fee (D), TRF
 // transfer (C); histories 10 to 40 in that order. Nearly everything before the day is
@@ -62,7 +64,8 @@ const Generator postgresGenerator{"with n(i) as (select generate_series(0, %1 - 
                                   "date '2021-06-20' + (i / 991)",
                                   "date '2021-06-20' + (i / 991 + %1)"};
 
-QStringList generationSql(const Generator& g) {
+QStringList generationSql(const Generator& g, int dayMovements) {
+    const int historyMovements = allMovements - dayMovements;
     // The species of history (i % 4 + 1) * 10.
     const QString species = QStringLiteral(
         "case i % 4 when 0 then 'CHQ' when 1 then 'DEP' when 2 then 'TAR' else 'TRF' end");
@@ -105,6 +108,8 @@ QStringList generationSql(const Generator& g) {
     return {history, day, entries};
 }
 
+using LedgerKey = std::pair<BackendArg, int>; // backend, the day's entries
+
 struct Ledger {
     std::unique_ptr<TestHostDatabase> host;
     QString unavailable;
@@ -116,7 +121,7 @@ void run(QSqlDatabase db, const QString& sql) {
         throw std::runtime_error((query.lastError().text() + QLatin1Char(' ') + sql).toStdString());
 }
 
-Ledger build(BackendArg backend) {
+Ledger build(BackendArg backend, int dayMovements) {
     Ledger ledger;
     if (backend == PostgreSQL && qEnvironmentVariableIsEmpty("ORVEX_TEST_PG")) {
         ledger.unavailable = QStringLiteral("ORVEX_TEST_PG is not set");
@@ -131,8 +136,8 @@ Ledger build(BackendArg backend) {
         db.transaction();
         for (const char* sql : seedSql)
             run(db, QString::fromLatin1(sql));
-        for (const QString& sql :
-             generationSql(backend == PostgreSQL ? postgresGenerator : sqliteGenerator))
+        for (const QString& sql : generationSql(
+                 backend == PostgreSQL ? postgresGenerator : sqliteGenerator, dayMovements))
             run(db, sql);
         db.commit();
         run(db, QStringLiteral("analyze"));
@@ -142,11 +147,19 @@ Ledger build(BackendArg backend) {
     return ledger;
 }
 
-Ledger& ledger(BackendArg backend) {
-    static std::map<BackendArg, Ledger> built;
-    auto found = built.find(backend);
+// Emptied by main: the test databases close while Qt's registry of
+// connections still exists.
+std::map<LedgerKey, Ledger>& ledgers() {
+    static std::map<LedgerKey, Ledger> built;
+    return built;
+}
+
+Ledger& ledger(BackendArg backend, int dayMovements = dayMovementsDefault) {
+    std::map<LedgerKey, Ledger>& built = ledgers();
+    const LedgerKey key{backend, dayMovements};
+    auto found = built.find(key);
     if (found == built.end())
-        found = built.emplace(backend, build(backend)).first;
+        found = built.emplace(key, build(backend, dayMovements)).first;
     return found->second;
 }
 
@@ -212,10 +225,10 @@ BENCHMARK(SaldoQuery)
     ->Args({PostgreSQL, -500})
     ->Unit(benchmark::kMillisecond);
 
-// Arg: backend. Each run reconciles the day's 10,000 entries and is rolled
-// back afterwards.
+// Args: backend, the day's entries (and movements). Each run reconciles
+// them and is rolled back afterwards.
 void GeraConciliacao(benchmark::State& state) {
-    Ledger& l = ledger(BackendArg(state.range(0)));
+    Ledger& l = ledger(BackendArg(state.range(0)), int(state.range(1)));
     if (!ready(state, l))
         return;
     QSqlDatabase db = l.host->database();
@@ -250,9 +263,8 @@ void GeraConciliacao(benchmark::State& state) {
         state.counters["server_cpu_ms"] = serverCpu / double(state.iterations());
 }
 BENCHMARK(GeraConciliacao)
-    ->ArgNames({"postgres"})
-    ->Arg(SQLite)
-    ->Arg(PostgreSQL)
+    ->ArgNames({"postgres", "entries"})
+    ->ArgsProduct({{SQLite, PostgreSQL}, {10000, 100000}})
     ->Unit(benchmark::kMillisecond);
 
 // The groups search on a day left with 1,000 unmatched items a side, half
@@ -295,5 +307,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    ledgers().clear();
     return 0;
 }
