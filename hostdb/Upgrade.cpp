@@ -21,7 +21,7 @@ struct Step {
 constexpr Step steps[] = {
     {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
     {nullptr, ":/hostdb/postgres/session.sql"},
-    {":/hostdb/sqlite/saldos.sql", nullptr},
+    {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 
