@@ -265,8 +265,10 @@ void Query::refresh() {
     const int recNo = this->recNo();
     close();
     open();
-    if (recNo > 1 && !m_rows.empty())
+    if (recNo > 1 && !m_rows.empty()) {
+        fetchUpTo(recNo);
         setRecNo(std::min(recNo, recordCount()));
+    }
 }
 
 void Query::first() {

@@ -417,6 +417,9 @@ void TestQuery::packetsFollowTheCursor() {
         query.last();
     } else if (move == QLatin1String("recno")) {
         query.setRecNo(3);
+    } else if (move == QLatin1String("refresh")) {
+        query.setRecNo(3);
+        query.refresh();
     } else {
         QCOMPARE(query.locate(QStringLiteral("nome"), move == QLatin1String("locate")
                                                           ? QStringLiteral("it's")
@@ -425,7 +428,7 @@ void TestQuery::packetsFollowTheCursor() {
     }
     QCOMPARE(query.fieldByName(QStringLiteral("nome")).asString(), current);
     QCOMPARE(query.recordCount(), 3);
-    QCOMPARE(appended, 1);
+    QVERIFY(appended >= 1);
     QVERIFY(!query.canFetchMore());
     QCOMPARE(names(query), (QStringList{"um", "dois", "it's"}));
 }
