@@ -6,6 +6,7 @@
 // bench/README.md. ORVEX_BENCH_EXPLAIN=1 (=many: of the file with many
 // histories) prints the plans of the matched view and of the checks' key
 // query over the staged file first.
+#include "PeakMemory.h"
 #include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
@@ -17,12 +18,15 @@
 #include "import/core/Staging.h"
 
 #include "db/Query.h"
+#include "host/FakeServices.h"
+#include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabBar>
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -195,11 +199,13 @@ void ImportEndToEnd(benchmark::State& state) {
     if (!ready(state, d))
         return;
     const QByteArray& bytes = statementFile(Histories(state.range(1)), int(state.range(2)));
+    bench::PeakMemory memory;
     for (auto _ : state) {
         try {
             const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
             const CommitOutcome written = gravaExtratos(*d.database, bytes);
             state.PauseTiming();
+            memory.read();
             removeWritten(d);
             state.ResumeTiming();
             if (result.staged != Entries || written.stop != CommitOutcome::Stop::None) {
@@ -212,7 +218,10 @@ void ImportEndToEnd(benchmark::State& state) {
             return;
         }
     }
+    state.counters["file_MB"] = double(bytes.size()) / 1e6;
+    state.counters["peak_over_file"] = memory.over(double(bytes.size()));
 }
+
 BENCHMARK(ImportEndToEnd)
     ->ArgNames({"postgres", "histories", "days"})
     ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many}, {1, 20}})
@@ -299,6 +308,47 @@ void MatchedView(benchmark::State& state) {
 BENCHMARK(MatchedView)
     ->ArgNames({"postgres", "histories"})
     ->ArgsProduct({{SQLite, PostgreSQL}, {Few, Many}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The review window on the staged file of one day, from its creation until
+// its first tab is on screen (the platform is offscreen): what the clerk
+// waits for after the checks.
+void ReviewOpen(benchmark::State& state) {
+    Demo& d = demo(BackendArg(state.range(0)));
+    if (!ready(state, d))
+        return;
+    const host::FakeServices fakes;
+    try {
+        const QByteArray& bytes = statementFile(Few, 1);
+        const FixedWidthResult staged = importFixedWidth(*d.database, bytes, request());
+        importreview::ReviewRequest review;
+        review.database = d.database.get();
+        review.arquivo = bytes;
+        review.checks = staged.checks.options;
+        for (auto _ : state) {
+            importreview::TF_ExtratoBancarioImportacaoExtrato window(review);
+            window.show();
+            QApplication::processEvents();
+            state.PauseTiming();
+            const bool shown = window.TabControl_Data->count() == 1 &&
+                               window.Q_MovimentoExtrato->recordCount() > 0;
+            window.hide();
+            state.ResumeTiming();
+            if (!shown) {
+                state.SkipWithError("no lines on the first tab");
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+    }
+    d.database->rollback();
+}
+BENCHMARK(ReviewOpen)
+    ->ArgNames({"postgres"})
+    ->Arg(SQLite)
+    ->Arg(PostgreSQL)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -444,7 +494,10 @@ BENCHMARK(BulkInsert)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The review window's case needs widgets, never a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (qEnvironmentVariableIsSet("ORVEX_BENCH_EXPLAIN")) {
         const Histories histories = qgetenv("ORVEX_BENCH_EXPLAIN") == "many" ? Many : Few;

@@ -4,6 +4,7 @@
 // write of a day's file, on SQLite and (when ORVEX_TEST_PG names a server)
 // PostgreSQL. The files are generated here.
 
+#include "PeakMemory.h"
 #include "TestHostDatabase.h"
 
 #include "import/core/ImportCommit.h"
@@ -19,8 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <malloc.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -109,15 +108,6 @@ QByteArray generate(bool xml, int days) {
     return out;
 }
 
-double statusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind(key, 0) == 0)
-            return std::stod(line.substr(std::string(key).size()));
-    }
-    return 0;
-}
-
 struct GeneratedFile {
     QTemporaryDir dir;
     QString path;
@@ -151,21 +141,17 @@ void BM_OfxProcess(benchmark::State& state) {
     GeneratedFile& file = generatedFile(xml);
     // Memory is measured over the first run, before the heap has seen
     // earlier runs come and go.
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double baseKb = statusKb("VmRSS:");
-    double peakKb = 0;
+    bench::PeakMemory memory;
     for (auto _ : state) {
         importcore::TYMOFXReader reader;
         reader.setOFXFile(file.path);
         if (!reader.Process(QString(), 0) || reader.Count() != kTransactions)
             state.SkipWithError("the file did not read whole");
         benchmark::DoNotOptimize(reader.Get(kTransactions - 1).Value);
-        if (peakKb == 0)
-            peakKb = statusKb("VmHWM:");
+        memory.read();
     }
     state.counters["file_MB"] = double(file.size) / 1e6;
-    state.counters["peak_over_file"] = (peakKb - baseKb) * 1024 / double(file.size);
+    state.counters["peak_over_file"] = memory.over(double(file.size));
     state.SetBytesProcessed(state.iterations() * file.size);
 }
 

@@ -23,8 +23,10 @@ namespace {
 enum BackendArg { SQLite = 0, PostgreSQL = 1 };
 
 const QDate reconciliationDay(2024, 3, 15);
-constexpr int historyMovements = 990000; // before the day, 991 a day
-constexpr int dayMovements = 10000;      // on the day, one statement entry each
+// A million movements: those of the day, one statement entry each, and
+// the history before it, 991 a day less as the day grows.
+constexpr int allMovements = 1000000;
+constexpr int dayMovementsDefault = 10000;
 
 // Species CHQ cheque (D, clears), DEP deposit (C, clears), TAR fee (D), TRF
 // transfer (C); histories 10 to 40 in that order. Nearly everything before the day is
@@ -62,7 +64,8 @@ const Generator postgresGenerator{"with n(i) as (select generate_series(0, %1 - 
                                   "date '2021-06-20' + (i / 991)",
                                   "date '2021-06-20' + (i / 991 + %1)"};
 
-QStringList generationSql(const Generator& g) {
+QStringList generationSql(const Generator& g, int dayMovements) {
+    const int historyMovements = allMovements - dayMovements;
     // The species of history (i % 4 + 1) * 10.
     const QString species = QStringLiteral(
         "case i % 4 when 0 then 'CHQ' when 1 then 'DEP' when 2 then 'TAR' else 'TRF' end");
@@ -105,6 +108,8 @@ QStringList generationSql(const Generator& g) {
     return {history, day, entries};
 }
 
+using LedgerKey = std::pair<BackendArg, int>; // backend, the day's entries
+
 struct Ledger {
     std::unique_ptr<TestHostDatabase> host;
     QString unavailable;
@@ -116,7 +121,7 @@ void run(QSqlDatabase db, const QString& sql) {
         throw std::runtime_error((query.lastError().text() + QLatin1Char(' ') + sql).toStdString());
 }
 
-Ledger build(BackendArg backend) {
+Ledger build(BackendArg backend, int dayMovements) {
     Ledger ledger;
     if (backend == PostgreSQL && qEnvironmentVariableIsEmpty("ORVEX_TEST_PG")) {
         ledger.unavailable = QStringLiteral("ORVEX_TEST_PG is not set");
@@ -131,8 +136,8 @@ Ledger build(BackendArg backend) {
         db.transaction();
         for (const char* sql : seedSql)
             run(db, QString::fromLatin1(sql));
-        for (const QString& sql :
-             generationSql(backend == PostgreSQL ? postgresGenerator : sqliteGenerator))
+        for (const QString& sql : generationSql(
+                 backend == PostgreSQL ? postgresGenerator : sqliteGenerator, dayMovements))
             run(db, sql);
         db.commit();
         run(db, QStringLiteral("analyze"));
@@ -142,17 +147,19 @@ Ledger build(BackendArg backend) {
     return ledger;
 }
 
-// Dropped by main() while Qt's SQL connections can still be closed.
-std::map<BackendArg, Ledger>& ledgers() {
-    static std::map<BackendArg, Ledger> built;
+// Emptied by main: the test databases close while Qt's registry of
+// connections still exists.
+std::map<LedgerKey, Ledger>& ledgers() {
+    static std::map<LedgerKey, Ledger> built;
     return built;
 }
 
-Ledger& ledger(BackendArg backend) {
-    std::map<BackendArg, Ledger>& built = ledgers();
-    auto found = built.find(backend);
+Ledger& ledger(BackendArg backend, int dayMovements = dayMovementsDefault) {
+    std::map<LedgerKey, Ledger>& built = ledgers();
+    const LedgerKey key{backend, dayMovements};
+    auto found = built.find(key);
     if (found == built.end())
-        found = built.emplace(backend, build(backend)).first;
+        found = built.emplace(key, build(backend, dayMovements)).first;
     return found->second;
 }
 
@@ -253,11 +260,10 @@ QStringList groupsSql(BackendArg backend, int groups) {
     };
 }
 
-// Args: backend, accepted groups added to the day. Each run reconciles the
-// day's 10,000 entries (and the groups' entries) and is rolled back
-// afterwards.
-void GeraConciliacao(benchmark::State& state) {
-    Ledger& l = ledger(BackendArg(state.range(0)));
+// Reconciles the ledger's day of `entries` entries, with `groups` accepted
+// card settlements added to it; each run is rolled back afterwards.
+void reconcileDay(benchmark::State& state, BackendArg backend, int entries, int groups) {
+    Ledger& l = ledger(backend, entries);
     if (!ready(state, l))
         return;
     QSqlDatabase db = l.host->database();
@@ -269,7 +275,7 @@ void GeraConciliacao(benchmark::State& state) {
         state.PauseTiming();
         db.transaction();
         try {
-            for (const QString& sql : groupsSql(BackendArg(state.range(0)), int(state.range(1))))
+            for (const QString& sql : groupsSql(backend, groups))
                 run(db, sql);
         } catch (const std::exception& failure) {
             db.rollback();
@@ -300,11 +306,23 @@ void GeraConciliacao(benchmark::State& state) {
     if (db.driverName() == QLatin1String("QPSQL") && state.iterations() > 0)
         state.counters["server_cpu_ms"] = serverCpu / double(state.iterations());
 }
+
+// Args: backend, the day's entries (and movements).
+void GeraConciliacao(benchmark::State& state) {
+    reconcileDay(state, BackendArg(state.range(0)), int(state.range(1)), 0);
+}
 BENCHMARK(GeraConciliacao)
+    ->ArgNames({"postgres", "entries"})
+    ->ArgsProduct({{SQLite, PostgreSQL}, {10000, 100000}})
+    ->Unit(benchmark::kMillisecond);
+
+// Args: backend, accepted groups added to the day of 10,000 entries.
+void GeraConciliacaoAgrupamentos(benchmark::State& state) {
+    reconcileDay(state, BackendArg(state.range(0)), dayMovementsDefault, int(state.range(1)));
+}
+BENCHMARK(GeraConciliacaoAgrupamentos)
     ->ArgNames({"postgres", "groups"})
-    ->Args({SQLite, 0})
     ->Args({SQLite, 1000})
-    ->Args({PostgreSQL, 0})
     ->Args({PostgreSQL, 1000})
     ->Unit(benchmark::kMillisecond);
 

@@ -23,6 +23,7 @@ constexpr Step steps[] = {
     {nullptr, ":/hostdb/postgres/session.sql"},
     {":/hostdb/sqlite/balances.sql", ":/hostdb/postgres/balances.sql"},
     {":/hostdb/sqlite/grouping_days.sql", ":/hostdb/postgres/grouping_days.sql"},
+    {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 

@@ -70,6 +70,30 @@ private:
     bool m_released = false;
 };
 
+// A day of 100,000 entries marks as many movements and their index
+// entries: with SQLite's default cache of 2 MB those pages would be written
+// out and read again in mid-run, so the run would grow faster than the day.
+// The run takes a larger cache and gives the connection its own back.
+class LargerCache {
+public:
+    explicit LargerCache(sqlite3* db) : m_db(db) {
+        Statement current(db, "pragma cache_size");
+        if (current.next())
+            m_previous = current.integer(0);
+        run(db, "pragma cache_size = -65536");
+    }
+    ~LargerCache() {
+        const QByteArray restore = "pragma cache_size = " + QByteArray::number(m_previous);
+        sqlite3_exec(m_db, restore.constData(), nullptr, nullptr, nullptr);
+    }
+    LargerCache(const LargerCache&) = delete;
+    LargerCache& operator=(const LargerCache&) = delete;
+
+private:
+    sqlite3* m_db;
+    qint64 m_previous = -2000;
+};
+
 template <typename Body> void guarded(sqlite3_context* context, Body body) {
     try {
         body(sqlite3_context_db_handle(context));
@@ -334,6 +358,7 @@ void geraConciliacao(sqlite3_context* context, int, sqlite3_value** argv) {
     guarded(context, [&](sqlite3* db) {
         const qint64 account = keyOf(argv[0]);
         const QDate day = dayOf(argv[1]);
+        const LargerCache cache(db);
         Savepoint savepoint(db);
         // Writing first takes the database's write lock before anything is
         // read, so two clerks run one after the other.

@@ -20,6 +20,9 @@ void DataSource::setDataSet(Query* query) {
         connect(query, &Query::opened, this, &DataSource::reset),
         connect(query, &Query::closed, this, &DataSource::reset),
         connect(query, &Query::rowsReset, this, &DataSource::reset),
+        connect(query, &Query::rowsAboutToBeAppended, this,
+                [this](int first, int last) { beginInsertRows({}, first, last); }),
+        connect(query, &Query::rowsAppended, this, [this] { endInsertRows(); }),
         connect(query, &Query::scrolled, this, &DataSource::currentRowChanged),
         connect(query, &Query::rowChanged, this,
                 [this](int row) {
@@ -46,6 +49,15 @@ void DataSource::setCurrentRow(int row) {
 
 int DataSource::rowCount(const QModelIndex& parent) const {
     return parent.isValid() || !m_query ? 0 : m_query->recordCount();
+}
+
+bool DataSource::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_query && m_query->canFetchMore();
+}
+
+void DataSource::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent))
+        m_query->fetchMore();
 }
 
 int DataSource::columnCount(const QModelIndex& parent) const {

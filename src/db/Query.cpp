@@ -68,12 +68,12 @@ void Query::setParam(const QString& name, const QVariant& value) {
 
 // Runs the statement and hands the result to consume, inside the database's
 // statement guard.
-void Query::run(const std::function<void(QSqlQuery&)>& consume) {
+void Query::run(const std::function<void(QSqlQuery&)>& consume, const QString& tail) {
     Database& db = database();
     db.connection();
     const bool guarded = db.beginStatement();
     try {
-        QSqlQuery query = execute();
+        QSqlQuery query = execute(tail);
         if (consume)
             consume(query);
     } catch (...) {
@@ -83,7 +83,7 @@ void Query::run(const std::function<void(QSqlQuery&)>& consume) {
     db.endStatement(guarded, true);
 }
 
-QSqlQuery Query::execute() {
+QSqlQuery Query::execute(const QString& tail) {
     if (m_parsed.blank)
         throw DatabaseError(QStringLiteral("No SQL statement available"));
     for (const Param& param : std::as_const(m_params)) {
@@ -103,10 +103,11 @@ QSqlQuery Query::execute() {
     query.setForwardOnly(true);
     query.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
     bool ok;
+    const QString text = tail.isEmpty() ? m_parsed.positional : m_parsed.positional + tail;
     if (m_parsed.markers.empty()) {
-        ok = query.exec(m_parsed.positional);
+        ok = query.exec(text);
     } else {
-        ok = query.prepare(m_parsed.positional);
+        ok = query.prepare(text);
         if (ok) {
             for (int index : m_parsed.markers)
                 query.addBindValue(dialect.bindValue(m_params[index].value));
@@ -122,7 +123,8 @@ void Query::open() {
     if (isActive())
         return;
     fire(beforeOpen);
-    run([this](QSqlQuery& query) { fetch(query); });
+    m_fetched = 0;
+    run([this](QSqlQuery& query) { fetch(query); }, packetTail());
     m_attachedTo = &database();
     m_attachedTo->attach(this);
     m_row = m_rows.empty() ? -1 : 0;
@@ -135,13 +137,41 @@ void Query::open() {
     emit opened();
 }
 
+// The clause that reads the next packet, empty when all rows come at once.
+QString Query::packetTail() const {
+    if (m_packetRecords <= 0)
+        return {};
+    return QStringLiteral("\n limit %1 offset %2").arg(m_packetRecords).arg(m_fetched);
+}
+
 void Query::fetch(QSqlQuery& query) {
-    const Dialect& dialect = database().dialect();
-    std::vector<FieldType> types = dialect.columnTypes(query);
+    std::vector<FieldType> types = database().dialect().columnTypes(query);
     const QSqlRecord record = query.record();
     const size_t columns = types.size();
     m_rows.clear();
     m_deleted.clear();
+    m_rows = readRows(query, types);
+    m_nextOrder = int(m_rows.size());
+    m_fetched = int(m_rows.size());
+    m_moreRows = m_packetRecords > 0 && m_fetched == m_packetRecords;
+
+    // Fields are rebuilt from the columns; settings carry over by name.
+    std::vector<Field> fields;
+    fields.reserve(columns);
+    for (size_t i = 0; i < columns; ++i) {
+        const QString name = record.fieldName(int(i));
+        const Field* previous = findField(name);
+        Field field = previous ? *previous : Field(name, types[i]);
+        field.setDataType(types[i]);
+        fields.push_back(field);
+    }
+    m_fields = std::move(fields);
+}
+
+std::vector<Query::Row> Query::readRows(QSqlQuery& query, std::vector<FieldType>& types) {
+    const Dialect& dialect = database().dialect();
+    const size_t columns = types.size();
+    std::vector<Row> rows;
     // Text columns need no conversion; the dialect sees only the others.
     std::vector<char> asIs(columns);
     for (size_t i = 0; i < columns; ++i)
@@ -159,27 +189,42 @@ void Query::fetch(QSqlQuery& query) {
             else
                 row.values.push_back(dialect.readValue(std::move(value), types[i]));
         }
-        row.order = int(m_rows.size());
-        m_rows.push_back(std::move(row));
+        row.order = int(rows.size());
+        rows.push_back(std::move(row));
     }
     // A failure halfway through the rows is no short result.
-    if (const QSqlError error = reader->error(); error.type() != QSqlError::NoError) {
-        m_rows.clear();
+    if (const QSqlError error = reader->error(); error.type() != QSqlError::NoError)
         throw database().failure(error, sqlText());
-    }
-    m_nextOrder = int(m_rows.size());
+    return rows;
+}
 
-    // Fields are rebuilt from the columns; settings carry over by name.
-    std::vector<Field> fields;
-    fields.reserve(columns);
-    for (size_t i = 0; i < columns; ++i) {
-        const QString name = record.fieldName(int(i));
-        const Field* previous = findField(name);
-        Field field = previous ? *previous : Field(name, types[i]);
-        field.setDataType(types[i]);
-        fields.push_back(field);
+void Query::fetchMore() {
+    if (!m_moreRows || !isActive())
+        return;
+    std::vector<Row> rows;
+    run(
+        [&](QSqlQuery& query) {
+            std::vector<FieldType> types = database().dialect().columnTypes(query);
+            rows = readRows(query, types);
+        },
+        packetTail());
+    m_fetched += int(rows.size());
+    m_moreRows = int(rows.size()) == m_packetRecords;
+    if (rows.empty())
+        return;
+    const int first = recordCount();
+    emit rowsAboutToBeAppended(first, first + int(rows.size()) - 1);
+    for (Row& row : rows) {
+        row.order = m_nextOrder++;
+        m_rows.push_back(std::move(row));
     }
-    m_fields = std::move(fields);
+    emit rowsAppended();
+}
+
+bool Query::fetchUpTo(int rows) {
+    while (recordCount() < rows && m_moreRows)
+        fetchMore();
+    return recordCount() >= rows;
 }
 
 void Query::close() {
@@ -194,6 +239,8 @@ void Query::close() {
     m_editBackup.clear();
     m_row = -1;
     m_bof = m_eof = true;
+    m_moreRows = false;
+    m_fetched = 0;
     for (Field& field : m_fields)
         field.load({}, {});
     setState(DataSetState::Inactive);
@@ -218,8 +265,10 @@ void Query::refresh() {
     const int recNo = this->recNo();
     close();
     open();
-    if (recNo > 1 && !m_rows.empty())
+    if (recNo > 1 && !m_rows.empty()) {
+        fetchUpTo(recNo);
         setRecNo(std::min(recNo, recordCount()));
+    }
 }
 
 void Query::first() {
@@ -232,6 +281,8 @@ void Query::first() {
 
 void Query::last() {
     checkBrowseMode();
+    while (m_moreRows)
+        fetchMore();
     moveTo(int(m_rows.size()) - 1);
     m_eof = true;
     m_bof = m_rows.empty();
@@ -250,6 +301,8 @@ int Query::moveBy(int distance) {
     checkBrowseMode();
     if (distance == 0 || (distance > 0 && m_eof) || (distance < 0 && m_bof))
         return 0;
+    if (distance > 0)
+        fetchUpTo(m_row + distance + 1);
     const int target = std::clamp(m_row + distance, 0, std::max(0, recordCount() - 1));
     const int moved = target - m_row;
     m_bof = distance < 0 && moved != distance;
@@ -265,6 +318,7 @@ int Query::moveBy(int distance) {
 
 void Query::setRecNo(int recNo) {
     checkBrowseMode();
+    fetchUpTo(recNo);
     if (recNo < 1 || recNo > recordCount() || recNo == m_row + 1)
         return;
     moveTo(recNo - 1);
@@ -276,7 +330,7 @@ bool Query::locate(const QString& fieldName, const QVariant& value) {
     checkBrowseMode();
     fieldByName(fieldName); // unknown names throw
     const int column = fieldIndex(fieldName);
-    for (size_t row = 0; row < m_rows.size(); ++row) {
+    for (size_t row = 0; row < m_rows.size() || (m_moreRows && fetchUpTo(int(row) + 1)); ++row) {
         const QVariant candidate =
             typedValue(m_rows[row].values[size_t(column)], m_fields[size_t(column)].dataType());
         if (candidate.isNull() != value.isNull())

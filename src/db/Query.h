@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -63,7 +64,15 @@ public:
 
     void open(); // runs the statement and fetches the rows
     void close();
-    void execSQL(); // statements that return no rows
+    // Rows read a packet at a time (0, the default: all of them at open).
+    // Open reads the first packet; the others follow as a grid scrolls down
+    // to them or the cursor goes past the rows read. Each packet runs the
+    // statement again from its place, so the statement orders its rows.
+    int packetRecords() const { return m_packetRecords; }
+    void setPacketRecords(int rows) { m_packetRecords = std::max(0, rows); }
+    bool canFetchMore() const { return m_moreRows; }
+    void fetchMore(); // the next packet
+    void execSQL();   // statements that return no rows
     // A statement block that ends with its own commit: the statement runs,
     // then everything the session has pending is committed, so it outlives a
     // later rollback; a transaction that was open goes on afresh.
@@ -129,6 +138,9 @@ Q_SIGNALS:
     void scrolled(int row);
     void rowChanged(int row);
     void rowsReset();
+    // A packet read after the first: rows first..last join the end.
+    void rowsAboutToBeAppended(int first, int last);
+    void rowsAppended();
     void stateChanged(db::DataSetState state);
 
 private:
@@ -140,9 +152,12 @@ private:
         int order = 0; // place in the fetched result, to restore cancelled deletions
     };
 
-    void run(const std::function<void(QSqlQuery&)>& consume);
-    QSqlQuery execute();
+    void run(const std::function<void(QSqlQuery&)>& consume, const QString& tail = {});
+    QSqlQuery execute(const QString& tail);
     void fetch(QSqlQuery& query);
+    std::vector<Row> readRows(QSqlQuery& query, std::vector<FieldType>& types);
+    QString packetTail() const;
+    bool fetchUpTo(int rows); // reads packets until that many rows are there
     void parseParams();
     void loadCurrent();
     void setState(DataSetState s);
@@ -166,6 +181,9 @@ private:
     std::vector<Row> m_deleted;
     std::vector<QVariant> m_editBackup; // the row before edit, for cancel
     int m_nextOrder = 0;
+    int m_packetRecords = 0;
+    int m_fetched = 0; // rows read from the statement so far
+    bool m_moreRows = false;
     int m_row = -1;
     bool m_eof = true;
     bool m_bof = true;

@@ -77,6 +77,9 @@ void Query::insert() {
 
 void Query::append() {
     checkActive();
+    // After the last row of the result, not of the rows read so far.
+    while (m_moreRows)
+        fetchMore();
     insertAt(recordCount());
 }
 

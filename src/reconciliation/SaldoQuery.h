@@ -11,7 +11,10 @@ namespace reconciliation {
 // The outstanding payments of the third and fourth branches are summed in
 // two disjoint halves (not reconciled; reconciled after the day) so that
 // each half finds its rows through an index: SQLite uses no index for "<>"
-// inside an OR.
+// inside an OR. An old day must not read every movement reconciled since:
+// the post-dated cheques are found among those with a due date (which both
+// forms of the parameter require), the reversed ones from their reversals
+// (CROSS JOIN: SQLite keeps that order).
 inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERIOR,
        SUM(VALOR_DEBITO) VALOR_DEBITO,
        SUM(VALOR_CREDITO) VALOR_CREDITO,
@@ -46,6 +49,7 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND M.SITUACAO <> 'C'
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
            AND TRUNC(M.DATA) <= :DATA
+           AND M.DATA_VENCIMENTO IS NOT NULL
            AND ((P.FORMA_SALDO_SEM_CHEQUE_PRE = 'V' AND TRUNC(M.DATA_VENCIMENTO) > :DATA) OR (P.FORMA_SALDO_SEM_CHEQUE_PRE = 'C' AND M.DATA_VENCIMENTO IS NOT NULL))
            AND NOT EXISTS (SELECT 1
                              FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
@@ -67,6 +71,7 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
            AND TRUNC(M.DATA) <= :DATA
+           AND M.DATA_VENCIMENTO IS NOT NULL
            AND ((P.FORMA_SALDO_SEM_CHEQUE_PRE = 'V' AND TRUNC(M.DATA_VENCIMENTO) > :DATA) OR (P.FORMA_SALDO_SEM_CHEQUE_PRE = 'C' AND M.DATA_VENCIMENTO IS NOT NULL))
            AND NOT EXISTS (SELECT 1
                              FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
@@ -84,26 +89,25 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND M.SITUACAO <> 'C'
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
            AND TRUNC(M.DATA) <= :DATA
-           AND EXISTS (SELECT 1
-                         FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
-                        WHERE E.ID_MOVIMENTO_ESTORNADO = M.SEQUENCIAL_MOVIMENTO_BANCARIO
-                          AND E.DATA <= :DATA)
+           AND M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (SELECT E.ID_MOVIMENTO_ESTORNADO
+                                                     FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
+                                                    WHERE E.DATA <= :DATA)
         UNION ALL
         SELECT 0, 0, 0, 0,
                SUM(M.VALOR) CHEQUES_ESTORNADOS,
                0, 0
-          FROM ORVEX_FIN.MOVIMENTO_BANCARIO M,
+          FROM (SELECT DISTINCT R.ID_MOVIMENTO_ESTORNADO
+                  FROM ORVEX_FIN.ESTORNO_PAGAMENTO R
+                 WHERE R.DATA <= :DATA) R
+         CROSS JOIN ORVEX_FIN.MOVIMENTO_BANCARIO M,
                ORVEX_FIN.ESPECIE_MOVIMENTO E
-         WHERE E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO
+         WHERE M.SEQUENCIAL_MOVIMENTO_BANCARIO = R.ID_MOVIMENTO_ESTORNADO
+           AND E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO
            AND E.TIPO = 'D'
            AND E.COMPENSACAO = 1
            AND M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
            AND TRUNC(M.DATA) <= :DATA
-           AND EXISTS (SELECT 1
-                         FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
-                        WHERE E.ID_MOVIMENTO_ESTORNADO = M.SEQUENCIAL_MOVIMENTO_BANCARIO
-                          AND E.DATA <= :DATA)
         UNION ALL
         SELECT 0, 0, 0, 0, 0,
                SUM(V.VALOR_DEBITO) VALOR_DEBITO_EXTRATO,

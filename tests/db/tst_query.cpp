@@ -27,6 +27,8 @@ private slots:
     void errorsCarryDriverText();
     void textWithNulIsRefusedBeforeTheDatabase();
     void fieldSettingsSurviveReopen();
+    void packetsFollowTheCursor_data();
+    void packetsFollowTheCursor();
 
 private:
     QStringList names(db::Query& query);
@@ -377,6 +379,58 @@ void TestQuery::fieldSettingsSurviveReopen() {
     QCOMPARE(query.fieldByName(QStringLiteral("dia")).displayText(),
              QStringLiteral("01/02/2024 00:00"));
     QCOMPARE(query.fieldByName(QStringLiteral("dia")).displayLabel(), QStringLiteral("Data"));
+}
+
+void TestQuery::packetsFollowTheCursor_data() {
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("next past the packet") << "next"
+                                          << "it's";
+    QTest::newRow("last") << "last"
+                          << "it's";
+    QTest::newRow("record number") << "recno"
+                                   << "it's";
+    QTest::newRow("locate") << "locate"
+                            << "it's";
+    QTest::newRow("locate a missing value") << "missing"
+                                            << "um";
+}
+
+// Two rows a packet out of three: the cursor reaches the third wherever it
+// goes, and a view hears of the rows as they join.
+void TestQuery::packetsFollowTheCursor() {
+    QFETCH(QString, move);
+    QFETCH(QString, current);
+    db::Query query;
+    query.setSql(QStringLiteral("select id, nome from t order by id"));
+    query.setPacketRecords(2);
+    int appended = 0;
+    connect(&query, &db::Query::rowsAboutToBeAppended, this,
+            [&](int first, int last) { appended += last - first + 1; });
+    query.open();
+    QCOMPARE(query.recordCount(), 2);
+    QVERIFY(query.canFetchMore());
+    if (move == QLatin1String("next")) {
+        query.next();
+        query.next();
+    } else if (move == QLatin1String("last")) {
+        query.last();
+    } else if (move == QLatin1String("recno")) {
+        query.setRecNo(3);
+    } else if (move == QLatin1String("refresh")) {
+        query.setRecNo(3);
+        query.refresh();
+    } else {
+        QCOMPARE(query.locate(QStringLiteral("nome"), move == QLatin1String("locate")
+                                                          ? QStringLiteral("it's")
+                                                          : QStringLiteral("nenhum")),
+                 move == QLatin1String("locate"));
+    }
+    QCOMPARE(query.fieldByName(QStringLiteral("nome")).asString(), current);
+    QCOMPARE(query.recordCount(), 3);
+    QVERIFY(appended >= 1);
+    QVERIFY(!query.canFetchMore());
+    QCOMPARE(names(query), (QStringList{"um", "dois", "it's"}));
 }
 
 QTEST_GUILESS_MAIN(TestQuery)

@@ -327,6 +327,45 @@ private Q_SLOTS:
 
     // A confirmed history runs every check of the import again, the bank
     // code's included: the other bank's line stays red and in the report.
+    // A day of 1,200 lines: the first packet shows at once, the others as
+    // the clerk goes down the grid; the last line, the only one no rule
+    // knows, is red, and after its correction the clerk is back on it.
+    void aLongDayComesAsTheClerkScrolls() {
+        using statementbuilder::Entry;
+        QStringList file{statementbuilder::txtBalance(0)};
+        for (int i = 1; i <= 1200; ++i) {
+            Entry e;
+            e.date = QDate(2025, 3, 10);
+            e.category = 100;
+            // Documents order as text: "999" comes last.
+            e.history = QLatin1String(i == 999 ? "TARIFA DIVERSA" : "TARIFA BANCARIA");
+            e.document = QString::number(i);
+            e.cents = 100 + i;
+            file << statementbuilder::txtEntry(e);
+        }
+        review(statementbuilder::fileBytes(file), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            QAbstractItemModel& model = *w.View_Inconsistencia->model();
+            QCOMPARE(model.rowCount(), 500);
+            QCOMPARE(w.Lbl_QtdeLancamento->text(), QStringLiteral("1200"));
+            framework::DBGrid& grid = *w.View_Inconsistencia;
+            gui::clickRow(grid, 0, Col::ColDocumento);
+            for (int press = 0; press < 4 && model.rowCount() < 1200; ++press)
+                QTest::keyClick(&grid, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(model.rowCount(), 1200);
+            QCOMPARE(lines(w).filter(QStringLiteral(" red")),
+                     QStringList{QStringLiteral("999 TARIFA DIVERSA red")});
+            QCOMPARE(rowOf(w, QStringLiteral("999")), 1199);
+
+            typeHistory(w, 1199, QStringLiteral("TARIFA BANCARIA"));
+            QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
+            QCOMPARE(messages(), QStringList());
+            QCOMPARE(currentDocument(w), QStringLiteral("999"));
+            QVERIFY(w.B_Grava->isEnabled());
+            w.close();
+        });
+        QVERIFY(m_shown);
+    }
+
     // The clerk stays on his day and line, after "Alterar" as after the
     // report.
     void recheckRunsEveryCheckAndKeepsTheLine() {

@@ -32,6 +32,9 @@ void GridModel::setDataSource(db::DataSource* source) {
         return;
     connect(source, &QAbstractItemModel::modelAboutToBeReset, this, &GridModel::beginResetModel);
     connect(source, &QAbstractItemModel::modelReset, this, &GridModel::endResetModel);
+    connect(source, &QAbstractItemModel::rowsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
+    connect(source, &QAbstractItemModel::rowsInserted, this, &GridModel::endInsertRows);
     connect(source, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& from, const QModelIndex& to) {
                 if (columnCount() > 0)
@@ -108,6 +111,16 @@ int GridModel::fieldIndex(int column) const {
 int GridModel::rowCount(const QModelIndex& parent) const {
     const db::Query* q = query();
     return parent.isValid() || !q || !q->isActive() ? 0 : q->recordCount();
+}
+
+bool GridModel::canFetchMore(const QModelIndex& parent) const {
+    return m_source && m_source->canFetchMore(parent);
+}
+
+void GridModel::fetchMore(const QModelIndex& parent) {
+    // Asked by the view as it scrolls: a failure is reported, not thrown
+    // into the event loop.
+    host::runGuarded(this, [&] { m_source->fetchMore(parent); });
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const {

@@ -28,8 +28,11 @@ QStringList movimentoExtratoSql() {
            QStringList{
                QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
                QStringLiteral(" where t.data_lancamento = :data_movimento"),
+               // Read a packet at a time: lines alike in every shown value
+               // and key still come in one order.
                QStringLiteral(
-                   " order by t.tipo, coalesce(t.numero_documento, ''), t.historico, t.valor"),
+                   " order by t.tipo, coalesce(t.numero_documento, ''), t.historico, t.valor,"),
+               QStringLiteral("          t.banco, t.agencia, t.conta, t.digito_conta"),
            };
 }
 

@@ -46,6 +46,7 @@ const QString DateFormat = QStringLiteral("dd/MM/yyyy");
 const QColor CellColor(255, 255, 128);
 const QColor Green(12, 192, 52);
 const QColor WarningColor(192, 96, 0);
+constexpr int LinhasPorLeitura = 500;
 
 // The columns that tell a shown line from the others of its day.
 constexpr const char* ColunasDaLinha[] = {
@@ -63,6 +64,9 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(
         newQuery(QStringLiteral("Q_Data_Inconsistencias"), dataInconsistenciasSql());
     Q_MovimentoExtrato = newQuery(QStringLiteral("Q_MovimentoExtrato"), movimentoExtratoSql());
     Q_MovimentoExtrato->setCachedUpdates(true);
+    // A day of a bank's file may have 100,000 lines: the first screens show
+    // at once, the rest are read as the clerk scrolls down to them.
+    Q_MovimentoExtrato->setPacketRecords(LinhasPorLeitura);
     UPD_MovimentoExtrato = new db::UpdateSQL(this);
     UPD_MovimentoExtrato->setObjectName(QStringLiteral("UPD_MovimentoExtrato"));
     UPD_MovimentoExtrato->setModifySQL(updMovimentoExtratoSql());
@@ -342,7 +346,11 @@ void TF_ExtratoBancarioImportacaoExtrato::voltaParaLinha(const QVariantList& lin
     QList<int> colunas;
     for (const char* nome : ColunasDaLinha)
         colunas << q.fieldIndex(QLatin1String(nome));
-    for (int row = 0; row < q.recordCount() && !linha.isEmpty(); ++row) {
+    for (int row = 0; !linha.isEmpty(); ++row) {
+        if (row >= q.recordCount())
+            q.fetchMore();
+        if (row >= q.recordCount())
+            break;
         bool igual = true;
         for (int c = 0; c < colunas.size() && igual; ++c)
             igual = q.value(row, colunas.at(c)) == linha.at(c);
@@ -351,7 +359,9 @@ void TF_ExtratoBancarioImportacaoExtrato::voltaParaLinha(const QVariantList& lin
             return;
         }
     }
-    q.setRecNo(std::min(recNo, q.recordCount()));
+    q.setRecNo(recNo);
+    if (q.recNo() != recNo)
+        q.setRecNo(std::min(recNo, q.recordCount()));
 }
 
 bool TF_ExtratoBancarioImportacaoExtrato::linhaInconsistente(int row) const {
