@@ -288,7 +288,17 @@ QList<TsEntry> tsEntries(const QString& file) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            // Characters XML cannot hold come as <byte value="xd"/>.
+            source.clear();
+            while (!(xml.readNext() == QXmlStreamReader::EndElement &&
+                     xml.name() == QLatin1String("source")) &&
+                   !xml.atEnd()) {
+                if (xml.isCharacters())
+                    source += xml.text();
+                else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
+                    source += QChar(
+                        xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+            }
         } else if (xml.name() == QLatin1String("translation")) {
             const QString type = xml.attributes().value(QLatin1String("type")).toString();
             const bool empty = xml.readElementText().isEmpty();

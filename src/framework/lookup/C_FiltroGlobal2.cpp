@@ -60,13 +60,12 @@ void bindAll(db::Query& query, const QList<db::Param>& saved, const ParameterVal
 } // namespace
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Filtro"));
+    setWindowTitle(tr("Filtro"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     Panel_ToolBar = new ToolBarFrame(QSize(60, 40), this);
     B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                         QString());
+    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString());
     QWidget* client = layOutUnderToolBar(*this, *Panel_ToolBar);
 
     Q_Criterio = named(new db::Query(this), "Q_Criterio");
@@ -76,16 +75,16 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     DS_Criterio->setDataSet(Q_Criterio);
 
     auto* column = new QVBoxLayout(client);
-    auto* title = named(new QLabel(QStringLiteral("Critério de Seleção"), client), "Label5");
+    auto* title = named(new QLabel(tr("Critério de Seleção"), client), "Label5");
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     column->addWidget(title);
     auto* editors = new QGridLayout;
     column->addLayout(editors);
-    editors->addWidget(named(new QLabel(QStringLiteral("Campo"), client), "Label1"), 0, 1);
-    editors->addWidget(named(new QLabel(QStringLiteral("Operador"), client), "Label2"), 0, 2);
-    editors->addWidget(named(new QLabel(QStringLiteral("Valor"), client), "Label3"), 0, 3);
+    editors->addWidget(named(new QLabel(tr("Campo"), client), "Label1"), 0, 1);
+    editors->addWidget(named(new QLabel(tr("Operador"), client), "Label2"), 0, 2);
+    editors->addWidget(named(new QLabel(tr("Valor"), client), "Label3"), 0, 3);
     DBComboBox3 = named(new QComboBox(client), "DBComboBox3");
     DBComboBox3->addItems({QStringLiteral("E"), QStringLiteral("OU")});
     DBComboBox1 = named(new QComboBox(client), "DBComboBox1");
@@ -260,7 +259,7 @@ void TF_FiltroGlobal2::apply(db::Query& main) {
         }
     }
     if (!valid) {
-        host::services().messages().error(QStringLiteral("Erro no Critério de Seleção!"));
+        host::services().messages().error(tr("Erro no Critério de Seleção!"));
         return;
     }
     const QStringList before = main.sql();
@@ -278,7 +277,7 @@ void TF_FiltroGlobal2::apply(db::Query& main) {
         bindAll(main, saved, {});
         if (wasOpen)
             main.open();
-        host::services().messages().error(QStringLiteral("Erro no Critério de Seleção!"));
+        host::services().messages().error(tr("Erro no Critério de Seleção!"));
         return;
     }
     OK = true;
