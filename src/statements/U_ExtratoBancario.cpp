@@ -209,7 +209,7 @@ void TF_ExtratoBancario::buildGrid() {
     };
     const Column columns[] = {
         {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Origem"), "DESC_ORIGEM", 60,
-         QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Automático")},
+         QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Automático")},
         {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Data"), "DATA_MOVIMENTO", 70,
          "00/00/0000"},
         {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Lançamentos"), "LANCAMENTO", 71,
@@ -219,7 +219,7 @@ void TF_ExtratoBancario::buildGrid() {
         {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Total Crédito"), "VALOR_CREDITO", 90,
          "000.000,00"},
         {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Situação"), "DESCRICAO_SITUACAO", 80,
-         QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Divergente")},
+         QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Divergente")},
         {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Data Criação"), "DATA_CRIACAO", 114,
          "00/00/0000 00:00:00"},
         {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Usuário Criação"), "USUARIO_CRIACAO",
@@ -242,11 +242,15 @@ void TF_ExtratoBancario::buildGrid() {
         const QString caption = tr(c.caption);
         const int width =
             std::max({int(qRound(c.width * scale)), titleMetrics.horizontalAdvance(caption) + 16,
-                      cellMetrics.horizontalAdvance(tr(c.widest)) + 16});
+                      cellMetrics.horizontalAdvance(
+                          QCoreApplication::translate(palavrasDoExtrato, c.widest)) +
+                          16});
         framework::GridViewColumn column =
             framework::viewColumn(QStringLiteral("DBGrid1") + field, field, caption, width);
         column.readOnly = true;
         column.headerAlignment = Qt::AlignCenter;
+        if (field == QLatin1String("DESC_ORIGEM") || field == QLatin1String("DESCRICAO_SITUACAO"))
+            column.valueContext = palavrasDoExtrato;
         shown.append(column);
     }
     DBGrid1->setColumns(shown);

@@ -15,6 +15,7 @@
 #include "host/Guard.h"
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
+#include "statements/ExtratoSql.h"
 #include "statements/ItemChecks.h"
 #include "statements/ItemLookups.h"
 #include "statements/ItemSql.h"
@@ -144,9 +145,12 @@ void TF_ExtratoBancarioDetalhe::buildGrid() {
         col("view_ItemDESCRICAO", "DESCRICAO",
             QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Descrição"), 242);
     descricao.readOnly = true;
-    grd_Item->setColumns({
+    framework::GridViewColumn origem =
         col("view_ItemDESC_ORIGEM", "DESC_ORIGEM",
-            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Origem"), 80),
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Origem"), 80);
+    origem.valueContext = palavrasDoExtrato;
+    grd_Item->setColumns({
+        origem,
         col("view_ItemCODIGO_HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO",
             QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Histórico"), 63, true),
         descricao,

@@ -1,3 +1,5 @@
+#include "TsFiles.h"
+
 #include <QDebug>
 #include <QDirIterator>
 #include <QFile>
@@ -16,8 +18,17 @@ namespace {
 // Folders whose texts are not all marked yet; each leaves this list when
 // its translations are done.
 const char* const pendingFolders[] = {
-    "src/import/", "src/reconciliation/", "src/db/",
+    "src/import/",
+    "src/reconciliation/",
+    "src/db/",
     "tools/orvex-conciliacao/", // PENDING: remove with the folders above
+    // The reference host's command line and start-up messages, read before
+    // a language is chosen. PENDING too.
+    "tools/orvex-host/Options.cpp",
+    "tools/orvex-host/Module.cpp",
+    "tools/orvex-host/Screenshot.cpp",
+    "tools/orvex-host/SessionParameters.cpp",
+    "tools/orvex-host/main.cpp",
 };
 
 // Calls whose literal is a translation source.
@@ -66,6 +77,10 @@ const struct {
     {"src/host/Errors.h", "Operation aborted"},
     // Report elements named after their content.
     {"src/statements/RelatoriosExtrato.cpp", "Rotulo|Codigo|Traco|Nome|Titulo|Banco|Agencia|Conta"},
+    // Names of a rule's two history fields.
+    {"src/rules/U_RegrasHistorico.cpp", "Credito|Debito"},
+    // A new row's origin as the queries word it; the grids translate it.
+    {"src/statements/U_ExtratoBancarioDetalhe.cpp", "Manual"},
 };
 
 struct Literal {
@@ -112,6 +127,7 @@ QList<Literal> literals(const QString& code) {
     };
     QList<Call> calls;
     QString lastWord;
+    bool afterLiteral = false;
     int line = 1;
     const int n = int(code.size());
     for (int i = 0; i < n; ++i) {
@@ -120,6 +136,8 @@ QList<Literal> literals(const QString& code) {
             ++line;
             continue;
         }
+        if (!c.isSpace() && c != QLatin1Char('"'))
+            afterLiteral = false;
         if (c == QLatin1Char('/') && i + 1 < n && code[i + 1] == QLatin1Char('/')) {
             while (i < n && code[i] != QLatin1Char('\n'))
                 ++i;
@@ -168,6 +186,12 @@ QList<Literal> literals(const QString& code) {
                 body = unescape(code.mid(i + 1, j - i - 1));
                 i = j;
             }
+            // Adjacent literals are one text.
+            if (afterLiteral && !found.isEmpty()) {
+                found.last().text += body;
+                continue;
+            }
+            afterLiteral = true;
             Literal literal{body, line, {}, {}};
             for (int k = int(calls.size()) - 1; k >= 0; --k) {
                 if (wrappers.contains(calls[k].name))
@@ -279,32 +303,10 @@ struct TsEntry {
 
 QList<TsEntry> tsEntries(const QString& file) {
     QList<TsEntry> entries;
-    QFile ts(file);
-    if (!ts.open(QIODevice::ReadOnly))
-        return entries;
-    QXmlStreamReader xml(&ts);
-    QString source;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("source")) {
-            // Characters XML cannot hold come as <byte value="xd"/>.
-            source.clear();
-            while (!(xml.readNext() == QXmlStreamReader::EndElement &&
-                     xml.name() == QLatin1String("source")) &&
-                   !xml.atEnd()) {
-                if (xml.isCharacters())
-                    source += xml.text();
-                else if (xml.isStartElement() && xml.name() == QLatin1String("byte"))
-                    source += QChar(
-                        xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
-            }
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value(QLatin1String("type")).toString();
-            const bool empty = xml.readElementText().isEmpty();
-            entries.push_back({source, empty && type.isEmpty() ? QStringLiteral("empty") : type});
-        }
-    }
+    for (const tsfiles::Entry& e : tsfiles::entries(file))
+        entries.push_back({e.source, e.translation.isEmpty() && e.type.isEmpty()
+                                         ? QStringLiteral("empty")
+                                         : e.type});
     return entries;
 }
 
@@ -406,9 +408,10 @@ private Q_SLOTS:
             "auto t = QCoreApplication::translate(\"ctx\", \"Saldo \\\"atual\\\"\");\n"
             "QT_TRANSLATE_NOOP(\"ctx\", R\"x(Linha (um))x\");\n"
             "throw host::Error(QStringLiteral(\"Conta não informada\"), f(')'));\n"
-            "/* \"Bloco\" */ const char c = '\"';\n");
+            "/* \"Bloco\" */ const char c = '\"';\n"
+            "m(tr(\"Duas \"\n   \"partes\"), \"Três\");\n");
         const QList<Literal> read = literals(code);
-        QCOMPARE(read.size(), 7);
+        QCOMPARE(read.size(), 9);
         const struct {
             const char* text;
             int line;
@@ -422,6 +425,8 @@ private Q_SLOTS:
             {"ctx", 5, "QT_TRANSLATE_NOOP", "other"},
             {"Linha (um)", 5, "QT_TRANSLATE_NOOP", "source"},
             {"Conta não informada", 6, "Error", ""},
+            {"Duas partes", 8, "tr", "source"},
+            {"Três", 9, "m", ""},
         };
         for (int i = 0; i < int(std::size(expected)); ++i) {
             QCOMPARE(read[i].text, QString::fromUtf8(expected[i].text));

@@ -43,7 +43,7 @@ private Q_SLOTS:
             later->setObjectName(QStringLiteral("B_Later"));
             auto* grid = new QTableWidget(0, 2, w.get());
             grid->setObjectName(QStringLiteral("DBGrid1"));
-            grid->setHorizontalHeaderLabels({QStringLiteral("Histórico"), QStringLiteral("ID")});
+            grid->setHorizontalHeaderLabels({QStringLiteral("Descrição"), QStringLiteral("ID")});
             grid->setColumnHidden(1, true);
             auto* menu = new QAction(QStringLiteral("&Imprimir"), w.get());
             w->addAction(menu);
@@ -60,7 +60,7 @@ private Q_SLOTS:
                                     QStringLiteral("/action0:.text: Imprimir"),
                                     QStringLiteral("/action0:.toolTip: Imprimir"),
                                     QStringLiteral("B_Later.text: Fechar"),
-                                    QStringLiteral("DBGrid1.column0: Histórico"),
+                                    QStringLiteral("DBGrid1.column0: Descrição"),
                                     QStringLiteral("L_Conta.text: Conta:")}));
     }
 };

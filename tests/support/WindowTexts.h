@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TsFiles.h"
 #include "host/LanguageDispatcher.h"
 #include "host/QtTranslation.h"
 #include "host/U_Datamodule_Library.h"
@@ -24,7 +25,6 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <QWidget>
-#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -207,20 +207,9 @@ inline QList<std::pair<QString, QString>> translations(int language) {
         QDirIterator files(top + QLatin1Char('/') + QLatin1String(folder),
                            {QLatin1Char('*') + suffix}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            QXmlStreamReader xml(&file);
-            QString source;
-            while (!xml.atEnd()) {
-                if (xml.readNext() != QXmlStreamReader::StartElement)
-                    continue;
-                if (xml.name() == QLatin1String("source"))
-                    source = plain(xml.readElementText());
-                else if (xml.name() == QLatin1String("translation") &&
-                         xml.attributes().value(QLatin1String("type")).isEmpty())
-                    entries.push_back({source, plain(xml.readElementText())});
-            }
+            for (const tsfiles::Entry& e : tsfiles::entries(files.next()))
+                if (e.type.isEmpty())
+                    entries.push_back({plain(e.source), plain(e.translation)});
         }
     }
     return entries;

@@ -228,8 +228,7 @@ void TF_FiltroGlobal2::apply(db::Query& main) {
         criteriaOf(*Q_Criterio), [&main](const QString& name) { return kindOfField(main, name); },
         sqlite);
     if (filter.status == FilterSql::Status::InvalidDate) {
-        host::services().messages().error(
-            QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+        host::services().messages().error(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
         throw host::Abort();
     }
     const FilterSplit split = splitForFilter(main.sql());

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -105,7 +106,10 @@ void LookupDialog::addToPanel(QWidget* control) {
 void LookupDialog::buildWordSearch(const QStringList& operators) {
     ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
     ComboBox2 = named(new QComboBox(Panel1), "ComboBox2");
-    ComboBox2->addItems(operators);
+    // Shown in the session's language; the operator itself is the item's data.
+    for (const QString& op : operators)
+        ComboBox2->addItem(
+            QCoreApplication::translate("framework::WordSearch", op.toUtf8().constData()), op);
     Word_Search = named(new QLineEdit(Panel1), "Word_Search");
     Word_Search->installEventFilter(this);
     RadioMaiuscula = named(new QRadioButton(tr("&Maiúsculas"), Panel1), "RadioMaiuscula");
@@ -152,7 +156,7 @@ void LookupDialog::applyWordSearch() {
         ComboBox1->setCurrentIndex(0);
     const bool sqlite = Query->database().backend() == db::Backend::SQLite;
     const SearchCondition condition =
-        searchCondition(ComboBox1->currentText(), ComboBox2->currentText(), searchCase(),
+        searchCondition(ComboBox1->currentText(), ComboBox2->currentData().toString(), searchCase(),
                         Word_Search->text(), sqlite);
     Query->close();
     Query->setSql(withSearchLine(Query->sql(), condition.line));

@@ -332,6 +332,12 @@ Do you want to view the spreadsheet?</translation>
         <translation>Amount</translation>
     </message>
     <message>
+        <source>Data Inválida!
+<byte value="xd"/>Formato válido : DD/MM/AAAA</source>
+        <translation>Invalid Date!
+<byte value="xd"/>Valid format : DD/MM/YYYY</translation>
+    </message>
+    <message>
         <source>Erro no Critério de Seleção!</source>
         <translation>Error in the Selection Criteria!</translation>
     </message>
@@ -639,6 +645,21 @@ Do you want to view the spreadsheet?</translation>
     <message>
         <source>&amp;Cancela</source>
         <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>framework::WordSearch</name>
+    <message>
+        <source>Iniciado</source>
+        <translation>Starting</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Contendo</source>
+        <translation>Containing</translation>
     </message>
 </context>
 <context>
