@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "framework/controls/CurrentRowLink.h"
+#include "framework/controls/TranslatedChoices.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
@@ -64,7 +65,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     Panel_ToolBar = new ToolBarFrame(QSize(60, 40), this);
-    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString());
     B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString());
     QWidget* client = layOutUnderToolBar(*this, *Panel_ToolBar);
 
@@ -86,10 +87,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     editors->addWidget(named(new QLabel(tr("Operador"), client), "Label2"), 0, 2);
     editors->addWidget(named(new QLabel(tr("Valor"), client), "Label3"), 0, 3);
     DBComboBox3 = named(new QComboBox(client), "DBComboBox3");
-    DBComboBox3->addItems({QStringLiteral("E"), QStringLiteral("OU")});
+    addTranslatedChoices(*DBComboBox3,
+                         {QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "E")),
+                          QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "OU"))},
+                         "framework::FilterCriteria");
     DBComboBox1 = named(new QComboBox(client), "DBComboBox1");
     DBComboBox2 = named(new QComboBox(client), "DBComboBox2");
-    DBComboBox2->addItems(filterOperators());
+    addTranslatedChoices(*DBComboBox2, filterOperators(), "framework::FilterCriteria");
     DBEdit1 = named(new QLineEdit(client), "DBEdit1");
     DBEdit2 = named(new QLineEdit(client), "DBEdit2");
     editors->addWidget(DBComboBox3, 1, 0);
@@ -130,12 +134,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     connect(Q_Criterio, &db::Query::scrolled, this, [this] { loadEditors(); });
     connect(Q_Criterio, &db::Query::rowsReset, this, [this] { loadEditors(); });
     connect(Q_Criterio, &db::Query::rowChanged, this, [this] { loadEditors(); });
-    connect(DBComboBox3, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { writeField("CONECTOR", text); });
+    connect(DBComboBox3, &QComboBox::currentIndexChanged, this,
+            [this] { writeField("CONECTOR", currentKey(*DBComboBox3)); });
     connect(DBComboBox1, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { writeField("CAMPO", text); });
-    connect(DBComboBox2, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { operatorChanged(text); });
+    connect(DBComboBox2, &QComboBox::currentIndexChanged, this,
+            [this] { operatorChanged(currentKey(*DBComboBox2)); });
     connect(DBEdit1, &QLineEdit::textEdited, this,
             [this](const QString& text) { writeField("VALOR1", text); });
     connect(DBEdit2, &QLineEdit::textEdited, this,
@@ -155,9 +159,9 @@ void TF_FiltroGlobal2::loadEditors() {
         return row ? Q_Criterio->fieldByName(QLatin1String(name)).value().toString() : QString();
     };
     m_loading = true;
-    DBComboBox3->setCurrentText(text("CONECTOR"));
+    setCurrentKey(*DBComboBox3, text("CONECTOR"));
     DBComboBox1->setCurrentIndex(DBComboBox1->findText(text("CAMPO")));
-    DBComboBox2->setCurrentIndex(DBComboBox2->findText(text("OPERADOR")));
+    setCurrentKey(*DBComboBox2, text("OPERADOR"));
     DBEdit1->setText(text("VALOR1"));
     DBEdit2->setText(text("VALOR2"));
     m_loading = false;
@@ -195,7 +199,7 @@ void TF_FiltroGlobal2::operatorChanged(const QString& op) {
 }
 
 void TF_FiltroGlobal2::applyEditability() {
-    const QString op = DBComboBox2->currentText();
+    const QString op = currentKey(*DBComboBox2);
     const bool first = op != QLatin1String("NULO");
     const bool second = op == QLatin1String("ENTRE");
     DBEdit1->setReadOnly(!first);

@@ -3,6 +3,7 @@
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/controls/CurrentRowLink.h"
+#include "framework/controls/TranslatedChoices.h"
 #include "framework/windows/TitleOrdering.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -41,7 +42,7 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     setWindowTitle(tr("Pesquisa "));
     resize(540, 438);
     Panel_ToolBar = new ToolBarFrame(QSize(60, 40), this);
-    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
+    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString());
     B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString());
     QWidget* client = layOutUnderToolBar(*this, *Panel_ToolBar);
     auto* column = new QVBoxLayout(client);
@@ -74,7 +75,7 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Pesquisar1 = named(PopupMenu1->addAction(searchCaption), "Pesquisar1");
     Pesquisar1->setShortcut(Qt::Key_F3);
-    OK1 = named(PopupMenu1->addAction(QStringLiteral("OK")), "OK1");
+    OK1 = named(PopupMenu1->addAction(tr("OK")), "OK1");
     Cancela1 = named(PopupMenu1->addAction(tr("Cancela")), "Cancela1");
     addAction(Pesquisar1);
     PopupMenu2 = named(new QMenu(this), "PopupMenu2");
@@ -106,10 +107,7 @@ void LookupDialog::addToPanel(QWidget* control) {
 void LookupDialog::buildWordSearch(const QStringList& operators) {
     ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
     ComboBox2 = named(new QComboBox(Panel1), "ComboBox2");
-    // Shown in the session's language; the operator itself is the item's data.
-    for (const QString& op : operators)
-        ComboBox2->addItem(
-            QCoreApplication::translate("framework::WordSearch", op.toUtf8().constData()), op);
+    addTranslatedChoices(*ComboBox2, operators, "framework::WordSearch");
     Word_Search = named(new QLineEdit(Panel1), "Word_Search");
     Word_Search->installEventFilter(this);
     RadioMaiuscula = named(new QRadioButton(tr("&Maiúsculas"), Panel1), "RadioMaiuscula");
@@ -156,7 +154,7 @@ void LookupDialog::applyWordSearch() {
         ComboBox1->setCurrentIndex(0);
     const bool sqlite = Query->database().backend() == db::Backend::SQLite;
     const SearchCondition condition =
-        searchCondition(ComboBox1->currentText(), ComboBox2->currentData().toString(), searchCase(),
+        searchCondition(ComboBox1->currentText(), currentKey(*ComboBox2), searchCase(),
                         Word_Search->text(), sqlite);
     Query->close();
     Query->setSql(withSearchLine(Query->sql(), condition.line));
