@@ -34,6 +34,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace statements {
 
 namespace {
@@ -132,8 +134,12 @@ void TF_ExtratoBancarioDetalhe::buildGrid() {
     grd_Item->setObjectName(QStringLiteral("grd_Item"));
     const auto col = [this](const char* name, const char* field, const char* caption, int width,
                             bool lookup = false) {
+        const QString title = tr(caption);
+        // A title in a longer language widens its column rather than being cut.
+        if (width > 0)
+            width = std::max(width, grd_Item->fontMetrics().horizontalAdvance(title) + 16);
         framework::GridViewColumn c =
-            framework::viewColumn(QLatin1String(name), QLatin1String(field), tr(caption), width);
+            framework::viewColumn(QLatin1String(name), QLatin1String(field), title, width);
         c.lookupButton = lookup;
         return c;
     };

@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Usuário Criação</source>
-        <translation>Usuario Creación</translation>
+        <translation>Usu. Creación</translation>
     </message>
     <message>
         <source>Dt.</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Usuário Criação</source>
-        <translation>Usuario Creación</translation>
+        <translation>Usu. Creación</translation>
     </message>
     <message>
         <source>Dt Conciliação</source>
