@@ -400,7 +400,7 @@ Do you want to view the spreadsheet?</translation>
     </message>
     <message>
         <source>Valor</source>
-        <translation>Amount</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Data Inválida!
