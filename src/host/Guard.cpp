@@ -3,6 +3,8 @@
 #include "host/Errors.h"
 #include "host/Services.h"
 
+#include <QCoreApplication>
+
 namespace host {
 
 namespace {
@@ -28,7 +30,7 @@ void dispatch(QObject* sender, const std::exception& e) {
     } catch (const std::exception& second) {
         showRaw(second);
     } catch (...) {
-        showRaw(Error(QStringLiteral("Erro desconhecido")));
+        showRaw(Error(QCoreApplication::translate("host::Guard", "Erro desconhecido")));
     }
 }
 
@@ -45,7 +47,7 @@ void handleCurrentException(QObject* sender) {
     } catch (const std::exception& e) {
         dispatch(sender, e);
     } catch (...) {
-        dispatch(sender, Error(QStringLiteral("Erro desconhecido")));
+        dispatch(sender, Error(QCoreApplication::translate("host::Guard", "Erro desconhecido")));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "host/U_Erro.h"
 #include "host/U_Funcoes.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 
@@ -96,8 +97,8 @@ void showWindow(bool modal, const WindowFactory& factory, QPointer<QWidget>& cur
     }
     std::unique_ptr<QWidget> modalWindow(window);
     if (clockDiffers(DataServidor(), services().clock().now()))
-        services().messages().warning(
-            QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        services().messages().warning(QCoreApplication::translate(
+            "host::Library", "Data/hora do servidor é muito diferente do computador local."));
     else
         services().modal().exec(*window);
     modalWindow.reset();

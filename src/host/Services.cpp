@@ -25,7 +25,8 @@ Button MessageService::confirm(const QString& text, Buttons buttons, Button defa
 
 Button MessageService::attention(const QString& text, Icon icon, Buttons buttons,
                                  Button defaultButton) {
-    return show({icon, QStringLiteral("Atenção"), text, buttons, defaultButton});
+    return show({icon, QCoreApplication::translate("host::Services", "Atenção"), text, buttons,
+                 defaultButton});
 }
 
 QString FileDialogs::openFile(QWidget* parent, const OpenFileRequest& request) {

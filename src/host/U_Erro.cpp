@@ -193,8 +193,8 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
     QString shown = Memo1->toPlainText();
     if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n')))
         shown += QLatin1Char('\n');
-    const QStringList lines{QStringLiteral("****** Mensagem Exibida ******"), shown, QString(),
-                            QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica};
+    const QStringList lines{tr("****** Mensagem Exibida ******"), shown, QString(),
+                            tr("****** Mensagem Técnica ******"), sMensagemTecnica};
     QString text;
     for (const QString& line : lines)
         text += line + QLatin1Char('\n');

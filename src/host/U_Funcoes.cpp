@@ -3,6 +3,8 @@
 #include "db/Query.h"
 #include "host/Errors.h"
 
+#include <QCoreApplication>
+
 namespace host {
 
 namespace {
@@ -68,7 +70,7 @@ int EmpresaAtual() {
 
 QString NomeEmpresa(double empresa) {
     if (empresa <= 0)
-        return QStringLiteral("<Todas>");
+        return QCoreApplication::translate("host::U_Funcoes", "<Todas>");
     db::Query query;
     query.setSql(QStringLiteral(
         "select RAZAO_SOCIAL NOME from ORVEX_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
@@ -121,7 +123,8 @@ double ProximoSequencial(const QString& sequence) {
         query.open();
         return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception&) {
-        throw Error(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+        throw Error(
+            QCoreApplication::translate("host::U_Funcoes", "Sequence %1 não existe!").arg(name));
     }
 }
 
@@ -155,7 +158,7 @@ QVariant ValorConfiguracao(const QString& column) {
 void InsereClausulaIn(int key, const QVariant& value) {
     const QString column = clausulaColumn(value);
     if (column.isEmpty())
-        throw Error(QStringLiteral("Tipo de dado inválido!"));
+        throw Error(QCoreApplication::translate("host::U_Funcoes", "Tipo de dado inválido!"));
     db::Query query;
     query.setSql(QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , ") + column +
                  QStringLiteral("VALUES ( :CHAVE , :DADOS )"));

@@ -21,6 +21,7 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 constexpr int kPdfResolution = 1200;
 
+/* TRANSLATOR report::Output */
 QString tr(const char* text) {
     return QCoreApplication::translate("report::Output", text);
 }

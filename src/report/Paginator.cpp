@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kEpsilon = 1e-6;
 
+/* TRANSLATOR report::Paginator */
 QString tr(const char* text) {
     return QCoreApplication::translate("report::Paginator", text);
 }

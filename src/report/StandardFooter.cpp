@@ -4,6 +4,8 @@
 #include "report/Report.h"
 #include "report/TextElements.h"
 
+#include <QCoreApplication>
+
 namespace report {
 
 QString productCaption() {
@@ -26,7 +28,8 @@ Band& addStandardFooter(Report& report, const QString& pageCaption, int pointSiz
     };
     text(band.add<Label>(QRectF(0, textTop, 80, textHeight), productCaption()),
          QStringLiteral("LabelProduto"), Qt::AlignLeft);
-    text(band.add<Label>(QRectF(width - 95, textTop, 18, textHeight), QStringLiteral("Emissão:")),
+    text(band.add<Label>(QRectF(width - 95, textTop, 18, textHeight),
+                         QCoreApplication::translate("report::StandardFooter", "Emissão:")),
          QStringLiteral("LabelEmissao"), Qt::AlignRight);
     text(band.add<SystemField>(QRectF(width - 76, textTop, 36, textHeight),
                                SystemValue::PrintDateTime, QStringLiteral("DD/MM/YYYY HH:MM")),

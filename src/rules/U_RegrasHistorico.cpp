@@ -69,7 +69,7 @@ QVariant codeOf(const QLineEdit& edit, const QString& campo) {
     const qint64 code = text.toLongLong(&ok);
     if (!ok)
         throw importcore::RuleRefused(
-            QStringLiteral("Histórico %1 inválido: \"%2\".").arg(campo, text));
+            TF_RegrasHistorico::tr("Histórico %1 inválido: \"%2\".").arg(campo, text));
     return code;
 }
 
@@ -77,7 +77,7 @@ QToolButton* lookupButton(QWidget* parent, const QString& name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(QStringLiteral("..."));
-    button->setToolTip(QStringLiteral("Pesquisar histórico"));
+    button->setToolTip(TF_RegrasHistorico::tr("Pesquisar histórico"));
     return button;
 }
 
@@ -85,7 +85,7 @@ QToolButton* lookupButton(QWidget* parent, const QString& name) {
 
 TF_RegrasHistorico::TF_RegrasHistorico(QWidget* parent) : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_RegrasHistorico"));
-    setWindowTitle(QStringLiteral("Regras de Histórico do Extrato"));
+    setWindowTitle(tr("Regras de Histórico do Extrato"));
     buildControls();
     resize(900, 680);
 }
@@ -95,16 +95,15 @@ db::Database& TF_RegrasHistorico::dataBase() const {
 }
 
 void TF_RegrasHistorico::buildControls() {
-    B_Novo = Panel_ToolBar->addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                                      QStringLiteral("Nova regra"), B_Sair);
-    B_Grava = Panel_ToolBar->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Gravar"),
-                                       QStringLiteral("Gravar a regra"), B_Sair);
-    B_Desativa =
-        Panel_ToolBar->addButton(QStringLiteral("B_Desativa"), QStringLiteral("&Desativar"),
-                                 QStringLiteral("Desativar a regra"), B_Sair);
-    B_Testar = Panel_ToolBar->addButton(
-        QStringLiteral("B_Testar"), QStringLiteral("&Testar"),
-        QStringLiteral("Testar as regras com um arquivo, sem importar"), B_Sair);
+    B_Novo =
+        Panel_ToolBar->addButton(QStringLiteral("B_Novo"), tr("&Novo"), tr("Nova regra"), B_Sair);
+    B_Grava = Panel_ToolBar->addButton(QStringLiteral("B_Grava"), tr("&Gravar"),
+                                       tr("Gravar a regra"), B_Sair);
+    B_Desativa = Panel_ToolBar->addButton(QStringLiteral("B_Desativa"), tr("&Desativar"),
+                                          tr("Desativar a regra"), B_Sair);
+    B_Testar =
+        Panel_ToolBar->addButton(QStringLiteral("B_Testar"), tr("&Testar"),
+                                 tr("Testar as regras com um arquivo, sem importar"), B_Sair);
 
     Q_Banco = new db::Query(this);
     Q_Banco->setObjectName(QStringLiteral("Q_Banco"));
@@ -114,7 +113,7 @@ void TF_RegrasHistorico::buildControls() {
 
     auto* layout = new QVBoxLayout(clientArea());
     auto* linhaBanco = new QHBoxLayout;
-    linhaBanco->addWidget(new QLabel(QStringLiteral("Banco:"), clientArea()));
+    linhaBanco->addWidget(new QLabel(tr("Banco:"), clientArea()));
     cb_Banco = new framework::KeyLookupComboBox(clientArea());
     cb_Banco->setObjectName(QStringLiteral("cb_Banco"));
     cb_Banco->setMinimumWidth(280);
@@ -123,22 +122,20 @@ void TF_RegrasHistorico::buildControls() {
     linhaBanco->addStretch();
     layout->addLayout(linhaBanco);
 
-    grd_Regras =
-        newGrid(clientArea(), QStringLiteral("grd_Regras"),
-                {QStringLiteral("Texto"), QStringLiteral("Forma"), QStringLiteral("Crédito"),
-                 QStringLiteral("Descrição"), QStringLiteral("Débito"), QStringLiteral("Descrição"),
-                 QStringLiteral("Em uso")});
+    grd_Regras = newGrid(clientArea(), QStringLiteral("grd_Regras"),
+                         {tr("Texto"), tr("Forma"), tr("Crédito"), tr("Descrição"), tr("Débito"),
+                          tr("Descrição"), tr("Em uso")});
     layout->addWidget(grd_Regras, 3);
 
     auto* form = new QFormLayout;
     edt_Texto = new QLineEdit(clientArea());
     edt_Texto->setObjectName(QStringLiteral("edt_Texto"));
     edt_Texto->setMaxLength(200);
-    form->addRow(QStringLiteral("Texto do banco:"), edt_Texto);
+    form->addRow(tr("Texto do banco:"), edt_Texto);
     cb_Forma = new QComboBox(clientArea());
     cb_Forma->setObjectName(QStringLiteral("cb_Forma"));
-    cb_Forma->addItems({QStringLiteral("Exato"), QStringLiteral("Prefixo")});
-    form->addRow(QStringLiteral("Forma:"), cb_Forma);
+    cb_Forma->addItems({tr("Exato"), tr("Prefixo")});
+    form->addRow(tr("Forma:"), cb_Forma);
     const auto historico = [this, form](QLineEdit*& edit, QToolButton*& button, QLabel*& label,
                                         const QString& suffix, const QString& caption) {
         auto* line = new QHBoxLayout;
@@ -158,10 +155,10 @@ void TF_RegrasHistorico::buildControls() {
                 host::guarded(this, [this, edit](bool) { pesquisaHistorico(*edit); }));
     };
     historico(edt_HistoricoCredito, b_PesquisaCredito, lbl_DescricaoCredito,
-              QStringLiteral("Credito"), QStringLiteral("Histórico p/ crédito:"));
+              QStringLiteral("Credito"), tr("Histórico p/ crédito:"));
     historico(edt_HistoricoDebito, b_PesquisaDebito, lbl_DescricaoDebito, QStringLiteral("Debito"),
-              QStringLiteral("Histórico p/ débito:"));
-    chk_EmUso = new QCheckBox(QStringLiteral("Em uso"), clientArea());
+              tr("Histórico p/ débito:"));
+    chk_EmUso = new QCheckBox(tr("Em uso"), clientArea());
     chk_EmUso->setObjectName(QStringLiteral("chk_EmUso"));
     chk_EmUso->setChecked(true);
     form->addRow(QString(), chk_EmUso);
@@ -171,8 +168,7 @@ void TF_RegrasHistorico::buildControls() {
     lbl_Teste->setObjectName(QStringLiteral("lbl_Teste"));
     layout->addWidget(lbl_Teste);
     grd_Teste = newGrid(clientArea(), QStringLiteral("grd_Teste"),
-                        {QStringLiteral("Tipo"), QStringLiteral("Histórico do extrato"),
-                         QStringLiteral("Regra"), QStringLiteral("Histórico")});
+                        {tr("Tipo"), tr("Histórico do extrato"), tr("Regra"), tr("Histórico")});
     layout->addWidget(grd_Teste, 2);
 
     // After the box's own handler has taken the key chosen.
@@ -222,8 +218,7 @@ void TF_RegrasHistorico::carrega() {
         const HistoryRule& r = m_regras.at(row);
         setRow(*grd_Regras, row,
                {r.texto, importcore::formName(r.forma), codeText(r.credito), r.descricaoCredito,
-                codeText(r.debito), r.descricaoDebito,
-                r.ativa ? QStringLiteral("Sim") : QStringLiteral("Não")});
+                codeText(r.debito), r.descricaoDebito, r.ativa ? tr("Sim") : tr("Não")});
     }
     fit(*grd_Regras);
     grd_Regras->setCurrentCell(-1, -1);
@@ -273,8 +268,8 @@ HistoryRule TF_RegrasHistorico::regraDigitada() const {
     rule.texto = edt_Texto->text().trimmed();
     rule.forma =
         cb_Forma->currentIndex() == 1 ? HistoryRule::Form::Prefix : HistoryRule::Form::Exact;
-    rule.credito = codeOf(*edt_HistoricoCredito, QStringLiteral("p/ crédito"));
-    rule.debito = codeOf(*edt_HistoricoDebito, QStringLiteral("p/ débito"));
+    rule.credito = codeOf(*edt_HistoricoCredito, tr("p/ crédito"));
+    rule.debito = codeOf(*edt_HistoricoDebito, tr("p/ débito"));
     rule.ativa = m_atual < 0 || chk_EmUso->isChecked();
     return rule;
 }
@@ -311,7 +306,7 @@ void TF_RegrasHistorico::B_DesativaClick() {
         return;
     const HistoryRule was = m_regras.at(m_atual);
     if (host::services().messages().confirm(
-            QStringLiteral("Desativar a regra \"%1\" (%2)? Ela deixa de valer nas importações.")
+            tr("Desativar a regra \"%1\" (%2)? Ela deixa de valer nas importações.")
                 .arg(was.texto, importcore::formName(was.forma))) != host::Button::Yes)
         return;
     HistoryRule now = was;
@@ -326,8 +321,8 @@ void TF_RegrasHistorico::B_TestarClick() {
     if (cb_Banco->keyValue().isNull())
         return;
     host::OpenFileRequest request;
-    request.caption = QStringLiteral("Selecione o arquivo para testar as regras");
-    request.filter = QStringLiteral("Arquivos de extrato (*.ret *.txt *.ofx);;Todos (*)");
+    request.caption = tr("Selecione o arquivo para testar as regras");
+    request.filter = tr("Arquivos de extrato (*.ret *.txt *.ofx);;Todos (*)");
     const QString path = host::services().files().openFile(this, request);
     if (path.isEmpty())
         return;
@@ -340,7 +335,7 @@ void TF_RegrasHistorico::B_TestarClick() {
         host::services().messages().error(error.message());
         return;
     }
-    lbl_Teste->setText(QStringLiteral("Teste com %1:").arg(path));
+    lbl_Teste->setText(tr("Teste com %1:").arg(path));
     grd_Teste->clearContents();
     grd_Teste->setRowCount(int(choices.size()));
     for (int row = 0; row < choices.size(); ++row) {
@@ -350,7 +345,7 @@ void TF_RegrasHistorico::B_TestarClick() {
                 c.matched ? QStringLiteral("%1 (%2)").arg(c.texto, importcore::formName(c.forma))
                           : QStringLiteral("sem regra"),
                 !c.matched                   ? QString()
-                : c.codigoHistorico.isNull() ? QStringLiteral("não configurado para %1").arg(c.tipo)
+                : c.codigoHistorico.isNull() ? tr("não configurado para %1").arg(c.tipo)
                                              : c.codigoHistorico.toString()});
     }
     fit(*grd_Teste);
@@ -366,7 +361,7 @@ void mostraRegras(const QVariant& banco) {
 
 void TF_RegrasHistorico::pesquisaHistorico(QLineEdit& edit) {
     if (!framework::F_PesquisaGlobal5) {
-        host::services().messages().information(QStringLiteral("Pesquisa indisponível!"));
+        host::services().messages().information(tr("Pesquisa indisponível!"));
         return;
     }
     const QVariant chosen = framework::F_PesquisaGlobal5->Open(

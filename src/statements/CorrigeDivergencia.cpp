@@ -5,10 +5,12 @@
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
 #include "reconciliation/EntradaConta.h"
+#include "reconciliation/SituacaoExtrato.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "statements/U_ExtratoBancario.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 
@@ -35,7 +37,7 @@ std::optional<qint64> codigoDoHistorico(const QVariant& valor) {
 } // namespace
 
 void corrigeDivergencia(reconciliation::TF_ConciliacaoBancaria& janela) {
-    if (janela.Label6->text() != QLatin1String("Divergente"))
+    if (janela.Label6->text() != QLatin1String(reconciliation::situacaoDivergente))
         return;
     db::Query& log = *janela.Q_LogConciliacao;
     const std::optional<qint64> codigo =
@@ -44,7 +46,8 @@ void corrigeDivergencia(reconciliation::TF_ConciliacaoBancaria& janela) {
             : std::nullopt;
     if (!codigo) {
         host::services().messages().attention(
-            QStringLiteral("Esta divergência não tem histórico do extrato."),
+            QCoreApplication::translate("statements::CorrigeDivergencia",
+                                        "Esta divergência não tem histórico do extrato."),
             host::Icon::Information);
         return;
     }

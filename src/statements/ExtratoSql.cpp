@@ -1,6 +1,20 @@
 #include "statements/ExtratoSql.h"
 
+#include <QCoreApplication>
+
 namespace statements {
+
+namespace {
+
+// The words the queries below give, for the translation files.
+[[maybe_unused]] const char* const palavras[] = {
+    QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Aberto"),
+    QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Divergente"),
+    QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Conciliado"),
+    QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Automático"),
+    QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Manual")};
+
+} // namespace
 
 namespace {
 

@@ -4,6 +4,10 @@
 
 namespace statements {
 
+// The translation context of the words the queries give for a statement's
+// status and origin ("Aberto", "Manual"): the grids show them translated.
+inline constexpr const char* palavrasDoExtrato = "statements::PalavrasDoExtrato";
+
 // Statement texts of the statement list window. Every value is bound.
 
 // MainTable (:DATA_INICIAL, :DATA_FINAL, :SEQUENCIAL_CONTA_CORRENTE): one row

@@ -5,11 +5,17 @@
 #include "statements/ItemChecks.h"
 #include "statements/ItemLookups.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace statements {
 
 namespace {
+
+/* TRANSLATOR statements::ItemValidacao */
+QString tr(const char* text) {
+    return QCoreApplication::translate("statements::ItemValidacao", text);
+}
 
 QVariant campo(const db::Query& item, const char* nome) {
     return const_cast<db::Query&>(item).fieldByName(QLatin1String(nome)).value();
@@ -68,7 +74,8 @@ bool existe(const QStringList& sql, const QString& parametro, const QVariant& va
     return !q.isEmpty();
 }
 
-const QString objetoInativo = QStringLiteral("Objeto de Custo não esta Ativo !");
+const char* const objetoInativo =
+    QT_TRANSLATE_NOOP("statements::ItemValidacao", "Objeto de Custo não esta Ativo !");
 
 } // namespace
 
@@ -149,8 +156,8 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
         return std::nullopt;
     if (contexto.situacao != QLatin1String("A") && contexto.situacao != QLatin1String("D"))
         return falha(host::Icon::Error,
-                     QStringLiteral("O Extrato Bancário não está em aberto. O Histórico não pode "
-                                    "ser alterado. !"),
+                     tr("O Extrato Bancário não está em aberto. O Histórico não pode "
+                        "ser alterado. !"),
                      ColunaItem::Historico);
     QVariant anterior = item.fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).oldValue();
     if (item.state() == db::DataSetState::Insert || anterior.toDouble() == 0)
@@ -160,7 +167,7 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
     if (!atual.existe) {
         item.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), QVariant());
         item.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), QVariant());
-        return falha(host::Icon::Error, QStringLiteral("Histórico Bancário inexistente !"),
+        return falha(host::Icon::Error, tr("Histórico Bancário inexistente !"),
                      ColunaItem::Historico);
     }
     item.setFieldValue(QStringLiteral("DESCRICAO"), atual.descricao);
@@ -170,15 +177,15 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
     item.setFieldValue(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), anterior);
     if (atual.geraCreditoIndefinido == 1)
         return falha(host::Icon::Error,
-                     QStringLiteral("O Histórico não pode ser alterado pois o novo historico Gera "
-                                    "Crédito Indefinido, divergindo do anterior! Faça um novo "
-                                    "lançamento"),
+                     tr("O Histórico não pode ser alterado pois o novo historico Gera "
+                        "Crédito Indefinido, divergindo do anterior! Faça um novo "
+                        "lançamento"),
                      ColunaItem::Historico);
     if (atual.geraCreditoIndefinido == 0)
         return falha(host::Icon::Error,
-                     QStringLiteral("O Histórico não pode ser alterado pois o novo historico Não "
-                                    "Gera Crédito Indefinido, divergindo do anterior! Faça um novo "
-                                    "lançamento"),
+                     tr("O Histórico não pode ser alterado pois o novo historico Não "
+                        "Gera Crédito Indefinido, divergindo do anterior! Faça um novo "
+                        "lançamento"),
                      ColunaItem::Historico);
     return FalhaItem{host::Icon::Error, QString(), ColunaItem::Historico};
 }
@@ -196,11 +203,11 @@ Verificacao saidaEmpenho(const db::Query& item) {
     q.open();
     QString texto;
     if (q.isEmpty())
-        texto = QStringLiteral("Empenho não encontrado!!");
+        texto = tr("Empenho não encontrado!!");
     else if (q.fieldByName(QStringLiteral("ATIVO")).asInteger() == 0)
-        texto = QStringLiteral("Empenho Desativado!!");
+        texto = tr("Empenho Desativado!!");
     else if (q.fieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).asInteger() == 0)
-        texto = QStringLiteral("Empenho não ativado para Financeiro!!");
+        texto = tr("Empenho não ativado para Financeiro!!");
     if (texto.isEmpty())
         return std::nullopt;
     return falha(host::Icon::Warning, texto, ColunaItem::Empenho);
@@ -211,14 +218,14 @@ Verificacao saidaObjetoCusto(const db::Query& item, const ContextoItem& contexto
         return std::nullopt;
     const std::optional<qint64> ativo = ativoDoObjeto(item, contexto.planoContasUnificado);
     if (ativo && *ativo == 0)
-        return falha(host::Icon::Warning, objetoInativo, ColunaItem::ObjetoCusto);
+        return falha(host::Icon::Warning, tr(objetoInativo), ColunaItem::ObjetoCusto);
     if (!ativo && !vazio(campo(item, "CODIGO_EMPENHO")) &&
         (contexto.planoContasUnificado == 0 ||
          (contexto.planoContasUnificado == 1 &&
           leConta(conta(item), contexto.empresa).possuiObjetoCusto > 1)))
         return falha(host::Icon::Warning,
-                     QStringLiteral("Objeto de Custo não cadastrado ou não pertence a Conta "
-                                    "Contábil informada !"),
+                     tr("Objeto de Custo não cadastrado ou não pertence a Conta "
+                        "Contábil informada !"),
                      ColunaItem::ObjetoCusto);
     return std::nullopt;
 }
@@ -231,20 +238,19 @@ Verificacao saidaCliente(const db::Query& item) {
                 QStringLiteral("  Where c.CODIGO_CLIENTE = :CODIGO_CLIENTE ")},
                QStringLiteral("CODIGO_CLIENTE"), contaComoInteiro(cliente.toString())))
         return std::nullopt;
-    return falha(host::Icon::Warning, QStringLiteral("Cliente não encontrado!"),
-                 ColunaItem::Cliente);
+    return falha(host::Icon::Warning, tr("Cliente não encontrado!"), ColunaItem::Cliente);
 }
 
 Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     if (campo(item, "VALOR").isNull())
-        return falha(host::Icon::Error, QStringLiteral("Valor inválido. !"), ColunaItem::Valor);
+        return falha(host::Icon::Error, tr("Valor inválido. !"), ColunaItem::Valor);
     const QVariant historico = campo(item, "CODIGO_HISTORICO_BANCARIO");
     if (campo(item, "ORIGEM").toString() == QLatin1String("A") &&
         EspecieDiferente(historico, campo(item, "CODIGO_ESPECIE_MOVIMENTO").toString()))
         return falha(host::Icon::Error,
-                     QStringLiteral("Quando a Origem foi Automático, Só é pemitido alterar o "
-                                    "Histórico para o mesmo tipo de Espécie do Histórico anterior. "
-                                    "Verifique!"),
+                     tr("Quando a Origem foi Automático, Só é pemitido alterar o "
+                        "Histórico para o mesmo tipo de Espécie do Histórico anterior. "
+                        "Verifique!"),
                      ColunaItem::Nenhuma);
     const bool temConta = !vazio(campo(item, "CODIGO_EMPENHO"));
     const bool temObjeto = !vazio(campo(item, "CODIGO_OBJETO_CUSTO"));
@@ -254,9 +260,9 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
             QStringLiteral("codigo_empenho"), QString(), conta(item));
         if (!permite.isNull() && permite.toDouble() == 0)
             return falha(host::Icon::Error,
-                         QStringLiteral("Empenho não permitido!\rO Histórico informado gera "
-                                        "Movimento Bancário porém o Empenho não permite essa "
-                                        "geração."),
+                         tr("Empenho não permitido!\rO Histórico informado gera "
+                            "Movimento Bancário porém o Empenho não permite essa "
+                            "geração."),
                          ColunaItem::Nenhuma);
     }
     const DadosConta dados = leConta(conta(item), contexto.empresa);
@@ -264,16 +270,16 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     if (temObjeto && temConta) {
         const std::optional<qint64> ativo = ativoDoObjeto(item, contexto.planoContasUnificado);
         if (ativo && *ativo == 0 && (!unificado || dados.possuiObjetoCusto > 1))
-            return falha(host::Icon::Warning, objetoInativo, ColunaItem::Empenho);
+            return falha(host::Icon::Warning, tr(objetoInativo), ColunaItem::Empenho);
         if (!ativo && !unificado)
             return falha(host::Icon::Warning,
-                         QStringLiteral("Objeto de Custo não cadastrado ou não pertence ao "
-                                        "empenho informado !"),
+                         tr("Objeto de Custo não cadastrado ou não pertence ao "
+                            "empenho informado !"),
                          ColunaItem::Empenho);
         if (!ativo && dados.possuiObjetoCusto > 1)
             return falha(host::Icon::Warning,
-                         QStringLiteral("Objeto de Custo não cadastrado ou não pertence à Conta "
-                                        "Contábil informada !"),
+                         tr("Objeto de Custo não cadastrado ou não pertence à Conta "
+                            "Contábil informada !"),
                          ColunaItem::Empenho);
     }
     if (contexto.planoContasUnificado == 1) {
@@ -297,8 +303,8 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
             q.open();
             if (q.isEmpty())
                 return falha(host::Icon::Error,
-                             QStringLiteral("Objeto de Custo não permitido para esta Conta "
-                                            "Contábil! Verificar Tabela de Rateio! "),
+                             tr("Objeto de Custo não permitido para esta Conta "
+                                "Contábil! Verificar Tabela de Rateio! "),
                              ColunaItem::Nenhuma);
         }
         if (dados.possuiCentroCusto == 0 && temObjeto)
@@ -324,12 +330,11 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
             q.setParam(QStringLiteral("CODIGO_EMPENHO"), conta(item));
             q.open();
             if (q.isEmpty())
-                return falha(
-                    host::Icon::Error,
-                    QStringLiteral("Conta Contábil inválida, não pertencente á empresa ou não "
-                                   "visível no Módulo Financeiro! É necessário configurá-la no "
-                                   "cadastro de Plano de Contas! "),
-                    ColunaItem::Nenhuma);
+                return falha(host::Icon::Error,
+                             tr("Conta Contábil inválida, não pertencente á empresa ou não "
+                                "visível no Módulo Financeiro! É necessário configurá-la no "
+                                "cadastro de Plano de Contas! "),
+                             ColunaItem::Nenhuma);
         }
     }
     return std::nullopt;

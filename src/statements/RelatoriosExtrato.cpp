@@ -56,7 +56,9 @@ void colunas(Band& titulos, Band& detalhe, const Coluna* first, const Coluna* la
     for (const Coluna* c = first; c != last; ++c) {
         const Qt::Alignment alignment = c->direitaAlinhada ? Qt::AlignRight : Qt::AlignLeft;
         const QRectF box(c->esquerda, 0, c->direita - c->esquerda, altura);
-        texto(titulos.add<report::Label>(box.translated(0, top), QString::fromUtf8(c->titulo)),
+        texto(titulos.add<report::Label>(
+                  box.translated(0, top),
+                  QCoreApplication::translate("statements::RelatoriosExtrato", c->titulo)),
               QStringLiteral("Titulo_") + QLatin1String(c->campo), fonteTitulo, alignment);
         texto(detalhe.add<report::DataText>(box, QLatin1String(c->campo),
                                             c->valor ? kValorFormat : QString()),
@@ -90,21 +92,25 @@ QString campo(db::Query& query, const char* name) {
 
 std::unique_ptr<report::Report> criaListagem(db::Query& lista, db::Query& conta,
                                              const QString& usuario) {
-    auto relatorio = novoRelatorio(QStringLiteral("Listagem Lançamento de Extrato Bancário"));
+    auto relatorio = novoRelatorio(QCoreApplication::translate(
+        "statements::RelatoriosExtrato", "Listagem Lançamento de Extrato Bancário"));
     const double width = relatorio->contentWidth();
     Band& header = relatorio->addBand(report::BandKind::PageHeader, 30.4);
     // DejaVu Sans is wider than Arial: the title ends at the right margin
     // instead of starting at 179.1, where it would be cut.
-    texto(header.add<report::Label>(QRectF(100, 1.3, width - 100, 6.5),
-                                    QStringLiteral("Listagem Lançamento de Extrato Bancário")),
+    texto(header.add<report::Label>(
+              QRectF(100, 1.3, width - 100, 6.5),
+              QCoreApplication::translate("statements::RelatoriosExtrato",
+                                          "Listagem Lançamento de Extrato Bancário")),
           QStringLiteral("Titulo"), reportFont(14, true), Qt::AlignRight);
     linha(header, width, 7.9, QStringLiteral("LinhaTitulo"));
-    linhaConta(header, 8.7, QStringLiteral("Banco:"), campo(conta, "CODIGO_BANCO"),
-               campo(conta, "NOME_BANCO"), QStringLiteral("Banco"));
-    linhaConta(header, 14.3, QStringLiteral("Agência:"), campo(conta, "CODIGO_AGENCIA"),
-               campo(conta, "NOME_AGENCIA"), QStringLiteral("Agencia"));
-    linhaConta(header, 19.8, QStringLiteral("Conta:"), campo(conta, "NUMERO_CONTA"),
-               campo(conta, "NOME_CONTA"), QStringLiteral("Conta"));
+    linhaConta(header, 8.7, QCoreApplication::translate("statements::RelatoriosExtrato", "Banco:"),
+               campo(conta, "CODIGO_BANCO"), campo(conta, "NOME_BANCO"), QStringLiteral("Banco"));
+    linhaConta(
+        header, 14.3, QCoreApplication::translate("statements::RelatoriosExtrato", "Agência:"),
+        campo(conta, "CODIGO_AGENCIA"), campo(conta, "NOME_AGENCIA"), QStringLiteral("Agencia"));
+    linhaConta(header, 19.8, QCoreApplication::translate("statements::RelatoriosExtrato", "Conta:"),
+               campo(conta, "NUMERO_CONTA"), campo(conta, "NOME_CONTA"), QStringLiteral("Conta"));
     header.add<report::Shape>(QRectF(0, 25.1, width, 5.6), QColor(0xC0, 0xC0, 0xC0))
         .setName(QStringLiteral("BarraTitulos"));
 
@@ -112,16 +118,26 @@ std::unique_ptr<report::Report> criaListagem(db::Query& lista, db::Query& conta,
     // where their titles end. DejaVu Sans being wider than Arial, each box
     // holds its bold title and its widest value (a date with its time).
     static const Coluna lista_[] = {
-        {"Origem", "ORIGEM", 3.4, 18.2, false, false},
-        {"Data", "DATA_MOVIMENTO", 19.0, 38.0, false, false},
-        {"Lançamento", "LANCAMENTO", 39.0, 64.0, false, true},
-        {"Total Débito", "VALOR_DEBITO", 65.0, 90.0, true, true},
-        {"Total Crédito", "VALOR_CREDITO", 91.0, 117.5, true, true},
-        {"Situação", "DESCRICAO_SITUACAO", 119.0, 138.0, false, false},
-        {"Data Criação", "DATA_CRIACAO", 139.0, 173.5, false, false},
-        {"Usuário Criação", "USUARIO_CRIACAO", 174.5, 206.5, false, false},
-        {"Dt.", "DATA_CONCILIACAO", 207.5, 242.0, false, false},
-        {"Usuário", "USUARIO_CONCILIACAO", 243.0, 284.0, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Origem"), "ORIGEM", 3.4, 18.2, false,
+         false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Data"), "DATA_MOVIMENTO", 19.0, 38.0,
+         false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Lançamento"), "LANCAMENTO", 39.0, 64.0,
+         false, true},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Total Débito"), "VALOR_DEBITO", 65.0,
+         90.0, true, true},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Total Crédito"), "VALOR_CREDITO", 91.0,
+         117.5, true, true},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Situação"), "DESCRICAO_SITUACAO",
+         119.0, 138.0, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Data Criação"), "DATA_CRIACAO", 139.0,
+         173.5, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Usuário Criação"), "USUARIO_CRIACAO",
+         174.5, 206.5, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Dt."), "DATA_CONCILIACAO", 207.5,
+         242.0, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Usuário"), "USUARIO_CONCILIACAO",
+         243.0, 284.0, false, false},
     };
     Band& detail = relatorio->addBand(report::BandKind::Detail, 4.5);
     colunas(header, detail, std::begin(lista_), std::end(lista_), 25.1, 5.6, reportFont(10, true),
@@ -132,10 +148,13 @@ std::unique_ptr<report::Report> criaListagem(db::Query& lista, db::Query& conta,
     linha(footer, width, 0.3, QStringLiteral("LinhaRodape"));
     texto(footer.add<report::Label>(QRectF(0.8, 0.6, 60, 4.2), report::productCaption()),
           QStringLiteral("LabelProduto"), font, Qt::AlignLeft);
-    texto(footer.add<report::Label>(QRectF(133.6, 0.6, 70, 4.2),
-                                    QStringLiteral("Usuário: ") + usuario),
+    texto(footer.add<report::Label>(
+              QRectF(133.6, 0.6, 70, 4.2),
+              QCoreApplication::translate("statements::RelatoriosExtrato", "Usuário: ") + usuario),
           QStringLiteral("ppNomeUsuario"), font, Qt::AlignLeft);
-    texto(footer.add<report::Label>(QRectF(210.0, 0.6, 16.5, 4.2), QStringLiteral("Emissão:")),
+    texto(footer.add<report::Label>(
+              QRectF(210.0, 0.6, 16.5, 4.2),
+              QCoreApplication::translate("statements::RelatoriosExtrato", "Emissão:")),
           QStringLiteral("LabelEmissao"), font, Qt::AlignLeft);
     texto(footer.add<report::SystemField>(QRectF(226.7, 0.6, 32, 4.2),
                                           report::SystemValue::PrintDateTime,
@@ -150,7 +169,8 @@ std::unique_ptr<report::Report> criaListagem(db::Query& lista, db::Query& conta,
 
 std::unique_ptr<report::Report> criaConferencia(db::Query& itens,
                                                 const CabecalhoConferencia& cabecalho) {
-    auto relatorio = novoRelatorio(QStringLiteral("Conferência Extrato Bancário"));
+    auto relatorio = novoRelatorio(QCoreApplication::translate("statements::RelatoriosExtrato",
+                                                               "Conferência Extrato Bancário"));
     const double width = relatorio->contentWidth();
     Band& header = relatorio->addBand(report::BandKind::PageHeader, 55.6);
     auto& logo =
@@ -158,7 +178,8 @@ std::unique_ptr<report::Report> criaConferencia(db::Query& itens,
     logo.setName(QStringLiteral("ppImage1"));
     logo.setPicture(cabecalho.logotipo);
     texto(header.add<report::Label>(QRectF(120, 13.5 - 6, 164.2, 6.5),
-                                    QStringLiteral("Conferência Extrato Bancário")),
+                                    QCoreApplication::translate("statements::RelatoriosExtrato",
+                                                                "Conferência Extrato Bancário")),
           QStringLiteral("Titulo"), reportFont(14, true), Qt::AlignRight);
     linha(header, width, 20.6, QStringLiteral("LinhaTitulo"));
     const struct {
@@ -167,16 +188,24 @@ std::unique_ptr<report::Report> criaConferencia(db::Query& itens,
         const QString& valor;
         double top;
     } linhas[] = {
-        {"Empresa:", "ppTextEmpresa", cabecalho.empresa, 22.8},
-        {"Data:", "ppTextData", cabecalho.data, 27.0},
-        {"Conta Corrente:", "ppTextContaCorrente", cabecalho.contaCorrente, 31.5},
-        {"Banco:", "ppTextBanco", cabecalho.banco, 36.0},
-        {"Agência:", "ppTextAgencia", cabecalho.agencia, 40.5},
-        {"Situação:", "ppTextSituacao", cabecalho.situacao, 45.0},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Empresa:"), "ppTextEmpresa",
+         cabecalho.empresa, 22.8},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Data:"), "ppTextData", cabecalho.data,
+         27.0},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Conta Corrente:"),
+         "ppTextContaCorrente", cabecalho.contaCorrente, 31.5},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Banco:"), "ppTextBanco",
+         cabecalho.banco, 36.0},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Agência:"), "ppTextAgencia",
+         cabecalho.agencia, 40.5},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Situação:"), "ppTextSituacao",
+         cabecalho.situacao, 45.0},
     };
     const QFont italic = reportFont(9, false, true);
     for (const auto& l : linhas) {
-        texto(header.add<report::Label>(QRectF(0, l.top, 44.5, 4.3), QString::fromUtf8(l.rotulo)),
+        texto(header.add<report::Label>(
+                  QRectF(0, l.top, 44.5, 4.3),
+                  QCoreApplication::translate("statements::RelatoriosExtrato", l.rotulo)),
               QStringLiteral("Rotulo_") + QLatin1String(l.nome), italic, Qt::AlignRight);
         texto(header.add<report::Label>(QRectF(48.7, l.top, width - 48.7, 4.3), l.valor),
               QLatin1String(l.nome), italic, Qt::AlignLeft);
@@ -193,15 +222,24 @@ std::unique_ptr<report::Report> criaConferencia(db::Query& itens,
     linha(header, width, 55.3, QStringLiteral("LinhaColunas"));
 
     static const Coluna conferencia[] = {
-        {"Histórico", "CODIGO_HISTORICO_BANCARIO", 0, 17.2, false, true},
-        {"Descrição", "DESCRICAO_HIST_BANCARIO", 18.5, 81.2, false, false},
-        {"Documento", "DOCUMENTO", 82.3, 104.0, false, false},
-        {"Espécie", "CODIGO_ESPECIE_MOVIMENTO", 104.5, 123.0, false, false},
-        {"Valor", "VALOR", 123.6, 152.9, true, true},
-        {"Conta Contábil", "CODIGO_EMPENHO", 154.8, 182.8, false, true},
-        {"Descrição", "DESCRICAO_EMPENHO", 184.2, 228.9, false, false},
-        {"Objeto", "CODIGO_OBJETO_CUSTO", 229.7, 244.2, false, true},
-        {"Descrição", "DESCRICAO_OBJETOCUSTO", 245.8, 284.2, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Histórico"),
+         "CODIGO_HISTORICO_BANCARIO", 0, 17.2, false, true},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Descrição"), "DESCRICAO_HIST_BANCARIO",
+         18.5, 81.2, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Documento"), "DOCUMENTO", 82.3, 104.0,
+         false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Espécie"), "CODIGO_ESPECIE_MOVIMENTO",
+         104.5, 123.0, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Valor"), "VALOR", 123.6, 152.9, true,
+         true},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Conta Contábil"), "CODIGO_EMPENHO",
+         154.8, 182.8, false, true},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Descrição"), "DESCRICAO_EMPENHO",
+         184.2, 228.9, false, false},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Objeto"), "CODIGO_OBJETO_CUSTO", 229.7,
+         244.2, false, true},
+        {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Descrição"), "DESCRICAO_OBJETOCUSTO",
+         245.8, 284.2, false, false},
     };
     Band& detail = relatorio->addBand(report::BandKind::Detail, 3.7);
     colunas(header, detail, std::begin(conferencia), std::end(conferencia), 51.3, 3.9,
@@ -212,11 +250,15 @@ std::unique_ptr<report::Report> criaConferencia(db::Query& itens,
     linha(footer, width, 0.3, QStringLiteral("LinhaRodape"));
     texto(footer.add<report::Label>(QRectF(0.8, 0.5, 60, 3.5), report::productCaption()),
           QStringLiteral("LabelProduto"), font, Qt::AlignLeft);
-    texto(footer.add<report::Label>(QRectF(76, 0.5, 20, 3.5), QStringLiteral("Usuário:")),
+    texto(footer.add<report::Label>(
+              QRectF(76, 0.5, 20, 3.5),
+              QCoreApplication::translate("statements::RelatoriosExtrato", "Usuário:")),
           QStringLiteral("LabelUsuario"), font, Qt::AlignRight);
     texto(footer.add<report::Label>(QRectF(97.4, 0.5, 70, 3.5), cabecalho.usuario),
           QStringLiteral("ppUsuarioNome"), font, Qt::AlignLeft);
-    texto(footer.add<report::Label>(QRectF(176.9, 0.5, 20, 3.5), QStringLiteral("Emissão:")),
+    texto(footer.add<report::Label>(
+              QRectF(176.9, 0.5, 20, 3.5),
+              QCoreApplication::translate("statements::RelatoriosExtrato", "Emissão:")),
           QStringLiteral("LabelEmissao"), font, Qt::AlignRight);
     texto(footer.add<report::SystemField>(QRectF(197.6, 0.5, 32, 3.5),
                                           report::SystemValue::PrintDateTime,

@@ -21,6 +21,7 @@
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -100,7 +101,7 @@ void setImportDialog(ImportDialog dialog) {
 
 TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_ExtratoBancario"));
-    setWindowTitle(QStringLiteral("Lançamento de Extrato Bancário"));
+    setWindowTitle(tr("Lançamento de Extrato Bancário"));
     MainTable->setSql(listaSql());
     UPD_MainTable->setInsertSQL(insereCabecalhoSql());
     UPD_MainTable->setModifySQL(alteraCabecalhoSql());
@@ -137,18 +138,15 @@ TF_ExtratoBancario::~TF_ExtratoBancario() {
 
 void TF_ExtratoBancario::buildControls() {
     ToolButton1 = Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
-    B_Importar =
-        Panel_ToolBar->addButton(QStringLiteral("B_Importar"), QString::fromUtf8(importarCaption),
-                                 QStringLiteral("Importar Extrato Bancário"));
-    B_DesfazerConciliacao =
-        Panel_ToolBar->addButton(QStringLiteral("B_DesfazerConciliacao"),
-                                 QStringLiteral("&Desfazer Conciliação"), QString());
-    B_Regras = Panel_ToolBar->addButton(QStringLiteral("B_Regras"), QStringLiteral("&Regras"),
-                                        QStringLiteral("Regras de Histórico do Extrato"));
-    B_DesfazerConciliacao->setFixedWidth(
-        std::max(129, B_DesfazerConciliacao->fontMetrics().horizontalAdvance(
-                          QStringLiteral("Desfazer Conciliação")) +
-                          12));
+    B_Importar = Panel_ToolBar->addButton(QStringLiteral("B_Importar"), tr(importarCaption),
+                                          tr("Importar Extrato Bancário"));
+    B_DesfazerConciliacao = Panel_ToolBar->addButton(QStringLiteral("B_DesfazerConciliacao"),
+                                                     tr("&Desfazer Conciliação"), QString());
+    B_Regras = Panel_ToolBar->addButton(QStringLiteral("B_Regras"), tr("&Regras"),
+                                        tr("Regras de Histórico do Extrato"));
+    B_DesfazerConciliacao->setFixedWidth(std::max(
+        129,
+        B_DesfazerConciliacao->fontMetrics().horizontalAdvance(tr("Desfazer Conciliação")) + 12));
     for (QToolButton* button : {B_Importar, B_DesfazerConciliacao}) {
         QFont font = button->font();
         font.setBold(true);
@@ -193,7 +191,7 @@ QWidget* TF_ExtratoBancario::buildAccountPanel() {
     period->addWidget(new QLabel(QStringLiteral("a"), panel));
     period->addWidget(AdrockDateTimeEdit2);
     period->addStretch();
-    grid->addWidget(boldLabel(panel, QString(), QStringLiteral("Período")), 4, 0);
+    grid->addWidget(boldLabel(panel, QString(), tr("Período")), 4, 0);
     grid->addLayout(period, 4, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     return panel;
@@ -210,18 +208,29 @@ void TF_ExtratoBancario::buildGrid() {
         const char* widest;
     };
     const Column columns[] = {
-        {"Origem", "DESC_ORIGEM", 60, "Automático"},
-        {"Data", "DATA_MOVIMENTO", 70, "00/00/0000"},
-        {"Lançamentos", "LANCAMENTO", 71, "0000"},
-        {"Total Débito", "VALOR_DEBITO", 86, "000.000,00"},
-        {"Total Crédito", "VALOR_CREDITO", 90, "000.000,00"},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Origem"), "DESC_ORIGEM", 60,
+         QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Automático")},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Data"), "DATA_MOVIMENTO", 70,
+         "00/00/0000"},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Lançamentos"), "LANCAMENTO", 71,
+         "0000"},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Total Débito"), "VALOR_DEBITO", 86,
+         "000.000,00"},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Total Crédito"), "VALOR_CREDITO", 90,
+         "000.000,00"},
         // The closing balance the bank's file declared, when it did.
-        {QT_TR_NOOP("Saldo Banco"), "SALDO_FINAL_BANCO", 90, "0.000.000,00"},
-        {"Situação", "DESCRICAO_SITUACAO", 80, "Divergente"},
-        {"Data Criação", "DATA_CRIACAO", 114, "00/00/0000 00:00:00"},
-        {"Usuário Criação", "USUARIO_CRIACAO", 89, ""},
-        {"Dt Conciliação", "DATA_CONCILIACAO", 81, "00/00/0000 00:00:00"},
-        {"Usuário Conciliação", "USUARIO_CONCILIACAO", 103, ""},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Saldo Banco"), "SALDO_FINAL_BANCO",
+         90, "0.000.000,00"},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Situação"), "DESCRICAO_SITUACAO", 80,
+         QT_TRANSLATE_NOOP("statements::PalavrasDoExtrato", "Divergente")},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Data Criação"), "DATA_CRIACAO", 114,
+         "00/00/0000 00:00:00"},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Usuário Criação"), "USUARIO_CRIACAO",
+         89, ""},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Dt Conciliação"), "DATA_CONCILIACAO",
+         81, "00/00/0000 00:00:00"},
+        {QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Usuário Conciliação"),
+         "USUARIO_CONCILIACAO", 103, ""},
     };
     // The widths were designed for an 8-point font with characters 5 pixels
     // wide on average; ours is wider, and a value or a title must not be cut.
@@ -233,14 +242,18 @@ void TF_ExtratoBancario::buildGrid() {
     QList<framework::GridViewColumn> shown;
     for (const Column& c : columns) {
         const QString field = QLatin1String(c.field);
-        const QString caption = QString::fromUtf8(c.caption);
+        const QString caption = tr(c.caption);
         const int width =
             std::max({int(qRound(c.width * scale)), titleMetrics.horizontalAdvance(caption) + 16,
-                      cellMetrics.horizontalAdvance(QString::fromUtf8(c.widest)) + 16});
+                      cellMetrics.horizontalAdvance(
+                          QCoreApplication::translate(palavrasDoExtrato, c.widest)) +
+                          16});
         framework::GridViewColumn column =
             framework::viewColumn(QStringLiteral("DBGrid1") + field, field, caption, width);
         column.readOnly = true;
         column.headerAlignment = Qt::AlignCenter;
+        if (field == QLatin1String("DESC_ORIGEM") || field == QLatin1String("DESCRICAO_SITUACAO"))
+            column.valueContext = palavrasDoExtrato;
         shown.append(column);
     }
     DBGrid1->setColumns(shown);
@@ -310,7 +323,7 @@ void TF_ExtratoBancario::HabilitaImportar(bool enabled) {
 // 110 for "Desfazer I&mportar", 57 for "I&mportar", or what the caption
 // needs in a wider font.
 int TF_ExtratoBancario::larguraImportar() const {
-    const int design = B_Importar->text() == QString::fromUtf8(desfazerImportarCaption) ? 110 : 57;
+    const int design = B_Importar->text() == tr(desfazerImportarCaption) ? 110 : 57;
     return std::max(design, B_Importar->fontMetrics().horizontalAdvance(
                                 B_Importar->text().remove(QLatin1Char('&'))) +
                                 12);
@@ -390,7 +403,7 @@ void TF_ExtratoBancario::MainTableAfterScroll() {
         B_Altera->setText(tr("&Altera"));
         Altera1->setText(tr("&Altera"));
         B_DesfazerConciliacao->setEnabled(false);
-        B_Importar->setText(QString::fromUtf8(importarCaption));
+        B_Importar->setText(tr(importarCaption));
         HabilitaImportar(MainTable->isActive() && hasBankCode(L_Banco));
         return;
     }
@@ -403,7 +416,7 @@ void TF_ExtratoBancario::MainTableAfterScroll() {
     B_DesfazerConciliacao->setEnabled(conciliado || situacao == QLatin1String("D"));
     const bool importado =
         MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("A");
-    B_Importar->setText(QString::fromUtf8(importado ? desfazerImportarCaption : importarCaption));
+    B_Importar->setText(tr(importado ? desfazerImportarCaption : importarCaption));
     HabilitaImportar(importado && !conciliado && hasBankCode(L_Banco));
 }
 
@@ -468,36 +481,34 @@ void TF_ExtratoBancario::B_ExcluiClick() {
 }
 
 void TF_ExtratoBancario::B_ImportarClick() {
-    if (B_Importar->text() == QString::fromUtf8(importarCaption)) {
+    if (B_Importar->text() == tr(importarCaption)) {
         if (const ImportDialog& dialog = importDialog())
             dialog(*this, AdrockDateTimeEdit1->date(), AdrockDateTimeEdit2->date());
         else
             host::services().messages().information(
-                QStringLiteral("A importação de arquivos de extrato não está disponível."));
+                tr("A importação de arquivos de extrato não está disponível."));
         return;
     }
     if (!MainTable->isActive() || MainTable->isEmpty())
         return;
     const QString dia = MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
     if (host::services().messages().confirm(
-            QStringLiteral(
-                "Deseja desfazer a importação do arquivo de extrato bancário do dia : ") +
-            dia + QStringLiteral(" ?")) != host::Button::Yes)
+            tr("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
+            QStringLiteral(" ?")) != host::Button::Yes)
         return;
     db::Query query;
     query.setSql(desfazImportacaoSql());
     query.setParam(QStringLiteral("id_extrato_bancario"),
                    MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
     query.execSQLAndCommit();
-    host::services().messages().information(
-        QStringLiteral("Exclusão do extrato bancário concluído! "));
+    host::services().messages().information(tr("Exclusão do extrato bancário concluído! "));
     B_LocalizaClick();
 }
 
 void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (!MainTable->isActive() || MainTable->isEmpty())
         return;
-    if (host::services().messages().confirm(QStringLiteral("Deseja desfazer a conciliação?")) !=
+    if (host::services().messages().confirm(tr("Deseja desfazer a conciliação?")) !=
         host::Button::Yes)
         return;
     db::Query query;

@@ -3,6 +3,7 @@
 #include "framework/windows/C_EntryGrid5.h"
 #include "reconciliation/EntradaConta.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QImage>
 
@@ -66,8 +67,10 @@ public:
 
     TF_ExtratoBancarioDetalhe* F_ExtratoBancarioDetalhe = nullptr;
 
-    static constexpr const char* importarCaption = "I&mportar";
-    static constexpr const char* desfazerImportarCaption = "Desfazer I&mportar";
+    static constexpr const char* importarCaption =
+        QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "I&mportar");
+    static constexpr const char* desfazerImportarCaption =
+        QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Desfazer I&mportar");
 
     void HabilitaImportar(bool enabled);
     // The import button's width for its caption.

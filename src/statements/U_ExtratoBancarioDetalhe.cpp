@@ -15,6 +15,7 @@
 #include "host/Guard.h"
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
+#include "statements/ExtratoSql.h"
 #include "statements/ItemChecks.h"
 #include "statements/ItemLookups.h"
 #include "statements/ItemSql.h"
@@ -23,6 +24,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,12 +34,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace statements {
 
 namespace {
 
-const QString contaContabil = QStringLiteral("Conta Contábil");
-const QString empenho = QStringLiteral("Empenho");
+const char* const contaContabil =
+    QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Conta Contábil");
+const char* const empenho = QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Empenho");
 
 bool editando(const db::Query& q) {
     return q.state() == db::DataSetState::Edit || q.state() == db::DataSetState::Insert;
@@ -53,7 +58,7 @@ const QStringList camposDeNovoItem{QStringLiteral("ID_EXTRATO_BANCARIO_ITEM"),
 TF_ExtratoBancarioDetalhe::TF_ExtratoBancarioDetalhe(TF_ExtratoBancario& lista)
     : TF_DetailGrid5(&lista), m_lista(lista) {
     setObjectName(QStringLiteral("F_ExtratoBancarioDetalhe"));
-    setWindowTitle(QStringLiteral("Detalhes Lançamento de Extrato Bancário"));
+    setWindowTitle(tr("Detalhes Lançamento de Extrato Bancário"));
     setWindowFlag(Qt::Window);
     buildHeader();
     buildGrid();
@@ -78,7 +83,7 @@ void TF_ExtratoBancarioDetalhe::buildHeader() {
         return shown;
     };
     const auto row = [&](int at, const char* caption, QWidget* code, QWidget* name) {
-        grid->addWidget(new QLabel(QString::fromUtf8(caption), Panel1), at, 0);
+        grid->addWidget(new QLabel(tr(caption), Panel1), at, 0);
         grid->addWidget(code, at, 1);
         if (name)
             grid->addWidget(name, at, 2);
@@ -89,20 +94,21 @@ void TF_ExtratoBancarioDetalhe::buildHeader() {
     DBText4 = text("DBText4", "NOME_BANCO", false);
     DBText5 = text("DBText5", "CODIGO_AGENCIA", true);
     DBText6 = text("DBText6", "NOME_AGENCIA", false);
-    row(0, "Conta Corrente", DBText1, DBText2);
-    row(1, "Banco", DBText3, DBText4);
-    row(2, "Agência", DBText5, DBText6);
+    row(0, QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Conta Corrente"), DBText1,
+        DBText2);
+    row(1, QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Banco"), DBText3, DBText4);
+    row(2, QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Agência"), DBText5, DBText6);
     AdrockDBDateTimeEdit1 = new framework::DBDateEdit(Panel1);
     AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
     AdrockDBDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDBDateTimeEdit1->bind(header, QStringLiteral("DATA_MOVIMENTO"));
-    row(3, "Data", AdrockDBDateTimeEdit1, nullptr);
+    row(3, QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Data"),
+        AdrockDBDateTimeEdit1, nullptr);
     AdrockDBRadioGroup1 = new framework::DBRadioGroup(Panel1);
     AdrockDBRadioGroup1->setObjectName(QStringLiteral("AdrockDBRadioGroup1"));
-    AdrockDBRadioGroup1->setTitle(QStringLiteral("Situação"));
-    AdrockDBRadioGroup1->setItems(
-        {QStringLiteral("Aberto"), QStringLiteral("Conciliado"), QStringLiteral("Divergente")},
-        {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")});
+    AdrockDBRadioGroup1->setTitle(tr("Situação"));
+    AdrockDBRadioGroup1->setItems({tr("Aberto"), tr("Conciliado"), tr("Divergente")},
+                                  {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")});
     AdrockDBRadioGroup1->bind(header, QStringLiteral("SITUACAO"));
     AdrockDBRadioGroup1->setEnabled(false);
     grid->addWidget(AdrockDBRadioGroup1, 0, 3, 4, 1);
@@ -126,28 +132,45 @@ void TF_ExtratoBancarioDetalhe::buildGrid() {
 
     grd_Item = new framework::DBGrid(clientArea());
     grd_Item->setObjectName(QStringLiteral("grd_Item"));
-    const auto col = [](const char* name, const char* field, const char* caption, int width,
-                        bool lookup = false) {
-        framework::GridViewColumn c = framework::viewColumn(
-            QLatin1String(name), QLatin1String(field), QString::fromUtf8(caption), width);
+    const auto col = [this](const char* name, const char* field, const char* caption, int width,
+                            bool lookup = false) {
+        const QString title = tr(caption);
+        // A title in a longer language widens its column rather than being cut.
+        if (width > 0)
+            width = std::max(width, grd_Item->fontMetrics().horizontalAdvance(title) + 16);
+        framework::GridViewColumn c =
+            framework::viewColumn(QLatin1String(name), QLatin1String(field), title, width);
         c.lookupButton = lookup;
         return c;
     };
-    framework::GridViewColumn valor = col("view_ItemVALOR", "VALOR", "Valor", 108);
+    framework::GridViewColumn valor =
+        col("view_ItemVALOR", "VALOR",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Valor"), 108);
     valor.displayFormat = QStringLiteral(",0.00;-,0.00");
-    framework::GridViewColumn descricao = col("view_ItemDESCRICAO", "DESCRICAO", "Descrição", 242);
+    framework::GridViewColumn descricao =
+        col("view_ItemDESCRICAO", "DESCRICAO",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Descrição"), 242);
     descricao.readOnly = true;
+    framework::GridViewColumn origem =
+        col("view_ItemDESC_ORIGEM", "DESC_ORIGEM",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Origem"), 80);
+    origem.valueContext = palavrasDoExtrato;
     grd_Item->setColumns({
-        col("view_ItemDESC_ORIGEM", "DESC_ORIGEM", "Origem", 80),
-        col("view_ItemCODIGO_HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO", "Histórico", 63,
-            true),
+        origem,
+        col("view_ItemCODIGO_HISTORICO_BANCARIO", "CODIGO_HISTORICO_BANCARIO",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Histórico"), 63, true),
         descricao,
-        col("view_ItemDOCUMENTO", "DOCUMENTO", "Documento", 99),
-        col("view_ItemCODIGO_ESPECIE_MOVIMENTO", "CODIGO_ESPECIE_MOVIMENTO", "Espécie", 78, true),
+        col("view_ItemDOCUMENTO", "DOCUMENTO",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Documento"), 99),
+        col("view_ItemCODIGO_ESPECIE_MOVIMENTO", "CODIGO_ESPECIE_MOVIMENTO",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Espécie"), 78, true),
         valor,
-        col("view_ItemCODIGO_EMPENHO", "CODIGO_EMPENHO", "Conta Contábil", 93, true),
-        col("view_ItemCODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO", "Obj. Custo", 67, true),
-        col("view_ItemCODIGO_CLIENTE", "CODIGO_CLIENTE", "Cliente", -1, true),
+        col("view_ItemCODIGO_EMPENHO", "CODIGO_EMPENHO",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Conta Contábil"), 93, true),
+        col("view_ItemCODIGO_OBJETO_CUSTO", "CODIGO_OBJETO_CUSTO",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Obj. Custo"), 67, true),
+        col("view_ItemCODIGO_CLIENTE", "CODIGO_CLIENTE",
+            QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Cliente"), -1, true),
     });
     grd_Item->setColumnReadOnly(ColOrigem, true);
     grd_Item->setAlternateRowColor(QColor(0xF4, 0xF4, 0xF4));
@@ -165,13 +188,19 @@ void TF_ExtratoBancarioDetalhe::buildGrid() {
         auto* b = new QToolButton(Panel2);
         b->setObjectName(QLatin1String(name));
         b->setText(QLatin1String(text));
-        b->setToolTip(QString::fromUtf8(hint));
+        b->setToolTip(tr(hint));
         buttons->addWidget(b);
         return b;
     };
-    b_Adiciona = button("b_Adiciona", "+", "Inclui itens de Critério");
-    b_Modifica = button("b_Modifica", "*", "Altera item de Critério");
-    b_Exclui = button("b_Exclui", "-", "Exclui item de Critério");
+    b_Adiciona = button(
+        "b_Adiciona", "+",
+        QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Inclui itens de Critério"));
+    b_Modifica = button(
+        "b_Modifica", "*",
+        QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Altera item de Critério"));
+    b_Exclui = button(
+        "b_Exclui", "-",
+        QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Exclui item de Critério"));
     buttons->addStretch();
     Modifica1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     // Ctrl+M and Ctrl+Del work anywhere in the window; Insert adds an entry
@@ -371,7 +400,8 @@ void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {
 }
 
 void TF_ExtratoBancarioDetalhe::ConfiguraColunas() {
-    grd_Item->setColumnCaption(ColEmpenho, plano_contas_unificado != 0 ? contaContabil : empenho);
+    grd_Item->setColumnCaption(ColEmpenho,
+                               tr(plano_contas_unificado != 0 ? contaContabil : empenho));
     if (Q_Item->isActive() && !Q_Item->isEmpty() &&
         !Q_Item->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).isNull()) {
         const bool automatico = origemAtual() == QLatin1String("A");
@@ -446,7 +476,7 @@ void TF_ExtratoBancarioDetalhe::b_ModificaClick() {
         EspecieDiferente(
             Q_Item->fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).value(),
             Q_Item->fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).asString())) {
-        host::services().messages().error(QStringLiteral(
+        host::services().messages().error(tr(
             "Quando a Origem foi Automático, Só é pemitido alterar o Histórico para o mesmo tipo "
             "de Espécie do Histórico anterior. Verifique!"));
         throw host::Abort();
@@ -462,8 +492,8 @@ void TF_ExtratoBancarioDetalhe::b_ExcluiClick() {
     if (!Q_Item->isActive() || Q_Item->isEmpty()) {
         host::Message aviso;
         aviso.icon = host::Icon::Warning;
-        aviso.caption = QStringLiteral(".:: Advertência ::.");
-        aviso.text = QStringLiteral("Não existe nenhum registro para ser excluído!");
+        aviso.caption = tr(".:: Advertência ::.");
+        aviso.text = tr("Não existe nenhum registro para ser excluído!");
         host::services().messages().show(aviso);
         return;
     }
@@ -547,7 +577,7 @@ void TF_ExtratoBancarioDetalhe::abrePesquisa(int coluna) {
     if (!editandoItem() || !grd_Item->gridModel().columnEditable(coluna))
         return;
     if (!framework::F_PesquisaGlobal5)
-        throw host::Error(QStringLiteral("Pesquisa indisponível!"));
+        throw host::Error(tr("Pesquisa indisponível!"));
     framework::TF_PesquisaGlobal5& pesquisa = *framework::F_PesquisaGlobal5;
     db::Query& q = *Q_Item;
     const auto abre = [&pesquisa](const QString& sql, int resultado, int padrao, int operador) {

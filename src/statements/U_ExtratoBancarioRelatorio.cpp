@@ -51,14 +51,14 @@ CabecalhoConferencia cabecalho(TF_ExtratoBancario& lista) {
 TF_ExtratoBancarioRelatorio::TF_ExtratoBancarioRelatorio(TF_ExtratoBancario& lista)
     : TF_Print_Form5(&lista), m_lista(lista) {
     setObjectName(QStringLiteral("F_ExtratoBancarioRelatorio"));
-    setWindowTitle(QStringLiteral("Imprime Extrato Bancário"));
+    setWindowTitle(tr("Imprime Extrato Bancário"));
     setWindowFlag(Qt::Window);
     auto* layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(16, 12, 16, 12);
-    RB_Listagem = new QRadioButton(QStringLiteral("Listagem"), clientArea());
+    RB_Listagem = new QRadioButton(tr("Listagem"), clientArea());
     RB_Listagem->setObjectName(QStringLiteral("RB_Listagem"));
     RB_Listagem->setChecked(true);
-    RB_Conferencia = new QRadioButton(QStringLiteral("Conferência"), clientArea());
+    RB_Conferencia = new QRadioButton(tr("Conferência"), clientArea());
     RB_Conferencia->setObjectName(QStringLiteral("RB_Conferencia"));
     layout->addWidget(RB_Listagem, 0, Qt::AlignLeft);
     layout->addWidget(RB_Conferencia, 0, Qt::AlignLeft);

@@ -14,10 +14,10 @@ namespace orvexhost {
 MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("OrvexMainWindow"));
     setWindowTitle(QStringLiteral("Orvex"));
-    QMenu* arquivo = menuBar()->addMenu(QStringLiteral("&Arquivo"));
-    QAction* sair = arquivo->addAction(QStringLiteral("&Sair"), this, &QWidget::close);
+    QMenu* arquivo = menuBar()->addMenu(tr("&Arquivo"));
+    QAction* sair = arquivo->addAction(tr("&Sair"), this, &QWidget::close);
     sair->setObjectName(QStringLiteral("Sair1"));
-    QMenu* financeiro = menuBar()->addMenu(QStringLiteral("&Financeiro"));
+    QMenu* financeiro = menuBar()->addMenu(tr("&Financeiro"));
     financeiro->setObjectName(QStringLiteral("MenuFinanceiro"));
     // An exception must not cross Qt's event loop: the module reports its
     // own failures in its error window, anything else goes to the status bar.
@@ -30,17 +30,17 @@ MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
             }
         };
     };
-    QAction* extrato = financeiro->addAction(QStringLiteral("Lançamento de Extrato Bancário"), this,
+    QAction* extrato = financeiro->addAction(tr("Lançamento de Extrato Bancário"), this,
                                              open(&Module::showExtrato, module));
     extrato->setObjectName(QStringLiteral("LancamentoExtratoBancario1"));
-    QAction* conciliacao = financeiro->addAction(QStringLiteral("Conciliação Bancária"), this,
+    QAction* conciliacao = financeiro->addAction(tr("Conciliação Bancária"), this,
                                                  open(&Module::showConciliacao, module));
     conciliacao->setObjectName(QStringLiteral("ConciliacaoBancaria1"));
-    QAction* regras = financeiro->addAction(QStringLiteral("Regras de Histórico do Extrato"), this,
+    QAction* regras = financeiro->addAction(tr("Regras de Histórico do Extrato"), this,
                                             open(&Module::showRegras, module));
     regras->setObjectName(QStringLiteral("RegrasHistoricoExtrato1"));
-    auto* hint = new QLabel(
-        QStringLiteral("Orvex — use o menu Financeiro para abrir as janelas do módulo."), this);
+    auto* hint =
+        new QLabel(tr("Orvex — use o menu Financeiro para abrir as janelas do módulo."), this);
     hint->setAlignment(Qt::AlignCenter);
     setCentralWidget(hint);
     resize(720, 420);

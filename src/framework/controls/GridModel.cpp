@@ -7,6 +7,7 @@
 #include "host/Guard.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 
 namespace framework {
 
@@ -140,8 +141,13 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QVariant value = q.value(index.row(), field);
     switch (role) {
     case Qt::DisplayRole: {
-        const QString own = column(index.column()).displayFormat;
-        return db::displayText(value, own.isEmpty() ? q.field(field).displayFormat() : own);
+        const GridViewColumn& shown = column(index.column());
+        const QString own = shown.displayFormat;
+        const QString text =
+            db::displayText(value, own.isEmpty() ? q.field(field).displayFormat() : own);
+        if (shown.valueContext && !text.isEmpty())
+            return QCoreApplication::translate(shown.valueContext, text.toUtf8().constData());
+        return text;
     }
     case Qt::EditRole:
         return db::plainText(value);

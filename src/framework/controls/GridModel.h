@@ -30,6 +30,10 @@ struct GridViewColumn {
     int band = -1;             // index into the banded view's bands
     QColor background;         // of its cells; invalid: the grid's own
     Qt::Alignment headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Words the query gives in Portuguese ("Aberto", "Manual"), shown in the
+    // session's language through this translation context; the row keeps
+    // them as they are.
+    const char* valueContext = nullptr;
 };
 
 // A column of field under caption; width -1 takes the grid's default.

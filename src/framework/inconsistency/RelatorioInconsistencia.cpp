@@ -5,6 +5,8 @@
 #include "report/StandardFooter.h"
 #include "report/TextElements.h"
 
+#include <QCoreApplication>
+
 namespace framework {
 
 namespace {
@@ -19,9 +21,15 @@ struct Column {
 
 // The last one is the description, a memo that takes the rest of the line.
 const Column Columns[] = {
-    {"Empresa", "CODIGO_EMPRESA", 0, 14, true}, {"Data", "DATA", 17, 20, false},
-    {"Chave", "CHAVE", 39, 24, true},           {"Espécie", "ESPECIE", 66, 18, false},
-    {"Documento", "DOCUMENTO", 86, 26, false},  {"Descrição", "DESCRICAO_ERRO", 115, 0, false}};
+    {QT_TRANSLATE_NOOP("framework::RelatorioInconsistencia", "Empresa"), "CODIGO_EMPRESA", 0, 14,
+     true},
+    {QT_TRANSLATE_NOOP("framework::RelatorioInconsistencia", "Data"), "DATA", 17, 20, false},
+    {QT_TRANSLATE_NOOP("framework::RelatorioInconsistencia", "Chave"), "CHAVE", 39, 24, true},
+    {QT_TRANSLATE_NOOP("framework::RelatorioInconsistencia", "Espécie"), "ESPECIE", 66, 18, false},
+    {QT_TRANSLATE_NOOP("framework::RelatorioInconsistencia", "Documento"), "DOCUMENTO", 86, 26,
+     false},
+    {QT_TRANSLATE_NOOP("framework::RelatorioInconsistencia", "Descrição"), "DESCRICAO_ERRO", 115, 0,
+     false}};
 
 constexpr double kLineHeight = 4.5;
 
@@ -29,7 +37,8 @@ constexpr double kLineHeight = 4.5;
 
 RelatorioInconsistencia::RelatorioInconsistencia(db::Query& inconsistencias)
     : m_rows(inconsistencias) {
-    m_report.setTitle(QStringLiteral("Relação Inconsistências Contabilização"));
+    m_report.setTitle(QCoreApplication::translate("framework::RelatorioInconsistencia",
+                                                  "Relação Inconsistências Contabilização"));
     m_report.setMargins(QMarginsF(6.35, 6.35, 6.35, 19.05));
     m_report.setDataSource(&m_rows);
     addHeader();
@@ -41,7 +50,9 @@ void RelatorioInconsistencia::addHeader() {
     const double width = m_report.contentWidth();
     report::Band& header = m_report.addBand(report::BandKind::PageHeader, 25);
     auto& title = header.add<report::Label>(
-        QRectF(0, 0, width, 8), QStringLiteral("Relação Inconsistências Contabilização"));
+        QRectF(0, 0, width, 8),
+        QCoreApplication::translate("framework::RelatorioInconsistencia",
+                                    "Relação Inconsistências Contabilização"));
     title.setName(QStringLiteral("ppTitulo"));
     title.setFont(report::reportFont(12, true));
     title.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -54,18 +65,21 @@ void RelatorioInconsistencia::addHeader() {
         label.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         return label;
     };
-    text(QRectF(0, 10, 17, 5), QStringLiteral("Empresa:"));
+    text(QRectF(0, 10, 17, 5),
+         QCoreApplication::translate("framework::RelatorioInconsistencia", "Empresa:"));
     pplbEmpresa = &text(QRectF(17, 10, 110, 5), QString());
     pplbEmpresa->setName(QStringLiteral("pplbEmpresa"));
-    text(QRectF(130, 10, 17, 5), QStringLiteral("Período:"));
+    text(QRectF(130, 10, 17, 5),
+         QCoreApplication::translate("framework::RelatorioInconsistencia", "Período:"));
     pplbPeriodo = &text(QRectF(147, 10, width - 147, 5), QString());
     pplbPeriodo->setName(QStringLiteral("pplbPeriodo"));
     header.add<report::Line>(QLineF(0, 16, width, 16));
 
     for (const Column& column : Columns) {
         const double columnWidth = column.width > 0 ? column.width : width - column.left;
-        auto& caption = header.add<report::Label>(QRectF(column.left, 17, columnWidth, kLineHeight),
-                                                  QString::fromUtf8(column.caption));
+        auto& caption = header.add<report::Label>(
+            QRectF(column.left, 17, columnWidth, kLineHeight),
+            QCoreApplication::translate("framework::RelatorioInconsistencia", column.caption));
         caption.setFont(report::reportFont(8));
         caption.setAlignment((column.right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }

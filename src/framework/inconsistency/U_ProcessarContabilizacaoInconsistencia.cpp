@@ -11,6 +11,7 @@
 #include "host/U_Funcoes.h"
 #include "report/TextElements.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -24,16 +25,26 @@ struct Column {
     int width;
 };
 
-const Column Columns[] = {{"Empresa", "CODIGO_EMPRESA", 60}, {"Data", "DATA", 80},
-                          {"Chave", "CHAVE", 110},           {"Espécie", "ESPECIE", 80},
-                          {"Documento", "DOCUMENTO", 100},   {"Descrição", "DESCRICAO", 400}};
+const Column Columns[] = {
+    {QT_TRANSLATE_NOOP("framework::TF_ProcessarContabilizacaoInconsistencia", "Empresa"),
+     "CODIGO_EMPRESA", 60},
+    {QT_TRANSLATE_NOOP("framework::TF_ProcessarContabilizacaoInconsistencia", "Data"), "DATA", 80},
+    {QT_TRANSLATE_NOOP("framework::TF_ProcessarContabilizacaoInconsistencia", "Chave"), "CHAVE",
+     110},
+    {QT_TRANSLATE_NOOP("framework::TF_ProcessarContabilizacaoInconsistencia", "Espécie"), "ESPECIE",
+     80},
+    {QT_TRANSLATE_NOOP("framework::TF_ProcessarContabilizacaoInconsistencia", "Documento"),
+     "DOCUMENTO", 100},
+    {QT_TRANSLATE_NOOP("framework::TF_ProcessarContabilizacaoInconsistencia", "Descrição"),
+     "DESCRICAO", 400}};
 
 QList<GridViewColumn> gridColumns() {
     QList<GridViewColumn> columns;
     for (const Column& column : Columns) {
         const QString field = QString::fromLatin1(column.field);
-        GridViewColumn view = viewColumn(QStringLiteral("Grid") + field, field,
-                                         QString::fromUtf8(column.caption), column.width);
+        GridViewColumn view =
+            viewColumn(QStringLiteral("Grid") + field, field,
+                       TF_ProcessarContabilizacaoInconsistencia::tr(column.caption), column.width);
         view.headerAlignment = Qt::AlignCenter;
         columns.append(view);
     }
@@ -74,7 +85,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Grid->setColumns(gridColumns());
     Grid->setDataSource(DS_Inconsistencia);
     GridFooter1 = new GridFooter(*Grid, clientArea());
-    GridFooter1->setCount(0, QStringLiteral("Total:,0"));
+    GridFooter1->setCount(0, tr("Total:,0"));
     auto* layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

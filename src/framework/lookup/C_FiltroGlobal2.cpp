@@ -4,6 +4,7 @@
 #include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "framework/controls/CurrentRowLink.h"
+#include "framework/controls/TranslatedChoices.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
@@ -60,13 +61,12 @@ void bindAll(db::Query& query, const QList<db::Param>& saved, const ParameterVal
 } // namespace
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Filtro"));
+    setWindowTitle(tr("Filtro"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     Panel_ToolBar = new ToolBarFrame(QSize(60, 40), this);
-    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                         QString());
+    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString());
+    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString());
     QWidget* client = layOutUnderToolBar(*this, *Panel_ToolBar);
 
     Q_Criterio = named(new db::Query(this), "Q_Criterio");
@@ -76,21 +76,24 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     DS_Criterio->setDataSet(Q_Criterio);
 
     auto* column = new QVBoxLayout(client);
-    auto* title = named(new QLabel(QStringLiteral("Critério de Seleção"), client), "Label5");
+    auto* title = named(new QLabel(tr("Critério de Seleção"), client), "Label5");
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
     column->addWidget(title);
     auto* editors = new QGridLayout;
     column->addLayout(editors);
-    editors->addWidget(named(new QLabel(QStringLiteral("Campo"), client), "Label1"), 0, 1);
-    editors->addWidget(named(new QLabel(QStringLiteral("Operador"), client), "Label2"), 0, 2);
-    editors->addWidget(named(new QLabel(QStringLiteral("Valor"), client), "Label3"), 0, 3);
+    editors->addWidget(named(new QLabel(tr("Campo"), client), "Label1"), 0, 1);
+    editors->addWidget(named(new QLabel(tr("Operador"), client), "Label2"), 0, 2);
+    editors->addWidget(named(new QLabel(tr("Valor"), client), "Label3"), 0, 3);
     DBComboBox3 = named(new QComboBox(client), "DBComboBox3");
-    DBComboBox3->addItems({QStringLiteral("E"), QStringLiteral("OU")});
+    addTranslatedChoices(*DBComboBox3,
+                         {QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "E")),
+                          QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "OU"))},
+                         "framework::FilterCriteria");
     DBComboBox1 = named(new QComboBox(client), "DBComboBox1");
     DBComboBox2 = named(new QComboBox(client), "DBComboBox2");
-    DBComboBox2->addItems(filterOperators());
+    addTranslatedChoices(*DBComboBox2, filterOperators(), "framework::FilterCriteria");
     DBEdit1 = named(new QLineEdit(client), "DBEdit1");
     DBEdit2 = named(new QLineEdit(client), "DBEdit2");
     editors->addWidget(DBComboBox3, 1, 0);
@@ -131,12 +134,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     connect(Q_Criterio, &db::Query::scrolled, this, [this] { loadEditors(); });
     connect(Q_Criterio, &db::Query::rowsReset, this, [this] { loadEditors(); });
     connect(Q_Criterio, &db::Query::rowChanged, this, [this] { loadEditors(); });
-    connect(DBComboBox3, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { writeField("CONECTOR", text); });
+    connect(DBComboBox3, &QComboBox::currentIndexChanged, this,
+            [this] { writeField("CONECTOR", currentKey(*DBComboBox3)); });
     connect(DBComboBox1, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { writeField("CAMPO", text); });
-    connect(DBComboBox2, &QComboBox::currentTextChanged, this,
-            [this](const QString& text) { operatorChanged(text); });
+    connect(DBComboBox2, &QComboBox::currentIndexChanged, this,
+            [this] { operatorChanged(currentKey(*DBComboBox2)); });
     connect(DBEdit1, &QLineEdit::textEdited, this,
             [this](const QString& text) { writeField("VALOR1", text); });
     connect(DBEdit2, &QLineEdit::textEdited, this,
@@ -156,9 +159,9 @@ void TF_FiltroGlobal2::loadEditors() {
         return row ? Q_Criterio->fieldByName(QLatin1String(name)).value().toString() : QString();
     };
     m_loading = true;
-    DBComboBox3->setCurrentText(text("CONECTOR"));
+    setCurrentKey(*DBComboBox3, text("CONECTOR"));
     DBComboBox1->setCurrentIndex(DBComboBox1->findText(text("CAMPO")));
-    DBComboBox2->setCurrentIndex(DBComboBox2->findText(text("OPERADOR")));
+    setCurrentKey(*DBComboBox2, text("OPERADOR"));
     DBEdit1->setText(text("VALOR1"));
     DBEdit2->setText(text("VALOR2"));
     m_loading = false;
@@ -196,7 +199,7 @@ void TF_FiltroGlobal2::operatorChanged(const QString& op) {
 }
 
 void TF_FiltroGlobal2::applyEditability() {
-    const QString op = DBComboBox2->currentText();
+    const QString op = currentKey(*DBComboBox2);
     const bool first = op != QLatin1String("NULO");
     const bool second = op == QLatin1String("ENTRE");
     DBEdit1->setReadOnly(!first);
@@ -229,8 +232,7 @@ void TF_FiltroGlobal2::apply(db::Query& main) {
         criteriaOf(*Q_Criterio), [&main](const QString& name) { return kindOfField(main, name); },
         sqlite);
     if (filter.status == FilterSql::Status::InvalidDate) {
-        host::services().messages().error(
-            QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+        host::services().messages().error(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
         throw host::Abort();
     }
     const FilterSplit split = splitForFilter(main.sql());
@@ -260,7 +262,7 @@ void TF_FiltroGlobal2::apply(db::Query& main) {
         }
     }
     if (!valid) {
-        host::services().messages().error(QStringLiteral("Erro no Critério de Seleção!"));
+        host::services().messages().error(tr("Erro no Critério de Seleção!"));
         return;
     }
     const QStringList before = main.sql();
@@ -278,7 +280,7 @@ void TF_FiltroGlobal2::apply(db::Query& main) {
         bindAll(main, saved, {});
         if (wasOpen)
             main.open();
-        host::services().messages().error(QStringLiteral("Erro no Critério de Seleção!"));
+        host::services().messages().error(tr("Erro no Critério de Seleção!"));
         return;
     }
     OK = true;

@@ -53,16 +53,16 @@ QString toggledOrdering(const QString& sql, const QString& field) {
 } // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), true, parent) {
+    : LookupDialog(QStringLiteral("B_Pesquisa"), tr("&Pesquisar"), true, parent) {
     B_Pesquisa = searchButton();
     Word_Search = new QLineEdit(QStringLiteral("%"), Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->installEventFilter(this);
-    RadioConteudo = new QRadioButton(QStringLiteral("Conteúdo"), Panel1);
+    RadioConteudo = new QRadioButton(tr("Conteúdo"), Panel1);
     RadioConteudo->setObjectName(QStringLiteral("RadioConteudo"));
-    RadioIniciado = new QRadioButton(QStringLiteral("Iniciado por"), Panel1);
+    RadioIniciado = new QRadioButton(tr("Iniciado por"), Panel1);
     RadioIniciado->setObjectName(QStringLiteral("RadioIniciado"));
-    RadioFinalizado = new QRadioButton(QStringLiteral("Finalizado por"), Panel1);
+    RadioFinalizado = new QRadioButton(tr("Finalizado por"), Panel1);
     RadioFinalizado->setObjectName(QStringLiteral("RadioFinalizado"));
     RadioConteudo->setChecked(true);
     for (QWidget* control :
@@ -128,7 +128,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int column) {
     try {
         Query->open();
     } catch (const std::exception&) {
-        host::services().messages().error(QStringLiteral("Erro no filtro!"));
+        host::services().messages().error(tr("Erro no filtro!"));
         rewrite(previous);
         Query->open();
         throw host::Abort();

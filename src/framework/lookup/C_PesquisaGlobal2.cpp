@@ -7,7 +7,7 @@
 namespace framework {
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), true, parent) {
+    : LookupDialog(QStringLiteral("B_Pesquisa"), tr("&Pesquisar"), true, parent) {
     B_Pesquisa = searchButton();
     buildWordSearch(containsFirstOperators());
     orderByTitleClick();

@@ -6,7 +6,7 @@
 namespace framework {
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), false, parent) {
+    : LookupDialog(QStringLiteral("B_Localiza"), tr("&Localizar"), false, parent) {
     B_Localiza = searchButton();
     buildWordSearch(searchOperators());
     hideRowIdColumns();

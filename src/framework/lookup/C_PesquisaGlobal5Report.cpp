@@ -56,7 +56,7 @@ private:
 };
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"), false, parent) {
+    : LookupDialog(QStringLiteral("B_Localiza"), tr("&Localizar"), false, parent) {
     B_Localiza = searchButton();
     buildWordSearch(searchOperators());
     Query->setCachedUpdates(true);
@@ -64,9 +64,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     pnlAtivo = new QWidget(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     new QHBoxLayout(pnlAtivo);
-    chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
+    chkAtivos = new QCheckBox(tr("Ativos"), pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
-    chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
+    chkInativos = new QCheckBox(tr("Inativos"), pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     pnlAtivo->layout()->addWidget(chkAtivos);
     pnlAtivo->layout()->addWidget(chkInativos);
@@ -76,11 +76,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
     new QHBoxLayout(pnlMultiplasSelecao);
     btnSelecionarTodos = smallButton(pnlMultiplasSelecao, "btnSelecionarTodos",
-                                     QStringLiteral("Selecionar Todos"), QStringLiteral("+"));
-    btnDesmarcarTodos = smallButton(pnlMultiplasSelecao, "btnDesmarcarTodos",
-                                    QStringLiteral("Desmarcar Todos"), QStringLiteral("-"));
+                                     tr("Selecionar Todos"), QStringLiteral("+"));
+    btnDesmarcarTodos = smallButton(pnlMultiplasSelecao, "btnDesmarcarTodos", tr("Desmarcar Todos"),
+                                    QStringLiteral("-"));
     btnInverterSelecao = smallButton(pnlMultiplasSelecao, "btnInverterSelecao",
-                                     QStringLiteral("Inverter Seleção"), QStringLiteral("~"));
+                                     tr("Inverter Seleção"), QStringLiteral("~"));
     DBGrid1->parentWidget()->layout()->addWidget(pnlMultiplasSelecao);
     DBGrid1->setItemDelegate(new ActiveRowDelegate(*this));
 
@@ -151,7 +151,7 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
 void TF_PesquisaGlobal5Report::B_LocalizaClick() {
     if (!pnlAtivo->isHidden() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
         host::services().messages().information(
-            QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+            tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         throw host::Abort();
     }
     const WaitCursor wait;

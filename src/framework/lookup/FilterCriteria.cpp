@@ -1,5 +1,7 @@
 #include "framework/lookup/FilterCriteria.h"
 
+#include <QCoreApplication>
+
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/lookup/WordSearch.h"
@@ -83,11 +85,18 @@ public:
 } // namespace
 
 QStringList filterOperators() {
-    return {
-        QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),
-        QStringLiteral("ENTRE"),    QStringLiteral("FINALIZADO"),  QStringLiteral("IGUAL"),
-        QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),       QStringLiteral("MAIOR IGUAL"),
-        QStringLiteral("MENOR"),    QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+    return {QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "CONTENDO")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "DENTRO")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "DIFERENTE")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "ENTRE")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "FINALIZADO")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "IGUAL")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "INICIADO")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "MAIOR")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "MAIOR IGUAL")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "MENOR")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "MENOR IGUAL")),
+            QString::fromUtf8(QT_TRANSLATE_NOOP("framework::FilterCriteria", "NULO"))};
 }
 
 void setUpCriteriaQuery(db::Query& query) {

@@ -3,6 +3,7 @@
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/controls/CurrentRowLink.h"
+#include "framework/controls/TranslatedChoices.h"
 #include "framework/windows/TitleOrdering.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -37,12 +39,11 @@ template <class T> T* named(T* object, const char* name) {
 LookupDialog::LookupDialog(const QString& searchName, const QString& searchCaption,
                            bool searchInPanel, QWidget* parent)
     : QDialog(parent), m_searchInPanel(searchInPanel) {
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowTitle(tr("Pesquisa "));
     resize(540, 438);
     Panel_ToolBar = new ToolBarFrame(QSize(60, 40), this);
-    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString());
-    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"),
-                                         QString());
+    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString());
+    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString());
     QWidget* client = layOutUnderToolBar(*this, *Panel_ToolBar);
     auto* column = new QVBoxLayout(client);
 
@@ -55,8 +56,8 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
         m_searchButton = button;
         Panel1->layout()->addWidget(button);
     } else {
-        m_searchButton = Panel_ToolBar->addButton(searchName, searchCaption,
-                                                  QStringLiteral("Localiza um registro"));
+        m_searchButton =
+            Panel_ToolBar->addButton(searchName, searchCaption, tr("Localiza um registro"));
     }
     m_searchButton->setObjectName(searchName);
 
@@ -74,11 +75,11 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Pesquisar1 = named(PopupMenu1->addAction(searchCaption), "Pesquisar1");
     Pesquisar1->setShortcut(Qt::Key_F3);
-    OK1 = named(PopupMenu1->addAction(QStringLiteral("OK")), "OK1");
-    Cancela1 = named(PopupMenu1->addAction(QStringLiteral("Cancela")), "Cancela1");
+    OK1 = named(PopupMenu1->addAction(tr("OK")), "OK1");
+    Cancela1 = named(PopupMenu1->addAction(tr("Cancela")), "Cancela1");
     addAction(Pesquisar1);
     PopupMenu2 = named(new QMenu(this), "PopupMenu2");
-    Localizar1 = named(PopupMenu2->addAction(QStringLiteral("Localizar")), "Localizar1");
+    Localizar1 = named(PopupMenu2->addAction(tr("Localizar")), "Localizar1");
 
     connect(B_OK, &QToolButton::clicked, this, &QDialog::accept);
     connect(B_Cancela, &QToolButton::clicked, this, &QDialog::reject);
@@ -106,14 +107,12 @@ void LookupDialog::addToPanel(QWidget* control) {
 void LookupDialog::buildWordSearch(const QStringList& operators) {
     ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
     ComboBox2 = named(new QComboBox(Panel1), "ComboBox2");
-    ComboBox2->addItems(operators);
+    addTranslatedChoices(*ComboBox2, operators, "framework::WordSearch");
     Word_Search = named(new QLineEdit(Panel1), "Word_Search");
     Word_Search->installEventFilter(this);
-    RadioMaiuscula =
-        named(new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1), "RadioMaiuscula");
-    RadioMinuscula =
-        named(new QRadioButton(QStringLiteral("Mi&núsculas"), Panel1), "RadioMinuscula");
-    RadioIdentico = named(new QRadioButton(QStringLiteral("&Idêntico"), Panel1), "RadioIdentico");
+    RadioMaiuscula = named(new QRadioButton(tr("&Maiúsculas"), Panel1), "RadioMaiuscula");
+    RadioMinuscula = named(new QRadioButton(tr("Mi&núsculas"), Panel1), "RadioMinuscula");
+    RadioIdentico = named(new QRadioButton(tr("&Idêntico"), Panel1), "RadioIdentico");
     RadioMaiuscula->setChecked(true);
     for (QWidget* control :
          {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2),
@@ -155,7 +154,7 @@ void LookupDialog::applyWordSearch() {
         ComboBox1->setCurrentIndex(0);
     const bool sqlite = Query->database().backend() == db::Backend::SQLite;
     const SearchCondition condition =
-        searchCondition(ComboBox1->currentText(), ComboBox2->currentText(), searchCase(),
+        searchCondition(ComboBox1->currentText(), currentKey(*ComboBox2), searchCase(),
                         Word_Search->text(), sqlite);
     Query->close();
     Query->setSql(withSearchLine(Query->sql(), condition.line));

@@ -2,9 +2,16 @@
 
 #include "framework/text/SqlMarkers.h"
 
+#include <QCoreApplication>
+
 namespace framework {
 
 namespace {
+
+// The word operators as the clerk picks them; shown translated.
+const char* const iniciado = QT_TRANSLATE_NOOP("framework::WordSearch", "Iniciado");
+const char* const finalizado = QT_TRANSLATE_NOOP("framework::WordSearch", "Finalizado");
+const char* const contendo = QT_TRANSLATE_NOOP("framework::WordSearch", "Contendo");
 
 int lastLineWith(const QStringList& sql, const QString& marker) {
     for (int line = int(sql.size()) - 1; line >= 0; --line) {
@@ -21,9 +28,9 @@ QString asText(const QString& column) {
 } // namespace
 
 QStringList searchOperators() {
-    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-            QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
-            QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
+    return {QLatin1String(iniciado), QLatin1String(finalizado), QLatin1String(contendo),
+            QStringLiteral("="),     QStringLiteral("<"),       QStringLiteral("<="),
+            QStringLiteral(">"),     QStringLiteral(">="),      QStringLiteral("<>")};
 }
 
 QStringList containsFirstOperators() {
@@ -86,8 +93,8 @@ SearchCondition searchCondition(const QString& field, const QString& op, SearchC
     }
     const QString param = QLatin1Char(':') + SearchParam;
     const QString percent = QStringLiteral("%");
-    const bool like = op == QLatin1String("Contendo") || op == QLatin1String("Iniciado") ||
-                      op == QLatin1String("Finalizado");
+    const bool like = op == QLatin1String(contendo) || op == QLatin1String(iniciado) ||
+                      op == QLatin1String(finalizado);
     static const QStringList comparisons{QStringLiteral("="),  QStringLiteral("<"),
                                          QStringLiteral("<="), QStringLiteral(">"),
                                          QStringLiteral(">="), QStringLiteral("<>")};
@@ -95,9 +102,9 @@ SearchCondition searchCondition(const QString& field, const QString& op, SearchC
     if (like) {
         if (searchCase == SearchCase::Identical)
             column = asText(name);
-        if (op == QLatin1String("Contendo"))
+        if (op == QLatin1String(contendo))
             value = percent + value + percent;
-        else if (op == QLatin1String("Iniciado"))
+        else if (op == QLatin1String(iniciado))
             value = value + percent;
         else
             value = percent + value;

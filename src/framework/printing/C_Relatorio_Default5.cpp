@@ -5,6 +5,8 @@
 #include "report/StandardFooter.h"
 #include "report/TextElements.h"
 
+#include <QCoreApplication>
+
 namespace framework {
 
 namespace {
@@ -21,7 +23,7 @@ double pixelsToMm(int pixels) {
 }
 
 TF_Relatorio_Default5::TF_Relatorio_Default5() {
-    m_report.setTitle(QStringLiteral("Visualização"));
+    m_report.setTitle(QCoreApplication::translate("framework::Relatorio_Default5", "Visualização"));
     m_report.setMargins(QMarginsF(10, 10, 10, 10));
     const double width = m_report.contentWidth();
 
@@ -29,14 +31,16 @@ TF_Relatorio_Default5::TF_Relatorio_Default5() {
     QRImage1 = &QRBand2->add<report::Image>(QRectF(0, 0, kLogoWidth, kLogoHeight),
                                             report::ImageMode::Stretch);
     QRImage1->setName(QStringLiteral("QRImage1"));
-    QRLabel1 = &QRBand2->add<report::Label>(QRectF(kLogoWidth, 0, width - kLogoWidth, kLogoHeight),
-                                            QStringLiteral("Título do Relatório"));
+    QRLabel1 = &QRBand2->add<report::Label>(
+        QRectF(kLogoWidth, 0, width - kLogoWidth, kLogoHeight),
+        QCoreApplication::translate("framework::Relatorio_Default5", "Título do Relatório"));
     QRLabel1->setName(QStringLiteral("QRLabel1"));
     QRLabel1->setFont(report::reportFont(12, true));
     QRLabel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     widenRule(*QRBand2, QRShape2, kRuleY, width);
 
-    QRBand4 = &report::addStandardFooter(m_report, QStringLiteral("Página:"));
+    QRBand4 = &report::addStandardFooter(
+        m_report, QCoreApplication::translate("framework::Relatorio_Default5", "Página:"));
     const auto rename = [this](const char* from, const char* to) {
         report::Element* element = QRBand4->find(QString::fromLatin1(from));
         element->setName(QString::fromLatin1(to));

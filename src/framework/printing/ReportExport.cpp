@@ -20,6 +20,7 @@ namespace framework {
 
 namespace {
 
+/* TRANSLATOR framework::ReportExport */
 QString tr(const char* text) {
     return QCoreApplication::translate("framework::ReportExport", text);
 }
@@ -95,7 +96,8 @@ void abrirPlanilha(const QString& fileName) {
     if (opened)
         return;
     host::services().messages().show(
-        {host::Icon::Warning, QStringLiteral(".:: Advertência ::."),
+        {host::Icon::Warning,
+         QCoreApplication::translate("framework::ReportExport", ".:: Advertência ::."),
          tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.\r\nVerifique se algum "
             "destes softwares estão instalado!")});
 }
@@ -124,7 +126,7 @@ void exportar_excel2(db::Query& Q_Registro, const QString& caminho) {
     try {
         WaitCursor wait;
         XlsxWorkbook book(caminho);
-        book.addSheet(QStringLiteral("Relatório"));
+        book.addSheet(QCoreApplication::translate("framework::ReportExport", "Relatório"));
         const int fields = Q_Registro.fieldCount();
         for (int column = 0; column < fields; ++column)
             book.writeText(0, column, Q_Registro.field(column).displayLabel());
@@ -140,7 +142,8 @@ void exportar_excel2(db::Query& Q_Registro, const QString& caminho) {
         return;
     }
     const host::Button answer = host::services().messages().show(
-        {host::Icon::Question, QStringLiteral(".:: Processo Concluído ::."),
+        {host::Icon::Question,
+         QCoreApplication::translate("framework::ReportExport", ".:: Processo Concluído ::."),
          tr("Exportação concluída! \r\nDeseja visualizar a planilha?"),
          host::Button::Yes | host::Button::No, host::Button::Yes});
     if (answer == host::Button::Yes)

@@ -12,7 +12,7 @@
 namespace framework {
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setWindowTitle(tr("<Inserir um Título>"));
     Panel_ToolBar = new ToolBarFrame(QSize(65, 26), this);
     Panel_Separator_1 = Panel_ToolBar->addSpacer(QStringLiteral("Panel_Separator_1"), 1);
     m_client = layOutUnderToolBar(*this, *Panel_ToolBar);

@@ -2,22 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>host::TF_Erro</name>
+    <name>host::Guard</name>
     <message>
-        <source>Mensagem</source>
-        <translation>Message</translation>
+        <source>Erro desconhecido</source>
+        <translation>Unknown error</translation>
     </message>
+</context>
+<context>
+    <name>host::Library</name>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copy technical information</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Close</translation>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>The server date/time is very different from the local computer.</translation>
     </message>
 </context>
 <context>
@@ -38,58 +33,51 @@
         <source>Confirmação</source>
         <translation>Confirmation</translation>
     </message>
-</context>
-<context>
-    <name>framework::TF_DetailGrid5</name>
     <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Do you delete record?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Do you save record?</translation>
+        <source>Atenção</source>
+        <translation>Attention</translation>
     </message>
 </context>
 <context>
-    <name>framework::TF_EntryGrid5</name>
+    <name>host::TF_Erro</name>
     <message>
-        <source>Listagem </source>
-        <translation>Report</translation>
+        <source>Mensagem</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copy technical information</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>****** Mensagem Exibida ******</source>
+        <translation>****** Message Shown ******</translation>
+    </message>
+    <message>
+        <source>****** Mensagem Técnica ******</source>
+        <translation>****** Technical Message ******</translation>
     </message>
 </context>
 <context>
-    <name>framework::TF_Print_Form5</name>
+    <name>host::U_Funcoes</name>
     <message>
-        <source>Relatorio</source>
-        <translation>Report</translation>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
     </message>
     <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;View</translation>
+        <source>Sequence %1 não existe!</source>
+        <translation>Sequence %1 does not exist!</translation>
     </message>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Print</translation>
-    </message>
-    <message>
-        <source>&amp;Envia</source>
-        <translation>&amp;Send</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>View the report on video</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Print the report</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Close the window</translation>
+        <source>Tipo de dado inválido!</source>
+        <translation>Invalid data type!</translation>
     </message>
 </context>
 </TS>

@@ -2,22 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
-    <name>host::TF_Erro</name>
+    <name>host::Guard</name>
     <message>
-        <source>Mensagem</source>
-        <translation>Mensaje</translation>
+        <source>Erro desconhecido</source>
+        <translation>Error desconocido</translation>
     </message>
+</context>
+<context>
+    <name>host::Library</name>
     <message>
-        <source>&amp;OK</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>Copiar informações técnicas</source>
-        <translation>Copiar información técnica</translation>
-    </message>
-    <message>
-        <source>Fechar</source>
-        <translation>Cerrar</translation>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la computadora local.</translation>
     </message>
 </context>
 <context>
@@ -38,58 +33,51 @@
         <source>Confirmação</source>
         <translation>Confirmación</translation>
     </message>
-</context>
-<context>
-    <name>framework::TF_DetailGrid5</name>
     <message>
-        <source>Deseja excluir registro?</source>
-        <translation>Desea borrar el registro?</translation>
-    </message>
-    <message>
-        <source>Dados alterados. Deseja gravar o registro?</source>
-        <translation>Desea gravar el registro?</translation>
+        <source>Atenção</source>
+        <translation>Atención</translation>
     </message>
 </context>
 <context>
-    <name>framework::TF_EntryGrid5</name>
+    <name>host::TF_Erro</name>
     <message>
-        <source>Listagem </source>
-        <translation>Listado</translation>
+        <source>Mensagem</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Copiar informações técnicas</source>
+        <translation>Copiar información técnica</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>****** Mensagem Exibida ******</source>
+        <translation>****** Mensaje Mostrado ******</translation>
+    </message>
+    <message>
+        <source>****** Mensagem Técnica ******</source>
+        <translation>****** Mensaje Técnico ******</translation>
     </message>
 </context>
 <context>
-    <name>framework::TF_Print_Form5</name>
+    <name>host::U_Funcoes</name>
     <message>
-        <source>Relatorio</source>
-        <translation>Reporte</translation>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
     </message>
     <message>
-        <source>&amp;Visualiza</source>
-        <translation>&amp;Ver</translation>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
     </message>
     <message>
-        <source>&amp;Imprime</source>
-        <translation>&amp;Imprime</translation>
-    </message>
-    <message>
-        <source>&amp;Envia</source>
-        <translation>&amp;Envia</translation>
-    </message>
-    <message>
-        <source>&amp;Sair</source>
-        <translation>&amp;Salir</translation>
-    </message>
-    <message>
-        <source>Exibir o relatório em vídeo</source>
-        <translation>Vea el informe en video</translation>
-    </message>
-    <message>
-        <source>Imprimir o relatório</source>
-        <translation>Imprimir el informe</translation>
-    </message>
-    <message>
-        <source>Fechar a janela</source>
-        <translation>Cierre la ventana</translation>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,84 @@
+#include "StatementWindowFixture.h"
+#include "WindowTexts.h"
+
+#include "rules/U_RegrasHistorico.h"
+#include "statements/ExtratoSql.h"
+#include "statements/U_ExtratoBancarioDetalhe.h"
+#include "statements/U_ExtratoBancarioRelatorio.h"
+
+// The statement list with its editor and print dialog, and the rules
+// window, in a Spanish or English session: no Portuguese caption left, and
+// the status words of the rows read in the session's language while the
+// rows keep them as stored.
+class TstStatementLanguage : public QObject {
+    Q_OBJECT
+
+    StatementWindowFixture f;
+
+    // Controls that show the account's data.
+    const QStringList data{QStringLiteral("DBText1"), QStringLiteral("DBText2"),
+                           QStringLiteral("DBText3"), QStringLiteral("DBText4"),
+                           QStringLiteral("DBText5"), QStringLiteral("DBText6"),
+                           QStringLiteral("L_ContaCorrente"), QStringLiteral("L_BancoDescricao"),
+                           QStringLiteral("L_AgenciaDescricao"),
+                           // PENDING: the account panel's captions come with the
+                           // reconciliation window's translations; drop it from here then.
+                           QStringLiteral("Panel_Conta")};
+
+    // Every caption of the windows, opened and listed as a clerk does.
+    QList<windowtexts::ShownText> texts() {
+        statements::TF_ExtratoBancario& w = f.open();
+        f.list(QStringLiteral("12345"), 80);
+        QList<windowtexts::ShownText> all = windowtexts::shownTexts(w, data);
+        const auto add = [&all, this](const QString& window, const QWidget& root) {
+            for (windowtexts::ShownText t : windowtexts::shownTexts(root, data)) {
+                t.where.prepend(window + QLatin1Char('/'));
+                all.push_back(t);
+            }
+        };
+        add(QStringLiteral("editor"), *w.F_ExtratoBancarioDetalhe);
+        add(QStringLiteral("print"), statements::TF_ExtratoBancarioRelatorio(w));
+        add(QStringLiteral("rules"), rules::TF_RegrasHistorico());
+        f.window.reset();
+        return all;
+    }
+
+    QString shownCell(int row, const char* field) {
+        framework::DBGrid& grid = *f.window->DBGrid1;
+        return grid.model()->index(row, grid.columnOfField(QLatin1String(field))).data().toString();
+    }
+
+private Q_SLOTS:
+    void init() { ORVEX_OPEN_STATEMENT_DB(f); }
+    void cleanup() { f.tearDown(); }
+
+    void noPortugueseLeft_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("spanish") << 2;
+        QTest::newRow("english") << 3;
+    }
+    void noPortugueseLeft() {
+        QFETCH(int, language);
+        const auto portuguese = texts();
+        windowtexts::SessionLanguage session(language);
+        const QStringList left = windowtexts::portugueseLeft(portuguese, texts(), language);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
+    void statusWordsShowTranslated() {
+        windowtexts::SessionLanguage english(3);
+        f.open();
+        f.list(QStringLiteral("12345"), 80);
+        const int divergent = f.rowOf(70);
+        QCOMPARE(shownCell(divergent, "DESCRICAO_SITUACAO"), QStringLiteral("Divergent"));
+        QCOMPARE(shownCell(divergent, "DESC_ORIGEM"), QStringLiteral("Automatic"));
+        QCOMPARE(shownCell(f.rowOf(1), "DESCRICAO_SITUACAO"), QStringLiteral("Open"));
+        // The row keeps the word as the query gives it.
+        db::Query& t = *f.window->MainTable;
+        QCOMPARE(t.value(divergent, t.fieldIndex(QStringLiteral("DESCRICAO_SITUACAO"))).toString(),
+                 QStringLiteral("Divergente"));
+    }
+};
+
+QTEST_MAIN(TstStatementLanguage)
+#include "tst_statementlanguage.moc"
