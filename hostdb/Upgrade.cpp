@@ -21,6 +21,7 @@ struct Step {
 constexpr Step steps[] = {
     {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
     {nullptr, ":/hostdb/postgres/session.sql"},
+    {":/hostdb/sqlite/idiomas.sql", ":/hostdb/postgres/idiomas.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 

@@ -31,6 +31,8 @@ private slots:
     void wordingWithoutPattern_data();
     void wordingWithoutPattern();
     void wordingOfARealError();
+    void wordingInTheSessionLanguage_data();
+    void wordingInTheSessionLanguage();
     void inconsistenciesMoveAndReset();
     void possuiFilhos();
     void newStatementGetsCreationStamp();
@@ -290,6 +292,44 @@ void tst_BasicRoutines::wordingOfARealError() {
             scalar(db(), QStringLiteral("select mensagem_erro(?) from dual"), {error}).toString(),
             QStringLiteral("Registro já cadastrado!"));
         run(db(), QStringLiteral("delete from orvex_fin.banco"));
+    });
+}
+
+// A pattern's wording comes in the session's language where the table has
+// it; a pattern without one, and an unknown language, in Portuguese.
+void tst_BasicRoutines::wordingInTheSessionLanguage_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("wording");
+    const QString reconciled = QStringLiteral("ORVEX-20402: extrato bancario ja conciliado");
+    QTest::newRow("portuguese") << reconciled << 1
+                                << QStringLiteral("Este extrato bancário já está conciliado!");
+    QTest::newRow("spanish") << reconciled << 2
+                             << QStringLiteral("¡Este extracto bancario ya está conciliado!");
+    QTest::newRow("english") << reconciled << 3
+                             << QStringLiteral("This bank statement is already reconciled!");
+    QTest::newRow("unknown language")
+        << reconciled << 9 << QStringLiteral("Este extrato bancário já está conciliado!");
+    QTest::newRow("driver's wording")
+        << QStringLiteral("duplicate key value violates unique constraint") << 2
+        << QStringLiteral("¡Registro ya existente!");
+    QTest::newRow("pattern without translation")
+        << QStringLiteral("algo ORX-9") << 3 << QStringLiteral("Só em português");
+    QTest::newRow("no pattern") << QStringLiteral("Saldo insuficiente") << 2
+                                << QStringLiteral("Saldo insuficiente");
+}
+
+void tst_BasicRoutines::wordingInTheSessionLanguage() {
+    QFETCH(QString, message);
+    QFETCH(int, language);
+    QFETCH(QString, wording);
+    SQL_TRY({
+        run(db(), QStringLiteral("insert into orvex.mensagem_erro_padrao (ordem, padrao, mensagem)"
+                                 " values (9, 'ORX-9', 'Só em português')"));
+        const QVariant got = scalar(db(), QStringLiteral("select mensagem_erro(?, ?) from dual"),
+                                    {message, language});
+        run(db(), QStringLiteral("delete from orvex.mensagem_erro_padrao where ordem = 9"));
+        QCOMPARE(got.toString(), wording);
     });
 }
 
