@@ -15,10 +15,7 @@ namespace {
 
 // Folders whose texts are not all marked yet; each leaves this list when
 // its translations are done.
-const char* const pendingFolders[] = {
-    "src/import/", "src/reconciliation/", "src/db/",
-    "tools/orvex-conciliacao/", // PENDING: remove with the folders above
-};
+const QStringList pendingFolders = {};
 
 // Calls whose literal is a translation source.
 const QSet<QString> marks{QStringLiteral("tr"), QStringLiteral("translate"),
@@ -66,6 +63,12 @@ const struct {
     {"src/host/Errors.h", "Operation aborted"},
     // Report elements named after their content.
     {"src/statements/RelatoriosExtrato.cpp", "Rotulo|Codigo|Traco|Nome|Titulo|Banco|Agencia|Conta"},
+    {"src/reconciliation/DivergenceReport.cpp",
+     "Label|Logotipo|Titulo|Data|Empresa|Banco|Agencia|Agrupamento%1"},
+    // A boolean field as text, and the database layer's own faults.
+    {"src/db/DisplayFormat.cpp", "True|False"},
+    {"src/db/Dialect.cpp", "Unsupported database driver '%1'"},
+    {"src/db/Query.cpp", "No SQL statement available"},
 };
 
 struct Literal {
@@ -112,6 +115,7 @@ QList<Literal> literals(const QString& code) {
     };
     QList<Call> calls;
     QString lastWord;
+    int lastLiteralEnd = -1; // just after the last literal's closing quote
     int line = 1;
     const int n = int(code.size());
     for (int i = 0; i < n; ++i) {
@@ -149,6 +153,7 @@ QList<Literal> literals(const QString& code) {
             continue;
         }
         if (c == QLatin1Char('"')) {
+            const int start = i > 0 && code[i - 1] == QLatin1Char('R') ? i - 1 : i;
             QString body;
             if (i > 0 && code[i - 1] == QLatin1Char('R')) { // raw: R"delim( ... )delim"
                 const int open = int(code.indexOf(QLatin1Char('('), i));
@@ -168,6 +173,14 @@ QList<Literal> literals(const QString& code) {
                 body = unescape(code.mid(i + 1, j - i - 1));
                 i = j;
             }
+            // Adjacent literals are one ("a" "b"), as the compiler reads them.
+            if (lastLiteralEnd >= 0 &&
+                code.mid(lastLiteralEnd, start - lastLiteralEnd).trimmed().isEmpty()) {
+                found.last().text += body;
+                lastLiteralEnd = i + 1;
+                lastWord.clear();
+                continue;
+            }
             Literal literal{body, line, {}, {}};
             for (int k = int(calls.size()) - 1; k >= 0; --k) {
                 if (wrappers.contains(calls[k].name))
@@ -183,6 +196,7 @@ QList<Literal> literals(const QString& code) {
                 break;
             }
             found.push_back(literal);
+            lastLiteralEnd = i + 1;
             lastWord.clear();
             continue;
         }
@@ -257,8 +271,8 @@ QString relative(const QString& path) {
 }
 
 bool pending(const QString& path) {
-    for (const char* folder : pendingFolders)
-        if (relative(path).startsWith(QLatin1String(folder)))
+    for (const QString& folder : pendingFolders)
+        if (relative(path).startsWith(folder))
             return true;
     return false;
 }
@@ -396,9 +410,10 @@ private Q_SLOTS:
             "auto t = QCoreApplication::translate(\"ctx\", \"Saldo \\\"atual\\\"\");\n"
             "QT_TRANSLATE_NOOP(\"ctx\", R\"x(Linha (um))x\");\n"
             "throw host::Error(QStringLiteral(\"Conta não informada\"), f(')'));\n"
-            "/* \"Bloco\" */ const char c = '\"';\n");
+            "/* \"Bloco\" */ const char c = '\"';\n"
+            "QString m = tr(\"Uma \"\n    \"linha\");\n");
         const QList<Literal> read = literals(code);
-        QCOMPARE(read.size(), 7);
+        QCOMPARE(read.size(), 8);
         const struct {
             const char* text;
             int line;
@@ -412,6 +427,7 @@ private Q_SLOTS:
             {"ctx", 5, "QT_TRANSLATE_NOOP", "other"},
             {"Linha (um)", 5, "QT_TRANSLATE_NOOP", "source"},
             {"Conta não informada", 6, "Error", ""},
+            {"Uma linha", 8, "tr", "source"},
         };
         for (int i = 0; i < int(std::size(expected)); ++i) {
             QCOMPARE(read[i].text, QString::fromUtf8(expected[i].text));

@@ -43,8 +43,8 @@ Language chooseLanguage(const QStringList& arguments) {
     if (const std::optional<QString> given = languageArgument(arguments)) {
         if (const std::optional<Language> language = fromName(*given))
             return *language;
-        throw CliError(
-            QStringLiteral("--language: \"%1\" não é um idioma (pt, es, en).").arg(*given));
+        // No translation is installed yet: the message stays Portuguese.
+        throw CliError(tr("--language: \"%1\" não é um idioma (pt, es, en).").arg(*given));
     }
     // The first of the variables that is set decides, as for any program.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

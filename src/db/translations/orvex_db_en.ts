@@ -47,5 +47,13 @@
         <source>O parâmetro &apos;%1&apos; está sem valor!</source>
         <translation>The parameter &apos;%1&apos; has no value!</translation>
     </message>
+    <message>
+        <source>Conexão com o banco de dados perdida; a transação em andamento foi desfeita.</source>
+        <translation>Connection to the database lost; the transaction in progress was undone.</translation>
+    </message>
+    <message>
+        <source>O texto informado contém um caractere nulo (código 0), que não pode ser gravado nem pesquisado. Apague-o e digite o texto de novo.</source>
+        <translation>The text given holds a null character (code 0), which can be neither saved nor searched. Delete it and type the text again.</translation>
+    </message>
 </context>
 </TS>

@@ -47,5 +47,13 @@
         <source>O parâmetro &apos;%1&apos; está sem valor!</source>
         <translation>¡El parámetro &apos;%1&apos; no tiene valor!</translation>
     </message>
+    <message>
+        <source>Conexão com o banco de dados perdida; a transação em andamento foi desfeita.</source>
+        <translation>Conexión con la base de datos perdida; la transacción en curso fue deshecha.</translation>
+    </message>
+    <message>
+        <source>O texto informado contém um caractere nulo (código 0), que não pode ser gravado nem pesquisado. Apague-o e digite o texto de novo.</source>
+        <translation>El texto informado contiene un carácter nulo (código 0), que no puede ser grabado ni buscado. Bórrelo y escriba el texto de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -293,6 +293,10 @@ Options:
         <source>Agrupamentos aceitos: %1</source>
         <translation>Accepted groups: %1</translation>
     </message>
+    <message>
+        <source>--language: &quot;%1&quot; não é um idioma (pt, es, en).</source>
+        <translation>--language: &quot;%1&quot; is not a language (pt, es, en).</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>

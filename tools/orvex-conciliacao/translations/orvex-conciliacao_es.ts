@@ -293,6 +293,10 @@ Opciones:
         <source>Agrupamentos aceitos: %1</source>
         <translation>Agrupaciones aceptadas: %1</translation>
     </message>
+    <message>
+        <source>--language: &quot;%1&quot; não é um idioma (pt, es, en).</source>
+        <translation>--language: &quot;%1&quot; no es un idioma (pt, es, en).</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>

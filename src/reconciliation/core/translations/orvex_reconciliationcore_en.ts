@@ -39,5 +39,17 @@
         <source>Conciliado</source>
         <translation>Reconciled</translation>
     </message>
+    <message>
+        <source>Número Conta</source>
+        <translation>Account number</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agency</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,17 @@
         <source>Conciliado</source>
         <translation>Conciliado</translation>
     </message>
+    <message>
+        <source>Número Conta</source>
+        <translation>Número cuenta</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
 </context>
 </TS>
