@@ -84,12 +84,12 @@ void TF_ConciliacaoBancaria::buildControls() {
     b_conciliar = Panel_ToolBar->addButton(QStringLiteral("b_conciliar"), tr("&Conciliar"),
                                            tr("Conciliar o extrato bancário"));
     // Wider than the base's buttons: without glyphs the captions would run
-    // into each other.
-    b_conciliar->setFixedWidth(80);
+    // into each other. A longer translation widens them further.
+    framework::widenToCaption(*b_conciliar, 80);
     b_conciliar->setEnabled(false);
     b_divergencia = Panel_ToolBar->addButton(QStringLiteral("b_divergencia"), tr("&Divergências"),
                                              tr("Imprimir as divergências da conciliação"));
-    b_divergencia->setFixedWidth(100);
+    framework::widenToCaption(*b_divergencia, 100);
     b_divergencia->setEnabled(false);
 
     auto* top = new QHBoxLayout;

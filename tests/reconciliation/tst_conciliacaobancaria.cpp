@@ -3,6 +3,7 @@
 // yesterday cleanly, account 2 "98765" diverges, account 3 shares its
 // number, account 4 "55555" is inactive).
 #include "GuiInput.h"
+#include "OwnCaptions.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 #include "WindowTexts.h"
@@ -630,9 +631,12 @@ private Q_SLOTS:
         windowtexts::SessionLanguage session(language);
         TF_ConciliacaoBancaria& w = divergentDay();
         QCOMPARE(w.Label6->text(), divergent);
-        QCOMPARE(
-            windowtexts::portugueseLeft(portuguese, windowtexts::shownTexts(w, data), language),
-            QStringList());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(cutCaptions(w).join(QLatin1Char('|')), QString());
+        QCOMPARE(ownCaptionsLeft(windowtexts::portugueseLeft(
+                                     portuguese, windowtexts::shownTexts(w, data), language))
+                     .join(QLatin1Char('|')),
+                 QString());
         run([&] { w.HistoricoExtratoClick(); });
         QCOMPARE(clicks, 1);
     }

@@ -119,7 +119,7 @@ TF_ExtratoBancarioImportar::TF_ExtratoBancarioImportar(statements::TF_ExtratoBan
 
 void TF_ExtratoBancarioImportar::buildControls() {
     B_LayoutTXT = Panel_ToolBar->addButton(QStringLiteral("B_LayoutTXT"), tr("&Layout TXT"), {});
-    B_LayoutTXT->setFixedWidth(90);
+    framework::widenToCaption(*B_LayoutTXT, 90);
     B_LayoutTXT->setVisible(false);
 
     QWidget* client = clientArea();
@@ -137,9 +137,8 @@ void TF_ExtratoBancarioImportar::buildControls() {
     grid->addWidget(edArquivo, 0, 1, 1, 2);
     grid->addWidget(b_arquivo, 0, 3);
 
-    RadioGroup1 = new RadioGroup(
-        QStringLiteral("RadioGroup1"), tr("Layout do Arquivo"),
-        {tr("Padrão Febraban"), QStringLiteral("OFX"), QStringLiteral("TXT")}, client);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("Layout do Arquivo"),
+                                 {tr("Padrão Febraban"), tr("OFX"), tr("TXT")}, client);
     RadioGroup1->setItemIndex(int(Layout::Febraban));
     grid->addWidget(RadioGroup1, 1, 0, 1, 2);
 

@@ -105,7 +105,7 @@ void TF_ExtratoBancarioImportacaoExtrato::buildControls() {
     B_Inconsistencia =
         Panel_ToolBar->addButton(QStringLiteral("B_Inconsistencia"), tr("&Inconsistências"),
                                  tr("Relatório de Inconsistências"), B_Sair);
-    B_Inconsistencia->setFixedWidth(115);
+    framework::widenToCaption(*B_Inconsistencia, 115);
     connect(B_Grava, &QToolButton::clicked, this,
             [this] { host::runGuarded(this, [this] { B_GravaClick(); }); });
     connect(B_Inconsistencia, &QToolButton::clicked, this,

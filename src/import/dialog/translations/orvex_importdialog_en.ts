@@ -84,5 +84,13 @@
         <source>Arquivo Inexistente !</source>
         <translation>File not found!</translation>
     </message>
+    <message>
+        <source>OFX</source>
+        <translation>OFX</translation>
+    </message>
+    <message>
+        <source>TXT</source>
+        <translation>TXT</translation>
+    </message>
 </context>
 </TS>
