@@ -1,7 +1,10 @@
 #include "HostSql.h"
 #include "TestHostDatabase.h"
+#include "hostdb/HostDatabase.h"
 
 #include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -33,6 +36,7 @@ private slots:
     void wordingOfARealError();
     void wordingInTheSessionLanguage_data();
     void wordingInTheSessionLanguage();
+    void olderDatabaseGetsTheWordingInLanguages();
     void inconsistenciesMoveAndReset();
     void possuiFilhos();
     void newStatementGetsCreationStamp();
@@ -331,6 +335,25 @@ void tst_BasicRoutines::wordingInTheSessionLanguage() {
         run(db(), QStringLiteral("delete from orvex.mensagem_erro_padrao where ordem = 9"));
         QCOMPARE(got.toString(), wording);
     });
+}
+
+// A database of before the languages: the upgrade brings their wording.
+void tst_BasicRoutines::olderDatabaseGetsTheWordingInLanguages() {
+    QStringList older{QStringLiteral("drop table orvex.mensagem_erro_idioma"),
+                      QStringLiteral("update orvex_fin.versao_conciliacao set versao = 2")};
+    if (db().driverName() != QLatin1String("QSQLITE"))
+        older << QStringLiteral("drop function public.mensagem_erro(text, numeric)");
+    for (const QString& sql : std::as_const(older)) {
+        QSqlQuery query(db());
+        QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase database = db();
+    hostdb::upgrade(database);
+    SQL_TRY(
+        QCOMPARE(scalar(db(), QStringLiteral("select mensagem_erro(?, ?) from dual"),
+                        {QStringLiteral("ORVEX-20403: extrato bancario 9 inexistente"), 3})
+                     .toString(),
+                 QStringLiteral("Bank statement not found! Another user may have deleted it.")));
 }
 
 void tst_BasicRoutines::inconsistenciesMoveAndReset() {

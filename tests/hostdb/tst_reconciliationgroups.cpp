@@ -181,7 +181,7 @@ void TestReconciliationGroups::upgradeGivesAnOlderDatabaseTheTable() {
     // Current (the last step taken): nothing happens a second time.
     hostdb::upgrade(database);
     QCOMPARE(value(db(), QStringLiteral("select versao from orvex_fin.versao_conciliacao")).toInt(),
-             2);
+             3);
     acceptDay();
     QCOMPARE(reconcile(db(), 0), QString());
     QCOMPARE(situacao(db(), 1), QStringLiteral("C"));
