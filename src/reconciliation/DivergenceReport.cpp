@@ -27,7 +27,7 @@ using report::reportFont;
 constexpr double kHeaderHeight = 51.5;
 constexpr double kCaptionTop = 18;
 constexpr double kCaptionRow = 5;
-constexpr double kCaptionWidth = 33;
+constexpr double kCaptionWidth = 38;
 constexpr double kColumnTop = 45;
 constexpr double kLineHeight = 4.5;
 constexpr double kDescriptionIndent = 1.5; // keeps a description off the code before it

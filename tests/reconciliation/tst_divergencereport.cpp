@@ -134,9 +134,9 @@ private Q_SLOTS:
         QTest::newRow("spanish") << 2 << QStringList{"Divergencias",     "Fecha",
                                                      "Agencia",          "Cuenta corriente",
                                                      "Hist. extracto",   "Descripción",
-                                                     "Doc. extracto",    "Valor extracto",
-                                                     "Hist. movimiento", "Doc. movimiento",
-                                                     "Valor movimiento"};
+                                                     "Doc. extr.",       "Valor extr.",
+                                                     "Hist. movimiento", "Doc. mov.",
+                                                     "Valor mov."};
         QTest::newRow("english") << 3
                                  << QStringList{"Divergences",  "Date",        "Company",
                                                 "Bank",         "Agency",      "Current account",
@@ -152,8 +152,12 @@ private Q_SLOTS:
         windowtexts::SessionLanguage session(language);
         exportReport();
         const QString page = pdfPages(pdfFile()).first();
+        // Whole and apart from its neighbours: a caption wider than its box
+        // runs into the next one.
         for (const QString& head : std::as_const(heads))
-            QVERIFY2(page.contains(head), qPrintable(head));
+            QVERIFY2(page.contains(QRegularExpression(
+                         QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(head)))),
+                     qPrintable(head));
         for (const char* portuguese : {"Divergências", "Descrição", "Conta Corrente", "Extrato"})
             QVERIFY2(!page.contains(QString::fromUtf8(portuguese)), portuguese);
     }

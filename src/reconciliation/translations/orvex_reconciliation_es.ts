@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Doc. Extrato</source>
-        <translation>Doc. extracto</translation>
+        <translation>Doc. extr.</translation>
     </message>
     <message>
         <source>Valor Extrato</source>
-        <translation>Valor extracto</translation>
+        <translation>Valor extr.</translation>
     </message>
     <message>
         <source>Hist. Movimento</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Doc. Movimento</source>
-        <translation>Doc. movimiento</translation>
+        <translation>Doc. mov.</translation>
     </message>
     <message>
         <source>Valor Movimento</source>
-        <translation>Valor movimiento</translation>
+        <translation>Valor mov.</translation>
     </message>
     <message>
         <source>Divergências</source>
