@@ -24,6 +24,7 @@ constexpr Step steps[] = {
     {":/hostdb/sqlite/balances.sql", ":/hostdb/postgres/balances.sql"},
     {":/hostdb/sqlite/grouping_days.sql", ":/hostdb/postgres/grouping_days.sql"},
     {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
+    {":/hostdb/sqlite/idiomas.sql", ":/hostdb/postgres/idiomas.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 

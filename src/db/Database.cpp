@@ -193,9 +193,7 @@ DatabaseError Database::failure(const QSqlError& error, const QString& statement
     if (text.isEmpty())
         text = error.driverText().trimmed();
     if (m_db.isValid() && m_dialect && m_dialect->connectionLost(m_db))
-        text = QStringLiteral("Conexão com o banco de dados perdida; a transação em andamento "
-                              "foi desfeita.\n") +
-               text;
+        text = Mensagens::conexaoPerdida() + QLatin1Char('\n') + text;
     return DatabaseError(text, statement);
 }
 

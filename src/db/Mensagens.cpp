@@ -46,4 +46,13 @@ QString Mensagens::parametroSemValor(const QString& parametro) {
     return tr("O parâmetro '%1' está sem valor!").arg(parametro);
 }
 
+QString Mensagens::conexaoPerdida() {
+    return tr("Conexão com o banco de dados perdida; a transação em andamento foi desfeita.");
+}
+
+QString Mensagens::caractereNulo() {
+    return tr("O texto informado contém um caractere nulo (código 0), que não pode ser gravado "
+              "nem pesquisado. Apague-o e digite o texto de novo.");
+}
+
 } // namespace db

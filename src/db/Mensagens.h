@@ -22,6 +22,9 @@ public:
     static QString semConexaoCom(const QString& banco);
     static QString semTransacao();
     static QString parametroSemValor(const QString& parametro);
+    // What the server's lost connection took with it.
+    static QString conexaoPerdida();
+    static QString caractereNulo();
 };
 
 } // namespace db

@@ -92,10 +92,7 @@ QSqlQuery Query::execute(const QString& tail) {
         // PostgreSQL stores no NUL in a text and its driver reports one as a
         // syntax error; both backends refuse it here, in the user's words.
         if (param.value.typeId() == QMetaType::QString && param.value.toString().contains(QChar(0)))
-            throw DatabaseError(QStringLiteral("O texto informado contém um caractere nulo "
-                                               "(código 0), que não pode ser gravado nem "
-                                               "pesquisado. Apague-o e digite o texto de novo."),
-                                sqlText());
+            throw DatabaseError(Mensagens::caractereNulo(), sqlText());
     }
     Database& db = database();
     const Dialect& dialect = db.dialect();

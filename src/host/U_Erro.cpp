@@ -2,7 +2,9 @@
 
 #include "db/Query.h"
 #include "host/Errors.h"
+#include "host/LanguageDispatcher.h"
 #include "host/Services.h"
+#include "host/U_Datamodule_Library.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -147,8 +149,12 @@ void TF_Erro::showMessage(const QString& message) {
     QString wording;
     try {
         db::Query query;
-        query.setSql(QStringLiteral("select mensagem_erro(:1) mensagem from dual"));
+        // In the session's language where the wording table has it.
+        query.setSql(QStringLiteral("select mensagem_erro(:1, :2) mensagem from dual"));
         query.setParam(QStringLiteral("1"), message);
+        query.setParam(
+            QStringLiteral("2"),
+            DataModule_Library ? DataModule_Library->siLangDispatcher_Main->activeLanguage() : 1);
         query.open();
         wording = query.fieldByName(QStringLiteral("mensagem")).asString();
     } catch (const std::exception&) {

@@ -8,10 +8,16 @@
 #include "report/StandardFooter.h"
 #include "report/TextElements.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace reconciliation {
 namespace {
+
+struct Texto {
+    Q_DECLARE_TR_FUNCTIONS(reconciliation::DivergenceReport)
+};
 
 using report::Band;
 using report::reportFont;
@@ -21,7 +27,7 @@ using report::reportFont;
 constexpr double kHeaderHeight = 51.5;
 constexpr double kCaptionTop = 18;
 constexpr double kCaptionRow = 5;
-constexpr double kCaptionWidth = 33;
+constexpr double kCaptionWidth = 38;
 constexpr double kColumnTop = 45;
 constexpr double kLineHeight = 4.5;
 constexpr double kDescriptionIndent = 1.5; // keeps a description off the code before it
@@ -35,14 +41,22 @@ struct Column {
 };
 
 constexpr std::array<Column, 8> kColumns{{
-    {"Hist. Extrato", "CODIGO_HISTORICO_EXTRATO", 21.5, false, false},
-    {"Descrição", "DESCRICAO_HISTORICO_EXTRATO", 24, false, true},
-    {"Doc. Extrato", "DOCUMENTO_EXTRATO", 22, false, false},
-    {"Valor Extrato", "VALOR_EXTRATO", 22.5, true, false},
-    {"Hist. Movimento", "CODIGO_HISTORICO_MOVIMENTO", 28, false, false},
-    {"Descrição", "DESCRICAO_HISTORICO_MOVIMENTO", 24, false, true},
-    {"Doc. Movimento", "DOCUMENTO_MOVIMENTO", 27, false, false},
-    {"Valor Movimento", "VALOR_MOVIMENTO", 0, true, false},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Hist. Extrato"),
+     "CODIGO_HISTORICO_EXTRATO", 21.5, false, false},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Descrição"),
+     "DESCRICAO_HISTORICO_EXTRATO", 24, false, true},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Doc. Extrato"), "DOCUMENTO_EXTRATO", 22,
+     false, false},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Valor Extrato"), "VALOR_EXTRATO", 22.5,
+     true, false},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Hist. Movimento"),
+     "CODIGO_HISTORICO_MOVIMENTO", 28, false, false},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Descrição"),
+     "DESCRICAO_HISTORICO_MOVIMENTO", 24, false, true},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Doc. Movimento"), "DOCUMENTO_MOVIMENTO",
+     27, false, false},
+    {QT_TRANSLATE_NOOP("reconciliation::DivergenceReport", "Valor Movimento"), "VALOR_MOVIMENTO", 0,
+     true, false},
 }};
 
 // The text boxes of each column across the page's content width.
@@ -90,25 +104,23 @@ void addHeader(report::Report& report, const DivergenceHeading& heading) {
     logo.setPicture(host::LogotipoEmpresa());
 
     auto& title =
-        band.add<report::Label>(QRectF(width - 110, 0, 110, 8), QStringLiteral("Divergências"));
+        band.add<report::Label>(QRectF(width - 110, 0, 110, 8), Texto::tr("Divergências"));
     title.setName(QStringLiteral("Titulo"));
     title.setFont(reportFont(14, true));
     title.setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     addRule(band, width, 16.5, QStringLiteral("LinhaTitulo"));
-    addHeadingRow(band, width, 0, QStringLiteral("Data"), QStringLiteral("Data"), heading.data);
-    addHeadingRow(band, width, 1, QStringLiteral("Empresa"), QStringLiteral("Empresa"),
-                  heading.empresa);
-    addHeadingRow(band, width, 2, QStringLiteral("Banco"), QStringLiteral("Banco"), heading.banco);
-    addHeadingRow(band, width, 3, QStringLiteral("Agência"), QStringLiteral("Agencia"),
-                  heading.agencia);
-    addHeadingRow(band, width, 4, QStringLiteral("Conta Corrente"), QStringLiteral("ContaCorrente"),
+    addHeadingRow(band, width, 0, Texto::tr("Data"), QStringLiteral("Data"), heading.data);
+    addHeadingRow(band, width, 1, Texto::tr("Empresa"), QStringLiteral("Empresa"), heading.empresa);
+    addHeadingRow(band, width, 2, Texto::tr("Banco"), QStringLiteral("Banco"), heading.banco);
+    addHeadingRow(band, width, 3, Texto::tr("Agência"), QStringLiteral("Agencia"), heading.agencia);
+    addHeadingRow(band, width, 4, Texto::tr("Conta Corrente"), QStringLiteral("ContaCorrente"),
                   heading.contaCorrente);
     addRule(band, width, kColumnTop - 1, QStringLiteral("LinhaCabecalho"));
 
     const auto boxes = columnBoxes(width, kColumnTop);
     for (std::size_t i = 0; i < kColumns.size(); ++i) {
-        auto& caption = band.add<report::Label>(boxes[i], QString::fromUtf8(kColumns[i].caption));
+        auto& caption = band.add<report::Label>(boxes[i], Texto::tr(kColumns[i].caption));
         caption.setName(QStringLiteral("Titulo_") + QLatin1String(kColumns[i].field));
         caption.setFont(reportFont(8, true));
         caption.setAlignment(columnAlignment(kColumns[i]) | Qt::AlignVCenter);
@@ -143,7 +155,7 @@ void addNoDivergence(report::Report& report) {
     Band& band = report.addBand(report::BandKind::NoData, 2 * kLineHeight);
     auto& text =
         band.add<report::Label>(QRectF(0, kLineHeight / 2, report.contentWidth(), kLineHeight),
-                                QStringLiteral("Nenhuma divergência encontrada."));
+                                Texto::tr("Nenhuma divergência encontrada."));
     text.setName(QStringLiteral("NenhumaDivergencia"));
     text.setFont(reportFont(8));
     text.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -157,7 +169,7 @@ void addGroups(report::Report& report, const QStringList& agrupamentos) {
         report.addBand(report::BandKind::Summary, (agrupamentos.size() + 1.5) * kLineHeight);
     const double width = report.contentWidth();
     auto& caption = band.add<report::Label>(QRectF(0, kLineHeight / 2, width, kLineHeight),
-                                            QStringLiteral("Agrupamentos aceitos"));
+                                            Texto::tr("Agrupamentos aceitos"));
     caption.setName(QStringLiteral("TituloAgrupamentos"));
     caption.setFont(reportFont(8, true));
     caption.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -180,7 +192,7 @@ std::unique_ptr<report::Report> createDivergenceReport(db::Query& log,
                                                        const DivergenceHeading& heading,
                                                        const QStringList& agrupamentos) {
     auto report = std::make_unique<report::Report>();
-    report->setTitle(QStringLiteral("Divergências"));
+    report->setTitle(Texto::tr("Divergências"));
     report->setMargins(QMarginsF(6.35, 6.35, 6.35, 19.05));
     addHeader(*report, heading);
     addDetail(*report);

@@ -34,7 +34,7 @@ EntradaConta::EntradaConta(const ControlesConta& controles, Janela janela, QWidg
 
 double EntradaConta::contaEscolhida() const {
     if (Sequencial_Conta_Corrente.isNull())
-        throw host::Error(QStringLiteral("Informe a conta corrente!"));
+        throw host::Error(tr("Informe a conta corrente!"));
     return Sequencial_Conta_Corrente.toDouble();
 }
 
@@ -62,7 +62,7 @@ bool EntradaConta::pesquisa() {
     if (v_conta_duplicada)
         values.append({QLatin1String(pesquisaContaParametro), m_c.Edit_Conta->text()});
     if (!framework::F_PesquisaGlobal5)
-        throw host::Error(QStringLiteral("Pesquisa de contas indisponível!"));
+        throw host::Error(tr("Pesquisa de contas indisponível!"));
     const QVariant chave =
         framework::F_PesquisaGlobal5->Open(pesquisaContaSql(empresa, v_conta_duplicada), 4, 1, 1,
                                            framework::pgWordSearch, QString(), values);
@@ -153,22 +153,20 @@ bool EntradaConta::resolve() {
             return true;
         }
         if (m_janela == Janela::Extrato) {
-            host::services().messages().error(
-                QStringLiteral("Conta não encontrada! Por favor, verifique!"));
+            host::services().messages().error(tr("Conta não encontrada! Por favor, verifique!"));
             voltaAoCampo();
         }
         return false;
     }
     if (m_janela == Janela::Extrato) {
-        host::services().messages().error(QStringLiteral(
-            "Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!"));
+        host::services().messages().error(
+            tr("Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!"));
         m_c.Edit_Conta->clear();
         PesquisarConta = false;
         emit contaNaoEncontrada();
         voltaAoCampo();
     } else {
-        host::services().messages().error(
-            QStringLiteral("Conta não encontrada! Por favor, verifique!"));
+        host::services().messages().error(tr("Conta não encontrada! Por favor, verifique!"));
         voltaAoCampo();
     }
     return false;

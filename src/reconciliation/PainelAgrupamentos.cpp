@@ -20,7 +20,7 @@ constexpr int papelProposta = Qt::UserRole;
 constexpr int papelAlternativa = Qt::UserRole + 1;
 
 QString lado(bool extrato) {
-    return extrato ? QStringLiteral("Extrato") : QStringLiteral("Movimento");
+    return extrato ? PainelAgrupamentos::tr("Extrato") : PainelAgrupamentos::tr("Movimento");
 }
 
 QString chaves(const QList<qint64>& ids) {
@@ -41,7 +41,7 @@ QToolButton* botao(QWidget* parent, const char* nome, const QString& texto) {
 } // namespace
 
 PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
-    : QGroupBox(QStringLiteral("Agrupamentos sugeridos"), parent) {
+    : QGroupBox(PainelAgrupamentos::tr("Agrupamentos sugeridos"), parent) {
     setObjectName(QStringLiteral("GroupBox_Agrupamentos"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -50,16 +50,17 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     Lista_Agrupamentos->setObjectName(QStringLiteral("Lista_Agrupamentos"));
     Lista_Agrupamentos->setRootIsDecorated(false);
     Lista_Agrupamentos->setSelectionMode(QAbstractItemView::SingleSelection);
-    Lista_Agrupamentos->setHeaderLabels({QStringLiteral("Item"), QStringLiteral("Membros"),
-                                         QStringLiteral("Soma"), QStringLiteral("Situação")});
+    Lista_Agrupamentos->setHeaderLabels(
+        {PainelAgrupamentos::tr("Item"), PainelAgrupamentos::tr("Membros"),
+         PainelAgrupamentos::tr("Soma"), PainelAgrupamentos::tr("Situação")});
     Lista_Agrupamentos->header()->setStretchLastSection(true);
     // A few proposals at a time: the divergences above keep the room.
     Lista_Agrupamentos->setMaximumHeight(Lista_Agrupamentos->fontMetrics().height() * 10);
     layout->addWidget(Lista_Agrupamentos);
 
     auto* botoes = new QHBoxLayout;
-    b_aceitaAgrupamento = botao(this, "b_aceitaAgrupamento", QStringLiteral("&Aceitar"));
-    b_aceitaUnicos = botao(this, "b_aceitaUnicos", QStringLiteral("Aceitar os ú&nicos"));
+    b_aceitaAgrupamento = botao(this, "b_aceitaAgrupamento", PainelAgrupamentos::tr("&Aceitar"));
+    b_aceitaUnicos = botao(this, "b_aceitaUnicos", PainelAgrupamentos::tr("Aceitar os ú&nicos"));
     botoes->addWidget(b_aceitaAgrupamento);
     botoes->addWidget(b_aceitaUnicos);
     botoes->addStretch(1);
@@ -83,10 +84,10 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
     for (int p = 0; p < m_dia.propostas.size(); ++p) {
         const Agrupamento& proposta = m_dia.propostas[p];
         const QString situacao =
-            proposta.aceitavelSozinho() ? QStringLiteral("Único")
+            proposta.aceitavelSozinho() ? PainelAgrupamentos::tr("Único")
             : proposta.alternativas.size() > 1
-                ? QStringLiteral("%1 alternativas").arg(proposta.alternativas.size())
-                : QStringLiteral("Disputado");
+                ? PainelAgrupamentos::tr("%1 alternativas").arg(proposta.alternativas.size())
+                : PainelAgrupamentos::tr("Disputado");
         for (int a = 0; a < proposta.alternativas.size(); ++a) {
             auto* row = new QTreeWidgetItem(Lista_Agrupamentos);
             row->setText(Item, lado(proposta.unicoNoExtrato) + QLatin1Char(' ') +

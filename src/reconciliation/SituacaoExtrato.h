@@ -19,7 +19,4 @@ struct SituacaoExibida {
 // it was.
 std::optional<SituacaoExibida> situacaoExibida(const QString& situacao);
 
-// The status text while the drill-down may act.
-inline constexpr const char* situacaoDivergente = "Divergente";
-
 } // namespace reconciliation

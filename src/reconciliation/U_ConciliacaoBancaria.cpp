@@ -57,7 +57,7 @@ db::DataSource* newSource(QObject* owner, const QString& name, db::Query* query)
 
 TF_ConciliacaoBancaria::TF_ConciliacaoBancaria(QWidget* parent) : TF_Single_Form5(parent) {
     setObjectName(QStringLiteral("F_ConciliacaoBancaria"));
-    setWindowTitle(QStringLiteral("Conciliação Bancária"));
+    setWindowTitle(tr("Conciliação Bancária"));
 
     Q_Empresa = newQuery(this, QStringLiteral("Q_Empresa"), empresaSql());
     Q_Conta = newQuery(this, QStringLiteral("Q_Conta"), contaSql());
@@ -81,17 +81,15 @@ TF_ConciliacaoBancaria::~TF_ConciliacaoBancaria() {
 
 void TF_ConciliacaoBancaria::buildControls() {
     Panel_ToolBar->addDivider(QStringLiteral("ToolButton1"));
-    b_conciliar =
-        Panel_ToolBar->addButton(QStringLiteral("b_conciliar"), QStringLiteral("&Conciliar"),
-                                 QStringLiteral("Conciliar o extrato bancário"));
+    b_conciliar = Panel_ToolBar->addButton(QStringLiteral("b_conciliar"), tr("&Conciliar"),
+                                           tr("Conciliar o extrato bancário"));
     // Wider than the base's buttons: without glyphs the captions would run
-    // into each other.
-    b_conciliar->setFixedWidth(80);
+    // into each other. A longer translation widens them further.
+    framework::widenToCaption(*b_conciliar, 80);
     b_conciliar->setEnabled(false);
-    b_divergencia =
-        Panel_ToolBar->addButton(QStringLiteral("b_divergencia"), QStringLiteral("&Divergências"),
-                                 QStringLiteral("Imprimir as divergências da conciliação"));
-    b_divergencia->setFixedWidth(100);
+    b_divergencia = Panel_ToolBar->addButton(QStringLiteral("b_divergencia"), tr("&Divergências"),
+                                             tr("Imprimir as divergências da conciliação"));
+    framework::widenToCaption(*b_divergencia, 100);
     b_divergencia->setEnabled(false);
 
     auto* top = new QHBoxLayout;
@@ -131,10 +129,10 @@ QWidget* TF_ConciliacaoBancaria::buildAccountPanel() {
     AdrockDateTimeEdit1->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     AdrockDateTimeEdit1->setCalendarPopup(true);
     AdrockDateTimeEdit1->setFixedWidth(110);
-    grid->addWidget(caption(panel, QStringLiteral("Data")), 4, 0);
+    grid->addWidget(caption(panel, tr("Data")), 4, 0);
     grid->addWidget(AdrockDateTimeEdit1, 4, 1);
 
-    Label6 = newLabel(panel, QStringLiteral("Label6"), QStringLiteral("Situação"));
+    Label6 = newLabel(panel, QStringLiteral("Label6"), tr("Situação"));
     QFont big = Label6->font();
     big.setPointSizeF(big.pointSizeF() * 1.8);
     big.setBold(true);
@@ -161,12 +159,12 @@ QWidget* TF_ConciliacaoBancaria::buildBalancePanel() {
         QColor color;
     };
     const Balance balances[] = {
-        {"Saldo Anterior", "SALDO_ANTERIOR", navy},
-        {"Débito", "VALOR_DEBITO", navy},
-        {"Crédito", "VALOR_CREDITO", navy},
-        {"Saldo Atual", "SALDO_ATUAL", navy},
-        {"Saldo sem Cheques Pré (Pagar)", "SALDO_SEM_CHEQUE_PRE", navy},
-        {"Saldo Extrato Banco", "SALDO_BANCO", QColor(Qt::blue)},
+        {QT_TR_NOOP("Saldo Anterior"), "SALDO_ANTERIOR", navy},
+        {QT_TR_NOOP("Débito"), "VALOR_DEBITO", navy},
+        {QT_TR_NOOP("Crédito"), "VALOR_CREDITO", navy},
+        {QT_TR_NOOP("Saldo Atual"), "SALDO_ATUAL", navy},
+        {QT_TR_NOOP("Saldo sem Cheques Pré (Pagar)"), "SALDO_SEM_CHEQUE_PRE", navy},
+        {QT_TR_NOOP("Saldo Extrato Banco"), "SALDO_BANCO", QColor(Qt::blue)},
     };
     int row = 0;
     for (const Balance& balance : balances) {
@@ -186,7 +184,7 @@ QWidget* TF_ConciliacaoBancaria::buildBalancePanel() {
         bold.setBold(true);
         text->setFont(bold);
         setTextColor(*text, balance.color);
-        grid->addWidget(caption(panel, QString::fromUtf8(balance.caption)), row, 0);
+        grid->addWidget(caption(panel, tr(balance.caption)), row, 0);
         grid->addWidget(text, row++, 1);
     }
 
@@ -210,7 +208,7 @@ QWidget* TF_ConciliacaoBancaria::buildBalancePanel() {
 }
 
 QWidget* TF_ConciliacaoBancaria::buildDivergenceGrid() {
-    GroupBox_Divergencias = new QGroupBox(QStringLiteral("Divergências"), clientArea());
+    GroupBox_Divergencias = new QGroupBox(tr("Divergências"), clientArea());
     GroupBox_Divergencias->setObjectName(QStringLiteral("GroupBox_Divergencias"));
     auto* layout = new QVBoxLayout(GroupBox_Divergencias);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -218,8 +216,8 @@ QWidget* TF_ConciliacaoBancaria::buildDivergenceGrid() {
     cxGrid1DBBandedTableView1 = new framework::BandedGridView(GroupBox_Divergencias);
     cxGrid1DBBandedTableView1->setObjectName(QStringLiteral("cxGrid1DBBandedTableView1"));
     cxGrid1DBBandedTableView1->setBands(
-        {{QStringLiteral("Extrato Bancário"), QColor(0xFA, 0xFD, 0xBB), QColor(0xFD, 0xFF, 0xE6)},
-         {QStringLiteral("Movimento Bancário"), QColor(Qt::white), QColor()}});
+        {{tr("Extrato Bancário"), QColor(0xFA, 0xFD, 0xBB), QColor(0xFD, 0xFF, 0xE6)},
+         {tr("Movimento Bancário"), QColor(Qt::white), QColor()}});
 
     struct Column {
         const char* field;
@@ -228,19 +226,18 @@ QWidget* TF_ConciliacaoBancaria::buildDivergenceGrid() {
         int band;
     };
     const Column columns[] = {
-        {"CODIGO_HISTORICO_EXTRATO", "Histórico", 95, 0},
-        {"VALOR_EXTRATO", "Valor", 120, 0},
-        {"DOCUMENTO_EXTRATO", "Documento", 130, 0},
-        {"CODIGO_HISTORICO_MOVIMENTO", "Histórico", 95, 1},
-        {"DOCUMENTO_MOVIMENTO", "Documento", 130, 1},
-        {"VALOR_MOVIMENTO", "Valor", 120, 1},
+        {"CODIGO_HISTORICO_EXTRATO", QT_TR_NOOP("Histórico"), 95, 0},
+        {"VALOR_EXTRATO", QT_TR_NOOP("Valor"), 120, 0},
+        {"DOCUMENTO_EXTRATO", QT_TR_NOOP("Documento"), 130, 0},
+        {"CODIGO_HISTORICO_MOVIMENTO", QT_TR_NOOP("Histórico"), 95, 1},
+        {"DOCUMENTO_MOVIMENTO", QT_TR_NOOP("Documento"), 130, 1},
+        {"VALOR_MOVIMENTO", QT_TR_NOOP("Valor"), 120, 1},
     };
     QList<framework::GridViewColumn> viewColumns;
     for (const Column& c : columns) {
         const QString field = QLatin1String(c.field);
-        framework::GridViewColumn column =
-            framework::viewColumn(QStringLiteral("cxGrid1DBBandedTableView1") + field, field,
-                                  QString::fromUtf8(c.caption), c.width);
+        framework::GridViewColumn column = framework::viewColumn(
+            QStringLiteral("cxGrid1DBBandedTableView1") + field, field, tr(c.caption), c.width);
         column.band = c.band;
         column.readOnly = true;
         column.headerAlignment = Qt::AlignCenter;

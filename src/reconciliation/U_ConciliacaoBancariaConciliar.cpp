@@ -39,7 +39,7 @@ void TF_ConciliacaoBancaria::PesquisaSituacao() {
     const std::optional<QString> situacao = situacaoExtrato(
         Q_Conciliacao->database(), entradaConta->contaEscolhida(), AdrockDateTimeEdit1->date());
     if (!situacao) {
-        host::services().messages().warning(mensagemExtratoNaoLancado);
+        host::services().messages().warning(mensagemExtratoNaoLancado());
         Label6->clear();
         b_conciliar->setEnabled(false);
         return;
@@ -90,7 +90,7 @@ void TF_ConciliacaoBancaria::b_conciliarClick() {
     const double conta = entradaConta->contaEscolhida();
     Q_Conciliacao->setParam(QStringLiteral("sq"), conta);
     if (haExtratosNaoConciliados(Q_Conciliacao->database(), conta, AdrockDateTimeEdit1->date())) {
-        host::services().messages().attention(mensagemExtratosNaoConciliados);
+        host::services().messages().attention(mensagemExtratosNaoConciliados());
         return;
     }
     executaConciliacao(*Q_Conciliacao, conta, AdrockDateTimeEdit1->date());
@@ -128,7 +128,8 @@ DivergenceHeading TF_ConciliacaoBancaria::cabecalhoDivergencias() const {
 }
 
 void TF_ConciliacaoBancaria::HistoricoExtratoClick() {
-    if (Label6->text() != QLatin1String(situacaoDivergente))
+    // The status as shown, in the session's language.
+    if (Label6->text() != textoSituacao(QStringLiteral("D")))
         return;
     if (const DivergenceDrillDown& drillDown = divergenceDrillDown())
         drillDown(*this);

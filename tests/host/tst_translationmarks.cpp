@@ -18,12 +18,8 @@ namespace {
 // Folders whose texts are not all marked yet; each leaves this list when
 // its translations are done.
 const char* const pendingFolders[] = {
-    "src/import/",
-    "src/reconciliation/",
-    "src/db/",
-    "tools/orvex-conciliacao/", // PENDING: remove with the folders above
     // The reference host's command line and start-up messages, read before
-    // a language is chosen. PENDING too.
+    // a language is chosen. PENDING.
     "tools/orvex-host/Options.cpp",
     "tools/orvex-host/Module.cpp",
     "tools/orvex-host/Screenshot.cpp",
@@ -81,6 +77,12 @@ const struct {
     {"src/rules/U_RegrasHistorico.cpp", "Credito|Debito"},
     // A new row's origin as the queries word it; the grids translate it.
     {"src/statements/U_ExtratoBancarioDetalhe.cpp", "Manual"},
+    {"src/reconciliation/DivergenceReport.cpp",
+     "Label|Logotipo|Titulo|Data|Empresa|Banco|Agencia|Agrupamento%1"},
+    // A boolean field as text, and the database layer's own faults.
+    {"src/db/DisplayFormat.cpp", "True|False"},
+    {"src/db/Dialect.cpp", "Unsupported database driver '%1'"},
+    {"src/db/Query.cpp", "No SQL statement available"},
 };
 
 struct Literal {

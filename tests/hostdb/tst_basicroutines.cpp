@@ -1,7 +1,10 @@
 #include "HostSql.h"
 #include "TestHostDatabase.h"
+#include "hostdb/HostDatabase.h"
 
 #include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -31,6 +34,9 @@ private slots:
     void wordingWithoutPattern_data();
     void wordingWithoutPattern();
     void wordingOfARealError();
+    void wordingInTheSessionLanguage_data();
+    void wordingInTheSessionLanguage();
+    void olderDatabaseGetsTheWordingInLanguages();
     void inconsistenciesMoveAndReset();
     void possuiFilhos();
     void newStatementGetsCreationStamp();
@@ -291,6 +297,63 @@ void tst_BasicRoutines::wordingOfARealError() {
             QStringLiteral("Registro já cadastrado!"));
         run(db(), QStringLiteral("delete from orvex_fin.banco"));
     });
+}
+
+// A pattern's wording comes in the session's language where the table has
+// it; a pattern without one, and an unknown language, in Portuguese.
+void tst_BasicRoutines::wordingInTheSessionLanguage_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("wording");
+    const QString reconciled = QStringLiteral("ORVEX-20402: extrato bancario ja conciliado");
+    QTest::newRow("portuguese") << reconciled << 1
+                                << QStringLiteral("Este extrato bancário já está conciliado!");
+    QTest::newRow("spanish") << reconciled << 2
+                             << QStringLiteral("¡Este extracto bancario ya está conciliado!");
+    QTest::newRow("english") << reconciled << 3
+                             << QStringLiteral("This bank statement is already reconciled!");
+    QTest::newRow("unknown language")
+        << reconciled << 9 << QStringLiteral("Este extrato bancário já está conciliado!");
+    QTest::newRow("driver's wording")
+        << QStringLiteral("duplicate key value violates unique constraint") << 2
+        << QStringLiteral("¡Registro ya existente!");
+    QTest::newRow("pattern without translation")
+        << QStringLiteral("algo ORX-9") << 3 << QStringLiteral("Só em português");
+    QTest::newRow("no pattern") << QStringLiteral("Saldo insuficiente") << 2
+                                << QStringLiteral("Saldo insuficiente");
+}
+
+void tst_BasicRoutines::wordingInTheSessionLanguage() {
+    QFETCH(QString, message);
+    QFETCH(int, language);
+    QFETCH(QString, wording);
+    SQL_TRY({
+        run(db(), QStringLiteral("insert into orvex.mensagem_erro_padrao (ordem, padrao, mensagem)"
+                                 " values (9, 'ORX-9', 'Só em português')"));
+        const QVariant got = scalar(db(), QStringLiteral("select mensagem_erro(?, ?) from dual"),
+                                    {message, language});
+        run(db(), QStringLiteral("delete from orvex.mensagem_erro_padrao where ordem = 9"));
+        QCOMPARE(got.toString(), wording);
+    });
+}
+
+// A database of before the languages: the upgrade brings their wording.
+void tst_BasicRoutines::olderDatabaseGetsTheWordingInLanguages() {
+    QStringList older{QStringLiteral("drop table orvex.mensagem_erro_idioma"),
+                      QStringLiteral("update orvex_fin.versao_conciliacao set versao = 2")};
+    if (db().driverName() != QLatin1String("QSQLITE"))
+        older << QStringLiteral("drop function public.mensagem_erro(text, numeric)");
+    for (const QString& sql : std::as_const(older)) {
+        QSqlQuery query(db());
+        QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+    }
+    QSqlDatabase database = db();
+    hostdb::upgrade(database);
+    SQL_TRY(
+        QCOMPARE(scalar(db(), QStringLiteral("select mensagem_erro(?, ?) from dual"),
+                        {QStringLiteral("ORVEX-20403: extrato bancario 9 inexistente"), 3})
+                     .toString(),
+                 QStringLiteral("Bank statement not found! Another user may have deleted it.")));
 }
 
 void tst_BasicRoutines::inconsistenciesMoveAndReset() {

@@ -1,4 +1,6 @@
+#include "OwnCaptions.h"
 #include "StatementWindowFixture.h"
+#include "WindowTexts.h"
 
 #include "import/core/FixedWidthImport.h"
 #include "import/dialog/LayoutTxtDocument.h"
@@ -172,6 +174,53 @@ private Q_SLOTS:
         importdialog::setDocumentOpener({});
         statements::setImportDialog({});
         f.tearDown();
+    }
+
+    // In Spanish and English the dialog reads in that language, with the
+    // file dialog's entries and its refusals.
+    void dialogInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("noFile");
+        QTest::addColumn<QString>("txtFiles");
+        QTest::newRow("spanish") << 2
+                                 << QStringLiteral(
+                                        "¡Es necesario informar un archivo para importar!")
+                                 << QStringLiteral("Archivos de texto (*.txt)");
+        QTest::newRow("english") << 3 << QStringLiteral("A file to import must be given!")
+                                 << QStringLiteral("Text files (*.txt)");
+    }
+
+    void dialogInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, noFile);
+        QFETCH(QString, txtFiles);
+        TF_ExtratoBancario& w = f.open();
+        f.typeAccount(QStringLiteral("12345"));
+        const QStringList data{QStringLiteral("edArquivo"), QStringLiteral("edtDataInicial"),
+                               QStringLiteral("edtDataFinal")};
+        const auto shown = [&] {
+            TF_ExtratoBancarioImportar d(w, {}, {}, &w);
+            d.show();
+            return windowtexts::shownTexts(d, data);
+        };
+        const auto portuguese = shown();
+
+        windowtexts::SessionLanguage session(language);
+        QCOMPARE(ownCaptionsLeft(windowtexts::portugueseLeft(portuguese, shown(), language))
+                     .join(QLatin1Char('|')),
+                 QString());
+        TF_ExtratoBancarioImportar d(w, {}, {}, &w);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        choose(*d.RadioGroup1, int(Layout::Txt));
+        QCOMPARE(cutCaptions(d).join(QLatin1Char('|')), QString());
+        QTest::mouseClick(d.b_arquivo, Qt::LeftButton);
+        QCOMPARE(f.fakes->files.requests.size(), 1);
+        QCOMPARE(f.fakes->files.requests.first().selectedFilter, txtFiles);
+        const qsizetype before = f.fakes->messages.shown.size();
+        QTest::mouseClick(d.SpeedButton2, Qt::LeftButton);
+        QCOMPARE(f.fakes->messages.shown.size(), before + 1);
+        QCOMPARE(f.fakes->messages.shown.last().text, noFile);
     }
 
     // Defaults on show; "&Cancela" closes without reading and the list
@@ -435,9 +484,9 @@ private Q_SLOTS:
             << error << "Estrutura do arquivo inválida!" << false;
         QTest::newRow("FEBRABAN without entries")
             << int(Layout::Febraban) << QByteArray(240, ' ') << information
-            << importcore::NoDataMessage << false;
+            << importcore::noDataMessage() << false;
         QTest::newRow("OFX without <OFX>") << int(Layout::Ofx) << QByteArray("not an OFX file")
-                                           << information << importcore::NoDataMessage << false;
+                                           << information << importcore::noDataMessage() << false;
         QTest::newRow("OFX of an unknown species")
             << int(Layout::Ofx) << ofx(trn("FEE", "-2")) << error
             << "A Espécie de Movimento FEE não foi Cadastrada. Por favor, verifique!" << false;

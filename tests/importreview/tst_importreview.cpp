@@ -1,7 +1,9 @@
 #include "../import/StatementBuilder.h"
 #include "GuiInput.h"
 #include "ImportFixture.h"
+#include "OwnCaptions.h"
 #include "TestConnection.h"
+#include "WindowTexts.h"
 
 #include "db/Query.h"
 #include "framework/controls/DBEdit.h"
@@ -297,6 +299,59 @@ private Q_SLOTS:
             w.close();
         });
         QVERIFY(m_shown);
+    }
+
+    // In Spanish and English the window reads in that language, the kind of
+    // a line too, and the checks word the inconsistencies they record in it.
+    void windowInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("debit");
+        QTest::addColumn<QString>("noHistory");
+        QTest::newRow("spanish") << 2 << QStringLiteral("Débito")
+                                 << QStringLiteral(
+                                        "¡Histórico bancario no configurado en el sistema!");
+        QTest::newRow("english") << 3 << QStringLiteral("Debit")
+                                 << QStringLiteral("Bank history not set up in the system!");
+    }
+
+    void windowInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, debit);
+        QFETCH(QString, noHistory);
+        const QStringList data{
+            QStringLiteral("Lbl_Conta"),          QStringLiteral("Lbl_Banco"),
+            QStringLiteral("Lbl_Agencia"),        QStringLiteral("TabControl_Data"),
+            QStringLiteral("Lbl_QtdeLancamento"), QStringLiteral("Lbl_TotalCredito"),
+            QStringLiteral("Lbl_TotalDebito")};
+        QList<windowtexts::ShownText> portuguese;
+        review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            portuguese = windowtexts::shownTexts(w, data);
+            w.close();
+        });
+        QVERIFY(!portuguese.isEmpty());
+
+        windowtexts::SessionLanguage session(language);
+        QStringList left, errors, cut;
+        QString kind;
+        review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            left = ownCaptionsLeft(windowtexts::portugueseLeft(
+                portuguese, windowtexts::shownTexts(w, data), language));
+            cut = cutCaptions(w);
+            clickTab(w, 1);
+            kind = w.View_Inconsistencia->model()->index(0, Col::ColEspecie).data().toString();
+            db::Query recorded;
+            recorded.setDatabaseName(m_database->databaseName());
+            recorded.setSql(
+                QStringLiteral("select erro from orvex_fin.temp_erro_extrato_bancario"));
+            recorded.open();
+            for (recorded.first(); !recorded.eof(); recorded.next())
+                errors << recorded.field(0).asString();
+            w.close();
+        });
+        QCOMPARE(left.join(QLatin1Char('|')), QString());
+        QCOMPARE(cut.join(QLatin1Char('|')), QString());
+        QCOMPARE(kind, debit);
+        QVERIFY2(errors.contains(noHistory), qPrintable(errors.join(QLatin1Char('|'))));
     }
 
     // Every line that fails a check is red, whatever the kind of its

@@ -1,4 +1,5 @@
 #include "PdfText.h"
+#include "WindowTexts.h"
 
 #include "import/review/RB_Inconsistencias.h"
 #include "report/Output.h"
@@ -81,6 +82,37 @@ private Q_SLOTS:
         QVERIFY(word(QStringLiteral("Cadastrar")).left() > middle);
         QVERIFY(word(QStringLiteral("237.")).top() >
                 word(QStringLiteral("Correspondente")).top() + 1);
+    }
+
+    // The report's own words follow the session's language; the rows, as
+    // the checks wrote them, stay as they are.
+    void headsInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("heads");
+        QTest::newRow("spanish") << 2
+                                 << QStringList{"Informe de inconsistencias",
+                                                "Error",
+                                                "Solución",
+                                                "Tipo: Agência",
+                                                "Número de inconsistencias encontradas: 3",
+                                                "Usuario:",
+                                                "Pág.:"};
+        QTest::newRow("english")
+            << 3 << QStringList{"Inconsistency report",     "Error", "Solution", "Type: Agência",
+                                "Inconsistencies found: 3", "User:", "Page:"};
+    }
+
+    void headsInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, heads);
+        windowtexts::SessionLanguage session(language);
+        const QStringList pages = pdfPages(exportPdf(rows()));
+        QCOMPARE(pages.size(), 1);
+        const QString page = pages.first().simplified();
+        for (const QString& head : std::as_const(heads))
+            QVERIFY2(page.contains(head), qPrintable(head));
+        for (const char* portuguese : {"Relatório", "Solução", "Usuário", "Pag.:"})
+            QVERIFY2(!page.contains(QString::fromUtf8(portuguese)), portuguese);
     }
 };
 

@@ -3,8 +3,10 @@
 // yesterday cleanly, account 2 "98765" diverges, account 3 shares its
 // number, account 4 "55555" is inactive).
 #include "GuiInput.h"
+#include "OwnCaptions.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
+#include "WindowTexts.h"
 
 #include "db/DataSource.h"
 #include "db/DisplayFormat.h"
@@ -594,6 +596,51 @@ private Q_SLOTS:
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(clicked.first(), w.Q_LogConciliacao->value(0, w.Q_LogConciliacao->fieldIndex(
                                                                    "CODIGO_HISTORICO_EXTRATO")));
+    }
+
+    // In Spanish and English the window, its status, the divergence grid and
+    // the groups panel read in that language, and the history link still
+    // acts on the divergent statement, whose status now reads otherwise.
+    void divergentDayInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("divergent");
+        QTest::newRow("spanish") << 2 << QStringLiteral("Divergente");
+        QTest::newRow("english") << 3 << QStringLiteral("Divergent");
+    }
+
+    void divergentDayInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, divergent);
+        const QStringList data{QStringLiteral("DBLookupComboBox1"),
+                               QStringLiteral("Edit_Conta"),
+                               QStringLiteral("AdrockDateTimeEdit1"),
+                               QStringLiteral("L_ContaCorrente"),
+                               QStringLiteral("L_Banco"),
+                               QStringLiteral("L_BancoDescricao"),
+                               QStringLiteral("L_Agencia"),
+                               QStringLiteral("L_AgenciaDescricao")};
+        int clicks = 0;
+        reconciliation::setDivergenceDrillDown([&](TF_ConciliacaoBancaria&) { ++clicks; });
+        m_fakes->modal.onExec = [this](QWidget&) { return pick(2); };
+        const auto divergentDay = [&]() -> TF_ConciliacaoBancaria& {
+            TF_ConciliacaoBancaria& w = openWindow();
+            typeAccount(QStringLiteral("98765"));
+            run([&] { w.b_conciliarClick(); });
+            return w;
+        };
+        const auto portuguese = windowtexts::shownTexts(divergentDay(), data);
+
+        windowtexts::SessionLanguage session(language);
+        TF_ConciliacaoBancaria& w = divergentDay();
+        QCOMPARE(w.Label6->text(), divergent);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(cutCaptions(w).join(QLatin1Char('|')), QString());
+        QCOMPARE(ownCaptionsLeft(windowtexts::portugueseLeft(
+                                     portuguese, windowtexts::shownTexts(w, data), language))
+                     .join(QLatin1Char('|')),
+                 QString());
+        run([&] { w.HistoricoExtratoClick(); });
+        QCOMPARE(clicks, 1);
     }
 
     // A card settlement on the demo's open day: one bank credit for three

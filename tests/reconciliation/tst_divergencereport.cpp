@@ -1,6 +1,7 @@
 #include "PdfText.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
+#include "WindowTexts.h"
 
 #include "db/Query.h"
 #include "reconciliation/DivergenceReport.h"
@@ -123,6 +124,42 @@ private Q_SLOTS:
         const QString page = pdfPages(pdf).first();
         QVERIFY(page.contains(QStringLiteral("Valor Movimento")));
         QVERIFY(page.contains(QStringLiteral("QUINTARA SOFTWARE")));
+    }
+
+    // The report's words follow the session's language, each whole on its
+    // line (a caption that no longer fits its column would wrap).
+    void headsInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("heads");
+        QTest::newRow("spanish") << 2 << QStringList{"Divergencias",     "Fecha",
+                                                     "Agencia",          "Cuenta corriente",
+                                                     "Hist. extracto",   "Descripción",
+                                                     "Doc. extr.",       "Valor extr.",
+                                                     "Hist. movimiento", "Doc. mov.",
+                                                     "Valor mov."};
+        QTest::newRow("english") << 3
+                                 << QStringList{"Divergences",  "Date",        "Company",
+                                                "Bank",         "Agency",      "Current account",
+                                                "Stmt. hist.",  "Description", "Stmt. doc.",
+                                                "Stmt. amount", "Mov. hist.",  "Mov. doc.",
+                                                "Mov. amount"};
+    }
+
+    void headsInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, heads);
+        reconcile(2);
+        windowtexts::SessionLanguage session(language);
+        exportReport();
+        const QString page = pdfPages(pdfFile()).first();
+        // Whole and apart from its neighbours: a caption wider than its box
+        // runs into the next one.
+        for (const QString& head : std::as_const(heads))
+            QVERIFY2(page.contains(QRegularExpression(
+                         QStringLiteral("(^|\\s)%1(\\s|$)").arg(QRegularExpression::escape(head)))),
+                     qPrintable(head));
+        for (const char* portuguese : {"Divergências", "Descrição", "Conta Corrente", "Extrato"})
+            QVERIFY2(!page.contains(QString::fromUtf8(portuguese)), portuguese);
     }
 
     // The day's accepted groups come after the divergences, one line each.

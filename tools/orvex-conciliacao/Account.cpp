@@ -41,8 +41,9 @@ ContaCorrente resolveAccount(db::Database& database, int empresa, const QString&
     case ResolucaoConta::Falha::Nenhuma:
         break;
     case ResolucaoConta::Falha::NaoEncontrada:
-        throw CliError(trModule(QStringLiteral("Conta não encontrada! Por favor, verifique!")) +
-                       QLatin1Char(' ') + tr("(conta %1, empresa %2)").arg(numero).arg(empresa));
+        throw CliError(
+            QCoreApplication::translate("modulo", "Conta não encontrada! Por favor, verifique!") +
+            QLatin1Char(' ') + tr("(conta %1, empresa %2)").arg(numero).arg(empresa));
     case ResolucaoConta::Falha::Ambigua: {
         QStringList opcoes;
         for (const ContaCorrente& conta : resolucao.opcoes)

@@ -114,7 +114,7 @@ std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
         importcore::importFixedWidth(database, bytes, request);
     *staged = fixed.staged;
     if (fixed.staged == 0)
-        return stopped(Done, importcore::NoDataMessage);
+        return stopped(Done, importcore::noDataMessage());
     if (fixed.checks.cancelled)
         return stopped(NeedsAttention,
                        importcore::reconciledDatesWarning(fixed.checks.reconciledDates));

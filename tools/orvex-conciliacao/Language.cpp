@@ -4,6 +4,7 @@
 #include "Text.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QTranslator>
 
 #include <optional>
@@ -42,8 +43,8 @@ Language chooseLanguage(const QStringList& arguments) {
     if (const std::optional<QString> given = languageArgument(arguments)) {
         if (const std::optional<Language> language = fromName(*given))
             return *language;
-        throw CliError(
-            QStringLiteral("--language: \"%1\" não é um idioma (pt, es, en).").arg(*given));
+        // No translation is installed yet: the message stays Portuguese.
+        throw CliError(tr("--language: \"%1\" não é um idioma (pt, es, en).").arg(*given));
     }
     // The first of the variables that is set decides, as for any program.
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -67,17 +68,23 @@ QLocale localeOf(Language language) {
     return QLocale(QLocale::Portuguese, QLocale::Brazil);
 }
 
-std::unique_ptr<QTranslator> installTranslation(Language language) {
+std::vector<std::unique_ptr<QTranslator>> installTranslation(Language language) {
+    std::vector<std::unique_ptr<QTranslator>> installed;
     if (language == Language::Portuguese)
-        return nullptr;
-    auto translator = std::make_unique<QTranslator>();
-    const QString file = language == Language::Spanish
-                             ? QStringLiteral(":/i18n/orvex-conciliacao_es.qm")
-                             : QStringLiteral(":/i18n/orvex-conciliacao_en.qm");
-    if (!translator->load(file))
-        return nullptr;
-    QCoreApplication::installTranslator(translator.get());
-    return translator;
+        return installed;
+    // The program's own texts and those of the import and reconciliation
+    // cores it runs (their messages, the inconsistency texts).
+    const QString suffix =
+        language == Language::Spanish ? QStringLiteral("_es.qm") : QStringLiteral("_en.qm");
+    QDirIterator files(QStringLiteral(":/i18n"), {QLatin1Char('*') + suffix}, QDir::Files);
+    while (files.hasNext()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(files.next()))
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        installed.push_back(std::move(translator));
+    }
+    return installed;
 }
 
 } // namespace orvexcli

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QTranslator;
 
@@ -19,7 +20,8 @@ Language chooseLanguage(const QStringList& arguments);
 // The locale amounts are shown in.
 QLocale localeOf(Language language);
 
-// Installs the program's translation; none for Portuguese.
-std::unique_ptr<QTranslator> installTranslation(Language language);
+// Installs the program's translations and those of the cores it runs; none
+// for Portuguese.
+std::vector<std::unique_ptr<QTranslator>> installTranslation(Language language);
 
 } // namespace orvexcli

@@ -210,9 +210,9 @@ Options parseOptions(const QStringList& arguments) {
             options.period.first = requiredDate(parser, de);
             options.period.last = requiredDate(parser, ate);
             if (options.period.last < options.period.first)
-                throw CliError(trModule(QStringLiteral(
-                    "ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor "
-                    "verifique.")));
+                throw CliError(QCoreApplication::translate(
+                    "modulo", "ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por "
+                              "favor verifique."));
         }
         break;
     case Command::Conciliar:

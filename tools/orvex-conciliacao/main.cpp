@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("orvex-conciliacao"));
     const QStringList arguments = QCoreApplication::arguments();
 
-    std::unique_ptr<QTranslator> translation;
+    std::vector<std::unique_ptr<QTranslator>> translation;
     orvexcli::Options options;
     try {
         const orvexcli::Language language = orvexcli::chooseLanguage(arguments);

@@ -4,6 +4,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace framework {
 
 namespace {
@@ -111,6 +113,10 @@ QWidget* layOutUnderToolBar(QWidget& window, ToolBarFrame& frame) {
     layout->addWidget(&frame);
     layout->addWidget(client, 1);
     return client;
+}
+
+void widenToCaption(QToolButton& button, int minimumWidth) {
+    button.setFixedWidth(std::max(minimumWidth, button.sizeHint().width()));
 }
 
 } // namespace framework

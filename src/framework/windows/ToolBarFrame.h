@@ -42,4 +42,8 @@ private:
 // controls go.
 QWidget* layOutUnderToolBar(QWidget& window, ToolBarFrame& frame);
 
+// A toolbar button at least minimumWidth wide, wider when its caption (in
+// the session's language) needs it.
+void widenToCaption(QToolButton& button, int minimumWidth);
+
 } // namespace framework

@@ -1,4 +1,5 @@
 #include "import/core/AmountLimit.h"
+#include "import/core/Texto.h"
 
 namespace importcore {
 
@@ -17,7 +18,7 @@ QString brazilian(qint64 cents) {
 } // namespace
 
 QString amountOverLimit(qint64 cents) {
-    return QStringLiteral("O valor %1 excede o limite de %2!")
+    return Texto::tr("O valor %1 excede o limite de %2!")
         .arg(brazilian(cents), brazilian(MaxAmountCents));
 }
 

@@ -1,4 +1,5 @@
 #include "import/core/FebrabanReader.h"
+#include "import/core/Texto.h"
 
 #include "import/core/AmountLimit.h"
 
@@ -133,7 +134,7 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
         sum += entry.amountCents;
         if (!amountFits(sum))
             throw ReadError(line.number(), 151,
-                            QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+                            Texto::tr("A soma dos valores do arquivo excede o limite!"));
         entry.type = characterAt(line, 169);
         entry.history = textAt(line, columns.historyFirst, columns.historyLast).toUpper();
         entry.document = textAt(line, columns.documentFirst, columns.documentLast);

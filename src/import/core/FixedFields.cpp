@@ -1,4 +1,5 @@
 #include "import/core/FixedFields.h"
+#include "import/core/Texto.h"
 
 #include "import/core/AmountLimit.h"
 #include "import/core/StatementFile.h"
@@ -15,7 +16,7 @@ namespace {
 }
 
 [[noreturn]] void notANumber(const FixedLine& line, int first, QStringView text) {
-    refuse(line, first, QStringLiteral("'%1' não é um valor numérico válido").arg(text.toString()));
+    refuse(line, first, Texto::tr("'%1' não é um valor numérico válido").arg(text.toString()));
 }
 
 bool isAsciiDigit(QChar c) {
@@ -53,7 +54,7 @@ QDate dayMonthYear(const FixedLine& line, int first, int yearDigits, int century
     const QDate date =
         day < 0 || month < 0 || year < 0 ? QDate() : QDate(century + year, month, day);
     if (!date.isValid())
-        refuse(line, first, QStringLiteral("'%1' não é uma data válida").arg(text.toString()));
+        refuse(line, first, Texto::tr("'%1' não é uma data válida").arg(text.toString()));
     return date;
 }
 
@@ -62,7 +63,7 @@ QDate dayMonthYear(const FixedLine& line, int first, int yearDigits, int century
 void requireLength(const FixedLine& line, int length) {
     if (line.length() != length)
         refuse(line, std::min(line.length(), length) + 1,
-               QStringLiteral("Estrutura do arquivo inválida!"));
+               Texto::tr("Estrutura do arquivo inválida!"));
 }
 
 qint64 numberAt(const FixedLine& line, int first, int last) {

@@ -5,10 +5,13 @@
 #include "import/core/TxtReader.h"
 
 #include "db/Database.h"
+#include "import/core/Texto.h"
 
 namespace importcore {
 
-const QString NoDataMessage = QStringLiteral("Não existe dados para o período selecionado.! ");
+QString noDataMessage() {
+    return Texto::tr("Não existe dados para o período selecionado.! ");
+}
 
 namespace {
 

@@ -13,7 +13,7 @@ class Database;
 namespace importcore {
 
 // Shown when no entry of the file falls in the period.
-extern const QString NoDataMessage;
+QString noDataMessage();
 
 struct FixedWidthRequest {
     enum class Layout { Febraban, Txt } layout = Layout::Febraban;
@@ -24,7 +24,7 @@ struct FixedWidthRequest {
 };
 
 struct FixedWidthResult {
-    int staged = 0; // 0: nothing in the period (NoDataMessage)
+    int staged = 0; // 0: nothing in the period (noDataMessage())
     CheckOutcome checks;
 };
 

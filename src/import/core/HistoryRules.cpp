@@ -1,4 +1,5 @@
 #include "import/core/HistoryRules.h"
+#include "import/core/Texto.h"
 
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
@@ -52,18 +53,17 @@ QString upperOf(db::Database& database, const QString& text) {
 // rule would newly stand beside the bank's active ones.
 void refuseInvalid(db::Database& database, const HistoryRule& rule, bool checkDuplicate) {
     if (rule.texto.trimmed().isEmpty())
-        throw RuleRefused(QStringLiteral("Informe o histórico do extrato."));
+        throw RuleRefused(Texto::tr("Informe o histórico do extrato."));
     if (rule.credito.isNull() && rule.debito.isNull())
-        throw RuleRefused(
-            QStringLiteral("Informe o histórico bancário de crédito ou o de débito."));
+        throw RuleRefused(Texto::tr("Informe o histórico bancário de crédito ou o de débito."));
     for (const QVariant& code : {rule.credito, rule.debito}) {
         if (!code.isNull() && !historyExists(database, code))
             throw RuleRefused(
-                QStringLiteral("Histórico bancário %1 não cadastrado.").arg(code.toLongLong()));
+                Texto::tr("Histórico bancário %1 não cadastrado.").arg(code.toLongLong()));
     }
     if (checkDuplicate && rule.ativa && activeRuleExists(database, rule))
-        throw RuleRefused(QStringLiteral("Já existe uma regra ativa (%1) para o histórico \"%2\" "
-                                         "do banco %3.")
+        throw RuleRefused(Texto::tr("Já existe uma regra ativa (%1) para o histórico \"%2\" "
+                                    "do banco %3.")
                               .arg(formName(rule.forma), upperOf(database, rule.texto))
                               .arg(rule.banco));
 }

@@ -1,4 +1,5 @@
 #include "import/core/ImportChecks.h"
+#include "import/core/Texto.h"
 
 #include "import/core/BatchInsert.h"
 #include "import/core/ImportSql.h"
@@ -142,73 +143,69 @@ private:
         const bool is237 = m_options.bankCheck == BankCheck::Bank237;
         if (field(Banco).asInteger() == (is237 ? 237 : 637))
             return;
-        add(QStringLiteral("Arquivo Inválido! Código do Banco não Confere!"),
-            is237 ? QStringLiteral("Verificar se o banco informado no arquivo é o 237 - Bradesco. ")
-                  : QStringLiteral("Verificar se o banco informado no arquivo é o 637 - Sofisa. "),
+        add(Texto::tr("Arquivo Inválido! Código do Banco não Confere!"),
+            is237 ? Texto::tr("Verificar se o banco informado no arquivo é o 237 - Bradesco. ")
+                  : Texto::tr("Verificar se o banco informado no arquivo é o 637 - Sofisa. "),
             "B", false);
     }
 
     void account() {
         if (field(SequencialConta).asFloat() == m_options.account)
             return;
-        add(QStringLiteral("A Conta Corrente informada na tela é diferente da que está no "
-                           "arquivo (") +
-                text(Conta) + QStringLiteral(")!"),
-            QStringLiteral("Voltar na tela principal e informar a Conta Corrente correta. "), "C",
+        add(Texto::tr("A Conta Corrente informada na tela é diferente da que está no arquivo "
+                      "(%1)!")
+                .arg(text(Conta)),
+            Texto::tr("Voltar na tela principal e informar a Conta Corrente correta. "), "C",
             false);
     }
 
     void registered() {
         if (isNull(SequencialAgencia))
-            add(QStringLiteral("Agência não configurada no Sistema!"),
-                QStringLiteral("Cadastrar a Agência ") + text(Agencia) +
-                    QStringLiteral(" no Cadastro de Agência. "),
+            add(Texto::tr("Agência não configurada no Sistema!"),
+                Texto::tr("Cadastrar a Agência %1 no Cadastro de Agência. ").arg(text(Agencia)),
                 "A", false);
         if (isNull(SequencialConta))
-            add(QStringLiteral("Conta Corrente não configurada no Sistema!"),
-                QStringLiteral("Cadastrar a Conta Corrente ") + text(Conta) +
-                    QStringLiteral(" no Cadastro de Conta Corrente. "),
+            add(Texto::tr("Conta Corrente não configurada no Sistema!"),
+                Texto::tr("Cadastrar a Conta Corrente %1 no Cadastro de Conta Corrente. ")
+                    .arg(text(Conta)),
                 "C", false);
     }
 
     void history() {
         if (!isNull(CodigoHistorico))
             return;
-        add(QStringLiteral("Histórico Bancário não configurado no Sistema!"),
-            QStringLiteral("Cadastrar o Histórico Bancário Correspondente de ") + text(DescTipo) +
-                QStringLiteral(
-                    " no Cadastro de Bancos na Guia Extrato Bancário, para o histórico ") +
-                text(Historico) + QStringLiteral(" e Banco ") + bankFor(m_options) +
-                QStringLiteral(". "),
+        add(Texto::tr("Histórico Bancário não configurado no Sistema!"),
+            Texto::tr("Cadastrar o Histórico Bancário Correspondente de %1 no Cadastro de Bancos "
+                      "na Guia Extrato Bancário, para o histórico %2 e Banco %3. ")
+                .arg(text(DescTipo), text(Historico), bankFor(m_options)),
             "H", false);
     }
 
     void species() {
         if (!isNull(TipoEspecie) && text(Tipo) == text(TipoEspecie))
             return;
-        add(QStringLiteral("Espécie de Movimento Inválida!"),
-            QStringLiteral("A Espécie de Movimento encontrada para o histórico ") +
-                text(Historico) + QStringLiteral(" é ") + text(DescTipo) +
-                QStringLiteral(". Esta não confere com a espécie ") + text(DescTipoEspecie) +
-                QStringLiteral(" configurada no Sistema para o Histórico Correspondente ") +
-                text(CodigoHistorico) + QStringLiteral(". É necessário reconfigurar! "),
+        add(Texto::tr("Espécie de Movimento Inválida!"),
+            Texto::tr("A Espécie de Movimento encontrada para o histórico %1 é %2. Esta não "
+                      "confere com a espécie %3 configurada no Sistema para o Histórico "
+                      "Correspondente %4. É necessário reconfigurar! ")
+                .arg(text(Historico), text(DescTipo), text(DescTipoEspecie), text(CodigoHistorico)),
             "E", true);
     }
 
     void direction() {
         if (isNull(ContaDebitoCredito))
             return;
-        const QString ending =
+        const QString solucao =
             m_options.bankCheck == BankCheck::Bank237
-                ? QStringLiteral("  e Banco 237.  ")
-                : QStringLiteral(" e Banco ") + bankFor(m_options) + QStringLiteral(". ");
-        add(QStringLiteral("Histórico Bancário de ") + text(DescTipo) +
-                QStringLiteral(" não configurado no Sistema!"),
-            QStringLiteral("Cadastrar o Histórico de ") + text(DescTipo) +
-                QStringLiteral(" no Cadastro de Bancos na Guia Extrato Bancário para o campo ") +
-                text(ContaDebitoCredito) + QStringLiteral(", para o histórico ") + text(Historico) +
-                ending,
-            "E", true);
+                ? Texto::tr("Cadastrar o Histórico de %1 no Cadastro de Bancos na Guia Extrato "
+                            "Bancário para o campo %2, para o histórico %3  e Banco 237.  ")
+                      .arg(text(DescTipo), text(ContaDebitoCredito), text(Historico))
+                : Texto::tr("Cadastrar o Histórico de %1 no Cadastro de Bancos na Guia Extrato "
+                            "Bancário para o campo %2, para o histórico %3 e Banco %4. ")
+                      .arg(text(DescTipo), text(ContaDebitoCredito), text(Historico),
+                           bankFor(m_options));
+        add(Texto::tr("Histórico Bancário de %1 não configurado no Sistema!").arg(text(DescTipo)),
+            solucao, "E", true);
     }
 
     db::Query& m_view;
@@ -360,11 +357,10 @@ QList<Inconsistency> ImportChecks::balanceWarnings(const CheckOptions& options) 
 }
 
 QString reconciledDatesWarning(const QString& dates) {
-    return QStringLiteral("Processo Cancelado!\n ATENÇÃO: este arquivo contem lançamentos do(s) "
-                          "dia(s) ") +
-           dates +
-           QStringLiteral(" conciliado(s). É Necessário Desfazer a Conciliação Manualmente. Por "
-                          "favor verifique!");
+    return Texto::tr("Processo Cancelado!\n ATENÇÃO: este arquivo contem lançamentos do(s) "
+                     "dia(s) %1 conciliado(s). É Necessário Desfazer a Conciliação Manualmente. "
+                     "Por favor verifique!")
+        .arg(dates);
 }
 
 CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
@@ -429,15 +425,14 @@ std::optional<Inconsistency> ImportChecks::statementExists(double account) {
     db::Query& q = last.query;
     q.open();
     const QDate day = dayOf(q.fieldByName(QStringLiteral("data_lancamento")));
-    return Inconsistency{QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"),
-                         QStringLiteral("Excluir o Extrato existente para a data ") +
-                             day.toString(DateFormat) + QStringLiteral(" e Conta ") +
-                             q.fieldByName(QStringLiteral("conta")).asString() +
-                             QStringLiteral("."),
-                         QStringLiteral("C"),
-                         QVariant(),
-                         q.fieldByName(QStringLiteral("numero_documento")).value(),
-                         day};
+    return Inconsistency{
+        Texto::tr("Já Existe Extrato Bancário para essa Data e Conta!"),
+        Texto::tr("Excluir o Extrato existente para a data %1 e Conta %2.")
+            .arg(day.toString(DateFormat), q.fieldByName(QStringLiteral("conta")).asString()),
+        QStringLiteral("C"),
+        QVariant(),
+        q.fieldByName(QStringLiteral("numero_documento")).value(),
+        day};
 }
 
 void ImportChecks::gravaInconsistencias(const QList<Inconsistency>& rows) {

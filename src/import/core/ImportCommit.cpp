@@ -1,4 +1,5 @@
 #include "import/core/ImportCommit.h"
+#include "import/core/Texto.h"
 
 #include "import/core/BatchInsert.h"
 #include "import/core/ImportChecks.h"
@@ -35,16 +36,15 @@ double proximoSequencial(db::Database& database, const QString& sequence) {
         next.query.open();
         return next.query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
     } catch (const std::exception&) {
-        throw db::DatabaseError(QStringLiteral("Sequence ") + name +
-                                QStringLiteral(" não existe!"));
+        throw db::DatabaseError(Texto::tr("Sequence %1 não existe!").arg(name));
     }
 }
 
 QString alreadyImportedWarning(const QDate& day) {
-    return QStringLiteral("Já existe um Extrato Importado para a data ") +
-           day.toString(DateFormat) +
-           QStringLiteral(" nesta mesma Conta Corrente! É necessário excluí-lo\npara conseguir "
-                          "importa-lo novamete! Por favor, verifique!");
+    return Texto::tr("Já existe um Extrato Importado para a data %1 nesta mesma Conta Corrente! "
+                     "É necessário excluí-lo\npara conseguir importa-lo novamete! Por favor, "
+                     "verifique!")
+        .arg(day.toString(DateFormat));
 }
 
 // A statement found for a day the write was about to create.
@@ -307,8 +307,8 @@ private:
                         QStringLiteral(" where nome = 'orvex_fin.sq_extrato_bancario_item'")});
         last.query.open();
         if (last.query.isEmpty())
-            throw db::DatabaseError(
-                QStringLiteral("Sequence ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM não existe!"));
+            throw db::DatabaseError(Texto::tr("Sequence %1 não existe!")
+                                        .arg(QStringLiteral("ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM")));
         const qint64 first = last.query.field(0).asInteger() - entradas + 1;
         for (int i = 0; i < entradas; ++i)
             chaves.push_back(first + i);
@@ -429,11 +429,11 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
             database.rollback();
         CommitOutcome failed;
         failed.stop = CommitOutcome::Stop::Failed;
-        failed.message = QStringLiteral("Processo Cancelado!\n") + errorText(error);
+        failed.message = Texto::tr("Processo Cancelado!\n%1").arg(errorText(error));
         return failed;
     }
 
-    outcome.message = QStringLiteral("Arquivo Importado com Sucesso! ");
+    outcome.message = Texto::tr("Arquivo Importado com Sucesso! ");
     return outcome;
 }
 

@@ -1,4 +1,5 @@
 #include "import/core/ImportSql.h"
+#include "import/core/Texto.h"
 
 #include <QHash>
 
@@ -148,25 +149,24 @@ QStringList matchedColumns(bool lineColumns) {
     lines << QStringLiteral("       t.tipo,");
     if (lineColumns)
         lines << QStringLiteral("       round(sum(t.valor), 2) valor,");
-    return lines + QStringList{
-                       QStringLiteral("       case t.tipo when 'D' then 'Débito' when 'C' then "
-                                      "'Crédito'"),
-                       QStringLiteral("            else t.tipo end desc_tipo,"),
-                       QStringLiteral("       m.historico,"),
-                       QStringLiteral("       m.codigo_historico codigo_historico_bancario,"),
-                       QStringLiteral("       m.codigo_especie_movimento, m.codigo_objeto_custo,"),
-                       QStringLiteral("       m.codigo_empenho,"),
-                       QStringLiteral("       m.tipo_especie tipo_especie_movimento,"),
-                       QStringLiteral("       case m.tipo_especie when 'D' then 'Débito' when 'C' "
-                                      "then 'Crédito'"),
-                       QStringLiteral("            end desc_tipo_especie_movimento,"),
-                       QStringLiteral("       case when m.marca = 'N' then"),
-                       QStringLiteral("            case t.tipo when 'C' then 'Histórico Bancário "
-                                      "Crédito'"),
-                       QStringLiteral("                        when 'D' then 'Histórico Bancário "
-                                      "Débito' end"),
-                       QStringLiteral("       end ContaDebitoCredito"),
-                   };
+    return lines +
+           QStringList{
+               QStringLiteral("       ") + tipoPorExtenso(QStringLiteral("t.tipo")),
+               QStringLiteral("            else t.tipo end desc_tipo,"),
+               QStringLiteral("       m.historico,"),
+               QStringLiteral("       m.codigo_historico codigo_historico_bancario,"),
+               QStringLiteral("       m.codigo_especie_movimento, m.codigo_objeto_custo,"),
+               QStringLiteral("       m.codigo_empenho,"),
+               QStringLiteral("       m.tipo_especie tipo_especie_movimento,"),
+               QStringLiteral("       ") + tipoPorExtenso(QStringLiteral("m.tipo_especie")),
+               QStringLiteral("            end desc_tipo_especie_movimento,"),
+               QStringLiteral("       case when m.marca = 'N' then"),
+               QStringLiteral("            case t.tipo when 'C' then ") +
+                   sqlTexto(Texto::tr("Histórico Bancário Crédito")),
+               QStringLiteral("                        when 'D' then ") +
+                   sqlTexto(Texto::tr("Histórico Bancário Débito")) + QStringLiteral(" end"),
+               QStringLiteral("       end ContaDebitoCredito"),
+           };
 }
 
 // Every line has exactly one row of `escolha` and one of `chave`, and
@@ -328,28 +328,39 @@ QStringList extratoBancarioSql() {
     };
 }
 
+QString tipoPorExtenso(const QString& column) {
+    return QStringLiteral("case %1 when 'D' then %2 when 'C' then %3")
+        .arg(column, sqlTexto(Texto::tr("Débito")), sqlTexto(Texto::tr("Crédito")));
+}
+
 QStringList inconsistenciasSql() {
     return {
         QStringLiteral("select distinct erro, solucao,"),
-        QStringLiteral("       case tipo when 'B' then 'Banco' when 'A' then 'Agência'"),
-        QStringLiteral(
-            "                 when 'C' then 'Conta' when 'E' then 'Espécie de Movimento'"),
-        QStringLiteral("                 when 'H' then 'Histórico' when 'S' then 'Saldo' end tipo"),
+        QStringLiteral("       case tipo when 'B' then %1 when 'A' then %2")
+            .arg(sqlTexto(tipoInconsistencia(QStringLiteral("B"))),
+                 sqlTexto(tipoInconsistencia(QStringLiteral("A")))),
+        QStringLiteral("                 when 'C' then %1 when 'E' then %2")
+            .arg(sqlTexto(tipoInconsistencia(QStringLiteral("C"))),
+                 sqlTexto(tipoInconsistencia(QStringLiteral("E")))),
+        QStringLiteral("                 when 'H' then %1 when 'S' then %2 end tipo")
+            .arg(sqlTexto(tipoInconsistencia(QStringLiteral("H"))),
+                 sqlTexto(tipoInconsistencia(QStringLiteral("S")))),
         QStringLiteral("  from orvex_fin.temp_erro_extrato_bancario"),
         QStringLiteral(" order by 3, 1, 2"),
     };
 }
 
 QString tipoInconsistencia(const QString& letter) {
-    static const QHash<QString, QString> words = {
-        {QStringLiteral("B"), QStringLiteral("Banco")},
-        {QStringLiteral("A"), QStringLiteral("Agência")},
-        {QStringLiteral("C"), QStringLiteral("Conta")},
-        {QStringLiteral("E"), QStringLiteral("Espécie de Movimento")},
-        {QStringLiteral("H"), QStringLiteral("Histórico")},
-        {QStringLiteral("S"), QStringLiteral("Saldo")},
+    static const QHash<QString, const char*> words = {
+        {QStringLiteral("B"), QT_TRANSLATE_NOOP("importcore", "Banco")},
+        {QStringLiteral("A"), QT_TRANSLATE_NOOP("importcore", "Agência")},
+        {QStringLiteral("C"), QT_TRANSLATE_NOOP("importcore", "Conta")},
+        {QStringLiteral("E"), QT_TRANSLATE_NOOP("importcore", "Espécie de Movimento")},
+        {QStringLiteral("H"), QT_TRANSLATE_NOOP("importcore", "Histórico")},
+        {QStringLiteral("S"), QT_TRANSLATE_NOOP("importcore", "Saldo")},
     };
-    return words.value(letter);
+    const char* word = words.value(letter);
+    return word ? Texto::tr(word) : QString();
 }
 
 } // namespace importcore

@@ -58,6 +58,10 @@ QStringList stagedLineSql();
 QStringList extratoBancarioSql();
 
 // Q_Inconsistencias: the distinct errors with the word of their kind.
+// The start of a case over a D/C column giving the word the clerk reads
+// ("Débito", "Crédito"); the caller ends it.
+QString tipoPorExtenso(const QString& column);
+
 QStringList inconsistenciasSql();
 
 // Word of an error kind letter ("B" "Banco", ...).

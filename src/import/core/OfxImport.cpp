@@ -1,4 +1,5 @@
 #include "import/core/OfxImport.h"
+#include "import/core/Texto.h"
 
 #include "import/core/AmountLimit.h"
 
@@ -128,8 +129,8 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         if (chosen < 0) {
             database.rollback();
             return stopped(OfxImportResult::Stop::NoStatement,
-                           QStringLiteral("O arquivo não contém extrato da conta corrente "
-                                          "selecionada!"));
+                           Texto::tr("O arquivo não contém extrato da conta corrente "
+                                     "selecionada!"));
         }
         reader.Select(chosen);
     }
@@ -161,8 +162,9 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         if (!type) {
             database.rollback();
             return stopped(OfxImportResult::Stop::UnknownSpecies,
-                           QStringLiteral("A Espécie de Movimento ") + s.code +
-                               QStringLiteral(" não foi Cadastrada. Por favor, verifique!"));
+                           Texto::tr("A Espécie de Movimento %1 não foi Cadastrada. Por favor, "
+                                     "verifique!")
+                               .arg(s.code));
         }
         if (*type == QLatin1String("C"))
             totalCredit += s.amount;
@@ -172,7 +174,7 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         // one of their sum: the totals must fit as each amount does.
         if (!amountFits(totalCredit) || !amountFits(totalDebit)) {
             database.rollback();
-            throw ReadError(0, 0, QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+            throw ReadError(0, 0, Texto::tr("A soma dos valores do arquivo excede o limite!"));
         }
     }
 
@@ -185,8 +187,8 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         if (!key) {
             database.rollback();
             return stopped(OfxImportResult::Stop::InvalidAccount,
-                           QStringLiteral("A conta \"%1\" do arquivo não é um número de conta "
-                                          "válido!")
+                           Texto::tr("A conta \"%1\" do arquivo não é um número de conta "
+                                     "válido!")
                                .arg(reader.AccountID()));
         }
         const OfxStagedAccount account = accounts.resolve(*key, request.agency);
@@ -223,10 +225,10 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     if (anyStaged.eof()) {
         if (items.isEmpty()) {
             result.stop = OfxImportResult::Stop::NoData;
-            result.message = NoDataMessage;
+            result.message = noDataMessage();
         } else {
             result.stop = OfxImportResult::Stop::InvalidStructure;
-            result.message = QStringLiteral("Estrutura do Arquivo inválida! ");
+            result.message = Texto::tr("Estrutura do Arquivo inválida! ");
         }
         // Nothing goes to the review, and nothing stays staged.
         descartaImportacao(database);

@@ -1,4 +1,5 @@
 #include "import/core/OfxParser.h"
+#include "import/core/Texto.h"
 
 #include "import/core/AmountLimit.h"
 
@@ -173,7 +174,7 @@ OfxDocument OfxParser::parse() {
                     (isStatement(frame->name) || frame->name == BANKTRANLIST ||
                      frame->name == STMTTRN))
                     fail(m_data.size(),
-                         QStringLiteral("o arquivo termina dentro de %1, aberto na linha %2.")
+                         Texto::tr("o arquivo termina dentro de %1, aberto na linha %2.")
                              .arg(tagText(frame->name))
                              .arg(lineAt(frame->offset)));
             }
@@ -189,8 +190,8 @@ OfxDocument OfxParser::parse() {
             return m_document;
         }
         case OfxToken::Kind::Unterminated:
-            fail(token.offset, QStringLiteral("comentário, seção CDATA, instrução ou declaração "
-                                              "sem fim."));
+            fail(token.offset, Texto::tr("comentário, seção CDATA, instrução ou declaração "
+                                         "sem fim."));
         case OfxToken::Kind::Text:
         case OfxToken::Kind::CData:
         case OfxToken::Kind::Instruction:
@@ -237,7 +238,7 @@ OfxDocument OfxParser::parse() {
                 bytes += part.size();
                 if (isElement(name) && bytes > kMaxValueBytes)
                     fail(token.offset,
-                         QStringLiteral("o valor de %1 é longo demais.").arg(tagText(name)));
+                         Texto::tr("o valor de %1 é longo demais.").arg(tagText(name)));
                 value.parts.append(after);
                 after = nextToken();
             }
@@ -419,8 +420,8 @@ void OfxParser::transactionLeaf(int name, const Value& value) {
     // not something to choose from.
     auto set = [&](bool& has, auto current, auto next) {
         if (has && current != next)
-            fail(value.offset, QStringLiteral("%1 aparece duas vezes na transação, com valores "
-                                              "diferentes.")
+            fail(value.offset, Texto::tr("%1 aparece duas vezes na transação, com valores "
+                                         "diferentes.")
                                    .arg(tagText(name)));
         has = true;
         return next;
@@ -436,9 +437,8 @@ void OfxParser::transactionLeaf(int name, const Value& value) {
             const QString written = text(value);
             date = ofxDate(written);
             if (!date)
-                fail(value.tagEnd,
-                     QStringLiteral("a data \"%1\" de <DTPOSTED> não é uma data válida.")
-                         .arg(written.left(40)));
+                fail(value.tagEnd, Texto::tr("a data \"%1\" de <DTPOSTED> não é uma data válida.")
+                                       .arg(written.left(40)));
         }
         item.MovDate = set(p.hasDate, item.MovDate, *date);
         break;
@@ -449,9 +449,8 @@ void OfxParser::transactionLeaf(int name, const Value& value) {
             const QString written = text(value);
             cents = ofxAmountCents(written);
             if (!cents)
-                fail(value.tagEnd,
-                     QStringLiteral("o valor \"%1\" de <TRNAMT> não é um valor válido.")
-                         .arg(written.left(40)));
+                fail(value.tagEnd, Texto::tr("o valor \"%1\" de <TRNAMT> não é um valor válido.")
+                                       .arg(written.left(40)));
         }
         if (!amountFits(*cents))
             fail(value.tagEnd, amountOverLimit(*cents));
@@ -488,7 +487,7 @@ void OfxParser::finishTransaction() {
     m_inTransaction = false;
     Pending& p = m_pending;
     const auto missing = [&](const char* tag) {
-        fail(p.offset, QStringLiteral("a transação não tem <%1>.").arg(QLatin1String(tag)));
+        fail(p.offset, Texto::tr("a transação não tem <%1>.").arg(QLatin1String(tag)));
     };
     if (!p.hasType)
         missing("TRNTYPE");
@@ -598,7 +597,7 @@ void OfxParser::fail(qsizetype offset, const QString& what) {
     const int line = lineAt(offset);
     const int column = columnAt(offset);
     throw ReadError(line, column,
-                    QStringLiteral("Arquivo OFX inválido na linha %1, coluna %2: %3")
+                    Texto::tr("Arquivo OFX inválido na linha %1, coluna %2: %3")
                         .arg(line)
                         .arg(column)
                         .arg(what));

@@ -1,4 +1,5 @@
 #include "import/core/OfxReader.h"
+#include "import/core/Texto.h"
 
 #include "import/core/OfxCharset.h"
 #include "import/core/OfxParser.h"
@@ -19,7 +20,7 @@ bool TYMOFXReader::Process(const QString& Formato, int PosFinalMemo) {
     QFile file(m_ofxFile);
     if (!file.open(QIODevice::ReadOnly))
         throw ReadError(0, 0,
-                        QStringLiteral("Não foi possível abrir o arquivo %1: %2")
+                        Texto::tr("Não foi possível abrir o arquivo %1: %2")
                             .arg(m_ofxFile, file.errorString()));
     return ProcessData(file.readAll(), Formato, PosFinalMemo);
 }

@@ -1,4 +1,5 @@
 #include "import/core/RuleTrial.h"
+#include "import/core/Texto.h"
 
 #include "import/core/FebrabanReader.h"
 #include "import/core/LayoutGuess.h"
@@ -27,8 +28,8 @@ StatementFile readStatementLines(const QByteArray& bytes, std::optional<Layout> 
         layout = guessLayout(bytes);
     if (!layout)
         throw ReadError(0, 0,
-                        QStringLiteral("Não foi possível reconhecer o layout do arquivo (FEBRABAN "
-                                       "de 240 colunas, TXT de 200 colunas ou OFX)."));
+                        Texto::tr("Não foi possível reconhecer o layout do arquivo (FEBRABAN "
+                                  "de 240 colunas, TXT de 200 colunas ou OFX)."));
     switch (*layout) {
     case Layout::Febraban:
         return readFebraban(bytes, {profileOfFile(bytes), {}});
@@ -39,7 +40,7 @@ StatementFile readStatementLines(const QByteArray& bytes, std::optional<Layout> 
     }
     TYMOFXReader reader;
     if (!reader.ProcessData(bytes, QString(), 0))
-        throw ReadError(0, 0, QStringLiteral("O arquivo não contém o elemento <OFX>."));
+        throw ReadError(0, 0, Texto::tr("O arquivo não contém o elemento <OFX>."));
     return reader.statementFile();
 }
 

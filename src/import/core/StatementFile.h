@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/core/DeclaredBalances.h"
+#include "import/core/Texto.h"
 
 #include <QDate>
 #include <QList>
@@ -58,8 +59,8 @@ public:
         if (m_line <= 0)
             return {};
         if (m_column <= 0)
-            return QStringLiteral("Linha %1.").arg(m_line);
-        return QStringLiteral("Linha %1, coluna %2.").arg(m_line).arg(m_column);
+            return Texto::tr("Linha %1.").arg(m_line);
+        return Texto::tr("Linha %1, coluna %2.").arg(m_line).arg(m_column);
     }
     // The message and, on a line of its own, where.
     QString text() const {

@@ -1,4 +1,5 @@
 #include "import/core/TextLines.h"
+#include "import/core/Texto.h"
 
 #include "import/core/StatementFile.h"
 
@@ -44,15 +45,14 @@ void refuseNul(const QByteArray& bytes) {
         return;
     const qsizetype lineStart = bytes.lastIndexOf('\n', at) + 1;
     const int line = int(bytes.left(at).count('\n')) + 1;
-    throw ReadError(line, int(at - lineStart) + 1,
-                    QStringLiteral("O arquivo não é um arquivo texto!"));
+    throw ReadError(line, int(at - lineStart) + 1, Texto::tr("O arquivo não é um arquivo texto!"));
 }
 
 } // namespace
 
 TextLines::TextLines(const QByteArray& bytes) : m_bytes(bytes) {
     if (bytes.isEmpty())
-        throw ReadError(0, 0, QStringLiteral("O arquivo está vazio!"));
+        throw ReadError(0, 0, Texto::tr("O arquivo está vazio!"));
     refuseNul(bytes);
     // A byte-order mark is no part of the first line of a UTF-8 file.
     const qsizetype size = bytes.size();

@@ -1,4 +1,5 @@
 #include "import/core/TxtReader.h"
+#include "import/core/Texto.h"
 
 #include "import/core/AmountLimit.h"
 #include "import/core/FixedFields.h"
@@ -44,7 +45,7 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
             total += cents;
             if (!amountFits(total))
                 throw ReadError(line.number(), 87,
-                                QStringLiteral("A soma dos valores do arquivo excede o limite!"));
+                                Texto::tr("A soma dos valores do arquivo excede o limite!"));
             ++entries;
             if (statements.isEmpty()) {
                 statements.append(DeclaredStatement());

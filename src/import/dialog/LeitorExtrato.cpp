@@ -62,7 +62,7 @@ ReaderOutcome run(db::Database& database, const QByteArray& bytes, const ImportR
     const importcore::FixedWidthResult result =
         importcore::importFixedWidth(database, bytes, fixed);
     if (result.staged == 0)
-        return stay(host::Icon::Information, importcore::NoDataMessage);
+        return stay(host::Icon::Information, importcore::noDataMessage());
     return review(result.checks);
 }
 

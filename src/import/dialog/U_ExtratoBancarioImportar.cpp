@@ -42,16 +42,23 @@ bool review(QWidget* parent, const importreview::ReviewRequest& request) {
 
 // The file dialog's entries, in the order of the original filter; "*"
 // stands for "*.*", which here would miss names without a dot.
-const QStringList fileFilters = {
-    QStringLiteral("Arquivos Texto (*.ret)"),
-    QStringLiteral("Arquivos Texto (*.txt)"),
-    QStringLiteral("Arquivos OFX (*.ofx)"),
-    QStringLiteral("Todos (*)"),
+const char* const fileFilterTexts[] = {
+    QT_TRANSLATE_NOOP("importdialog::TF_ExtratoBancarioImportar", "Arquivos Texto (*.ret)"),
+    QT_TRANSLATE_NOOP("importdialog::TF_ExtratoBancarioImportar", "Arquivos Texto (*.txt)"),
+    QT_TRANSLATE_NOOP("importdialog::TF_ExtratoBancarioImportar", "Arquivos OFX (*.ofx)"),
+    QT_TRANSLATE_NOOP("importdialog::TF_ExtratoBancarioImportar", "Todos (*)"),
 };
+
+QStringList fileFilters() {
+    QStringList filters;
+    for (const char* text : fileFilterTexts)
+        filters << TF_ExtratoBancarioImportar::tr(text);
+    return filters;
+}
 
 struct FileChoice {
     const char* suffix;
-    int filter; // index into fileFilters
+    int filter; // index into fileFilters()
 };
 
 FileChoice fileChoiceFor(int layout) {
@@ -102,7 +109,7 @@ TF_ExtratoBancarioImportar::TF_ExtratoBancarioImportar(statements::TF_ExtratoBan
                                                        QWidget* parent)
     : TFilter5(parent), m_lista(lista), m_inicio(first), m_fim(last) {
     setObjectName(QStringLiteral("F_ExtratoBancarioImportar"));
-    setWindowTitle(QStringLiteral("Informe o arquivo do extrato a ser importado..."));
+    setWindowTitle(tr("Informe o arquivo do extrato a ser importado..."));
     Q_Database = new db::Query(this);
     Q_Database->setObjectName(QStringLiteral("Q_Database"));
     Q_Database->setSql(QStringLiteral("select /*PRG# 8738*/  1 from dual"));
@@ -111,14 +118,13 @@ TF_ExtratoBancarioImportar::TF_ExtratoBancarioImportar(statements::TF_ExtratoBan
 }
 
 void TF_ExtratoBancarioImportar::buildControls() {
-    B_LayoutTXT =
-        Panel_ToolBar->addButton(QStringLiteral("B_LayoutTXT"), QStringLiteral("&Layout TXT"), {});
-    B_LayoutTXT->setFixedWidth(90);
+    B_LayoutTXT = Panel_ToolBar->addButton(QStringLiteral("B_LayoutTXT"), tr("&Layout TXT"), {});
+    framework::widenToCaption(*B_LayoutTXT, 90);
     B_LayoutTXT->setVisible(false);
 
     QWidget* client = clientArea();
     auto* grid = new QGridLayout(client);
-    auto* arquivo = new QLabel(QStringLiteral("Arquivo "), client);
+    auto* arquivo = new QLabel(tr("Arquivo "), client);
     edArquivo = new QLineEdit(client);
     edArquivo->setObjectName(QStringLiteral("edArquivo"));
     edArquivo->setMinimumWidth(360);
@@ -126,27 +132,25 @@ void TF_ExtratoBancarioImportar::buildControls() {
     b_arquivo = new QToolButton(client);
     b_arquivo->setObjectName(QStringLiteral("b_arquivo"));
     b_arquivo->setText(QStringLiteral("..."));
-    b_arquivo->setToolTip(QStringLiteral("Pesquisa Número das Contas"));
+    b_arquivo->setToolTip(tr("Pesquisa Número das Contas"));
     grid->addWidget(arquivo, 0, 0);
     grid->addWidget(edArquivo, 0, 1, 1, 2);
     grid->addWidget(b_arquivo, 0, 3);
 
-    RadioGroup1 = new RadioGroup(
-        QStringLiteral("RadioGroup1"), QStringLiteral("Layout do Arquivo"),
-        {QStringLiteral("Padrão Febraban"), QStringLiteral("OFX"), QStringLiteral("TXT")}, client);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("Layout do Arquivo"),
+                                 {tr("Padrão Febraban"), tr("OFX"), tr("TXT")}, client);
     RadioGroup1->setItemIndex(int(Layout::Febraban));
     grid->addWidget(RadioGroup1, 1, 0, 1, 2);
 
-    rdgOpcoesImportacao = new RadioGroup(
-        QStringLiteral("rdgOpcoesImportacao"), QStringLiteral("Opções de Importação"),
-        {QStringLiteral("Toda movimentação do Arquivo"), QStringLiteral("Somente período")},
-        client);
+    rdgOpcoesImportacao =
+        new RadioGroup(QStringLiteral("rdgOpcoesImportacao"), tr("Opções de Importação"),
+                       {tr("Toda movimentação do Arquivo"), tr("Somente período")}, client);
     rdgOpcoesImportacao->setItemIndex(TodoArquivo);
     auto* datas = new QHBoxLayout;
     edtDataInicial = newDate(rdgOpcoesImportacao, QStringLiteral("edtDataInicial"));
     edtDataFinal = newDate(rdgOpcoesImportacao, QStringLiteral("edtDataFinal"));
     datas->addWidget(edtDataInicial);
-    datas->addWidget(new QLabel(QStringLiteral("a"), rdgOpcoesImportacao));
+    datas->addWidget(new QLabel(tr("a", "entre as datas do período"), rdgOpcoesImportacao));
     datas->addWidget(edtDataFinal);
     datas->addStretch();
     qobject_cast<QBoxLayout*>(rdgOpcoesImportacao->layout())->insertLayout(2, datas);
@@ -206,9 +210,10 @@ void TF_ExtratoBancarioImportar::RadioGroup1Click() {
 void TF_ExtratoBancarioImportar::b_arquivoClick() {
     const FileChoice choice = fileChoiceFor(RadioGroup1->itemIndex());
     host::OpenFileRequest request;
-    request.caption = QStringLiteral("Selecione o arquivo a ser importado");
-    request.filter = fileFilters.join(QStringLiteral(";;"));
-    request.selectedFilter = fileFilters.at(choice.filter);
+    request.caption = tr("Selecione o arquivo a ser importado");
+    const QStringList filters = fileFilters();
+    request.filter = filters.join(QStringLiteral(";;"));
+    request.selectedFilter = filters.at(choice.filter);
     request.defaultSuffix = QLatin1String(choice.suffix);
     const QString chosen = host::services().files().openFile(this, request);
     if (!chosen.isEmpty())
@@ -219,12 +224,12 @@ void TF_ExtratoBancarioImportar::B_LayoutTXTClick() {
     const QString path = layoutTxtPath();
     if (!QFileInfo::exists(path)) {
         host::services().messages().error(
-            QStringLiteral("O documento do layout TXT não foi encontrado: %1").arg(path));
+            tr("O documento do layout TXT não foi encontrado: %1").arg(path));
         return;
     }
     if (!abreDocumento(path))
         host::services().messages().error(
-            QStringLiteral("Não foi possível abrir o documento do layout TXT: %1").arg(path));
+            tr("Não foi possível abrir o documento do layout TXT: %1").arg(path));
 }
 
 importcore::Period TF_ExtratoBancarioImportar::periodo() const {
@@ -245,18 +250,18 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
     // upside down.
     if (rdgOpcoesImportacao->itemIndex() == SomentePeriodo &&
         edtDataFinal->date() < edtDataInicial->date()) {
-        messages.error(QStringLiteral("ATENÇÃO! A Data Inicial deve ser menor ou igual a Data "
-                                      "Final. Por favor verifique."));
+        messages.error(tr("ATENÇÃO! A Data Inicial deve ser menor ou igual a Data "
+                          "Final. Por favor verifique."));
         edtDataInicial->setFocus();
         return;
     }
     const QString path = edArquivo->text();
     if (path.trimmed().isEmpty()) {
-        messages.error(QStringLiteral("É necessário informar um arquivo para ser importado !"));
+        messages.error(tr("É necessário informar um arquivo para ser importado !"));
         return;
     }
     if (!QFileInfo::exists(path)) {
-        messages.error(QStringLiteral("Arquivo Inexistente !"));
+        messages.error(tr("Arquivo Inexistente !"));
         return;
     }
 

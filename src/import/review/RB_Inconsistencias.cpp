@@ -7,11 +7,17 @@
 #include "report/StandardFooter.h"
 #include "report/TextElements.h"
 
+#include <QCoreApplication>
+
 namespace importreview {
 
 namespace {
 
 using report::Band;
+
+struct Texto {
+    Q_DECLARE_TR_FUNCTIONS(importreview::RB_Inconsistencias)
+};
 using report::reportFont;
 
 // Millimetres.
@@ -31,12 +37,12 @@ report::Label& addLabel(Band& band, const QRectF& rect, const QString& text, con
 void addHeader(report::Report& report, double half) {
     const double width = report.contentWidth();
     Band& band = report.addBand(report::BandKind::PageHeader, 16);
-    addLabel(band, QRectF(0, 0, width, 7), QStringLiteral("Relatório de Inconsistências"),
+    addLabel(band, QRectF(0, 0, width, 7), Texto::tr("Relatório de Inconsistências"),
              QStringLiteral("ppTitulo"), reportFont(12, true))
         .setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    addLabel(band, QRectF(0, 9, half, kLine), QStringLiteral("Erro"), QStringLiteral("ppErro"),
+    addLabel(band, QRectF(0, 9, half, kLine), Texto::tr("Erro"), QStringLiteral("ppErro"),
              reportFont(8, true));
-    addLabel(band, QRectF(half + kGap, 9, half, kLine), QStringLiteral("Solução"),
+    addLabel(band, QRectF(half + kGap, 9, half, kLine), Texto::tr("Solução"),
              QStringLiteral("ppSolucao"), reportFont(8, true));
     band.add<report::Line>(QLineF(0, 14.5, width, 14.5)).setName(QStringLiteral("ppLinha"));
 }
@@ -45,7 +51,7 @@ void addGroup(report::Report& report) {
     Band& band = report.addBand(report::BandKind::GroupHeader, 5);
     band.setGroupField(QStringLiteral("TIPO"));
     band.setColor(QColor(212, 212, 212));
-    addLabel(band, QRectF(1, 0.5, 10, kLine), QStringLiteral("Tipo:"), QStringLiteral("ppTipo"),
+    addLabel(band, QRectF(1, 0.5, 10, kLine), Texto::tr("Tipo:"), QStringLiteral("ppTipo"),
              reportFont(8, true));
     auto& tipo = band.add<report::DataText>(QRectF(12, 0.5, 100, kLine), QStringLiteral("TIPO"));
     tipo.setName(QStringLiteral("ppDBTipo"));
@@ -69,15 +75,14 @@ void addSummary(report::Report& report, int count) {
     Band& band = report.addBand(report::BandKind::Summary, 7);
     band.add<report::Line>(QLineF(0, 1, report.contentWidth(), 1));
     addLabel(band, QRectF(0, 2, report.contentWidth(), kLine),
-             QStringLiteral("Número de inconsistências encontradas: ") + QString::number(count),
+             Texto::tr("Número de inconsistências encontradas: %1").arg(count),
              QStringLiteral("ppContagem"), reportFont(8, true));
 }
 
 void addFooter(report::Report& report, const QString& usuario) {
-    Band& band = report::addStandardFooter(report, QStringLiteral("Pag.:"), 8);
+    Band& band = report::addStandardFooter(report, Texto::tr("Pag.:"), 8);
     const QFont font = reportFont(8);
-    addLabel(band, QRectF(38, 2, 13, 5), QStringLiteral("Usuário:"), QStringLiteral("ppUsuario"),
-             font)
+    addLabel(band, QRectF(38, 2, 13, 5), Texto::tr("Usuário:"), QStringLiteral("ppUsuario"), font)
         .setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     addLabel(band, QRectF(52, 2, 48, 5), usuario, QStringLiteral("ppUsuarioNome"), font);
 }
@@ -88,7 +93,7 @@ std::unique_ptr<report::Report>
 criaRelatorioInconsistencias(const QList<importcore::InconsistencyListRow>& rows,
                              const QString& usuario) {
     auto report = std::make_unique<report::Report>();
-    report->setTitle(QStringLiteral("Relatório de Inconsistências"));
+    report->setTitle(Texto::tr("Relatório de Inconsistências"));
     report->setMargins(QMarginsF(kMargin, kMargin, kMargin, kMargin));
     const double half = (report->contentWidth() - kGap) / 2;
     addHeader(*report, half);

@@ -26,23 +26,21 @@ TF_RegraAprendida::TF_RegraAprendida(db::Database& database, const importcore::R
                                      QWidget* parent)
     : QDialog(parent), m_database(database), m_offer(offer) {
     setObjectName(QStringLiteral("TF_RegraAprendida"));
-    setWindowTitle(QStringLiteral("Regra de Histórico"));
+    setWindowTitle(tr("Regra de Histórico"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Guardar uma regra para o histórico do banco \"%1\"?")
-                       .arg(offer.exact.texto),
-                   this));
+    layout->addWidget(new QLabel(
+        tr("Guardar uma regra para o histórico do banco \"%1\"?").arg(offer.exact.texto), this));
     Lbl_Historicos =
-        new QLabel(QStringLiteral("Crédito: %1   Débito: %2")
+        new QLabel(tr("Crédito: %1   Débito: %2")
                        .arg(historyText(offer.exact.credito, offer.exact.descricaoCredito),
                             historyText(offer.exact.debito, offer.exact.descricaoDebito)),
                    this);
     Lbl_Historicos->setObjectName(QStringLiteral("Lbl_Historicos"));
     layout->addWidget(Lbl_Historicos);
-    RB_Exato = new QRadioButton(QStringLiteral("Exato: ") + offer.exact.texto, this);
+    RB_Exato = new QRadioButton(tr("Exato: ") + offer.exact.texto, this);
     RB_Exato->setObjectName(QStringLiteral("RB_Exato"));
     layout->addWidget(RB_Exato);
-    RB_Prefixo = new QRadioButton(QStringLiteral("Começa com:"), this);
+    RB_Prefixo = new QRadioButton(tr("Começa com:"), this);
     RB_Prefixo->setObjectName(QStringLiteral("RB_Prefixo"));
     layout->addWidget(RB_Prefixo);
     Ed_Prefixo = new QLineEdit(offer.prefix.texto, this);
@@ -57,9 +55,9 @@ TF_RegraAprendida::TF_RegraAprendida(db::Database& database, const importcore::R
     Lbl_Conflito->setStyleSheet(QStringLiteral("color: red"));
     layout->addWidget(Lbl_Conflito);
     auto* buttons = new QDialogButtonBox(this);
-    B_OK = buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
+    B_OK = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     B_OK->setObjectName(QStringLiteral("B_OK"));
-    B_Cancela = buttons->addButton(QStringLiteral("&Cancela"), QDialogButtonBox::RejectRole);
+    B_Cancela = buttons->addButton(tr("&Cancela"), QDialogButtonBox::RejectRole);
     B_Cancela->setObjectName(QStringLiteral("B_Cancela"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -90,16 +88,16 @@ HistoryRule TF_RegraAprendida::regra() const {
 void TF_RegraAprendida::mostraEfeito() {
     const HistoryRule rule = regra();
     if (rule.texto.isEmpty()) {
-        Lbl_Linhas->setText(QStringLiteral("Informe o início do histórico."));
+        Lbl_Linhas->setText(tr("Informe o início do histórico."));
         Lbl_Conflito->clear();
         B_OK->setEnabled(false);
         return;
     }
     const importcore::RuleImpact impact = importcore::stagedImpact(m_database, rule);
-    Lbl_Linhas->setText(QStringLiteral("Linhas deste arquivo com a regra: %1").arg(impact.lines));
+    Lbl_Linhas->setText(tr("Linhas deste arquivo com a regra: %1").arg(impact.lines));
     Lbl_Conflito->setText(impact.taken == 0
                               ? QString()
-                              : QStringLiteral("Atenção: %1 linha(s) deixam a regra %2.")
+                              : tr("Atenção: %1 linha(s) deixam a regra %2.")
                                     .arg(impact.taken)
                                     .arg(impact.takenFrom.join(QStringLiteral(", "))));
     B_OK->setEnabled(impact.lines > 0);

@@ -20,7 +20,7 @@ QStringList movimentoExtratoSql() {
                QStringLiteral(
                    "select t.banco, t.conta, t.digito_conta, t.data_lancamento, t.valor,"),
                QStringLiteral("       t.tipo,"),
-               QStringLiteral("       case t.tipo when 'D' then 'Débito' when 'C' then 'Crédito'"),
+               QStringLiteral("       ") + importcore::tipoPorExtenso(QStringLiteral("t.tipo")),
                QStringLiteral("            else t.tipo end desc_tipo,"),
                QStringLiteral("       t.historico, t.numero_documento,"),
            } +

@@ -58,7 +58,7 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(
     const ReviewRequest& request, QWidget* parent)
     : TF_Single_Form5(parent), m_request(request) {
     setObjectName(QStringLiteral("F_ExtratoBancarioImportacaoExtrato"));
-    setWindowTitle(QStringLiteral("Importação de Extrato"));
+    setWindowTitle(tr("Importação de Extrato"));
 
     Q_Data_Inconsistencias =
         newQuery(QStringLiteral("Q_Data_Inconsistencias"), dataInconsistenciasSql());
@@ -104,13 +104,13 @@ db::Query* TF_ExtratoBancarioImportacaoExtrato::newQuery(const QString& name,
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::buildControls() {
-    B_Grava = Panel_ToolBar->addButton(QStringLiteral("B_Grava"), QStringLiteral("&Grava"),
-                                       QStringLiteral("Gravar"), B_Sair);
+    B_Grava =
+        Panel_ToolBar->addButton(QStringLiteral("B_Grava"), tr("&Grava"), tr("Gravar"), B_Sair);
     B_Grava->setEnabled(false);
-    B_Inconsistencia = Panel_ToolBar->addButton(
-        QStringLiteral("B_Inconsistencia"), QStringLiteral("&Inconsistências"),
-        QStringLiteral("Relatório de Inconsistências"), B_Sair);
-    B_Inconsistencia->setFixedWidth(115);
+    B_Inconsistencia =
+        Panel_ToolBar->addButton(QStringLiteral("B_Inconsistencia"), tr("&Inconsistências"),
+                                 tr("Relatório de Inconsistências"), B_Sair);
+    framework::widenToCaption(*B_Inconsistencia, 115);
     connect(B_Grava, &QToolButton::clicked, this,
             [this] { host::runGuarded(this, [this] { B_GravaClick(); }); });
     connect(B_Inconsistencia, &QToolButton::clicked, this,
@@ -132,13 +132,13 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildHeader() {
     Lbl_Conta = newLabel(panel, QStringLiteral("Lbl_Conta"));
     Lbl_Banco = newLabel(panel, QStringLiteral("Lbl_Banco"));
     Lbl_Agencia = newLabel(panel, QStringLiteral("Lbl_Agencia"));
-    row->addWidget(caption(panel, QStringLiteral("Conta Corrente")));
+    row->addWidget(caption(panel, tr("Conta Corrente")));
     row->addWidget(Lbl_Conta);
     row->addSpacing(16);
-    row->addWidget(caption(panel, QStringLiteral("Banco")));
+    row->addWidget(caption(panel, tr("Banco")));
     row->addWidget(Lbl_Banco);
     row->addSpacing(16);
-    row->addWidget(caption(panel, QStringLiteral("Agência")));
+    row->addWidget(caption(panel, tr("Agência")));
     row->addWidget(Lbl_Agencia);
     row->addStretch(1);
     return panel;
@@ -167,22 +167,24 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildGrid() {
     View_Inconsistencia = new framework::DBGrid(Pn_Data);
     View_Inconsistencia->setObjectName(QStringLiteral("View_Inconsistencia"));
     const auto col = [](const char* name, const char* field, const char* caption, int width) {
-        framework::GridViewColumn c = framework::viewColumn(
-            QLatin1String(name), QLatin1String(field), QString::fromUtf8(caption), width);
+        framework::GridViewColumn c =
+            framework::viewColumn(QLatin1String(name), QLatin1String(field), tr(caption), width);
         c.background = CellColor;
         c.readOnly = true;
         return c;
     };
     framework::GridViewColumn historico =
-        col("View_InconsistenciaHISTORICO", "historico", "Histórico", 300);
+        col("View_InconsistenciaHISTORICO", "historico", QT_TR_NOOP("Histórico"), 300);
     historico.readOnly = false;
-    framework::GridViewColumn valor = col("View_InconsistenciaVALOR", "valor", "Valor", 110);
+    framework::GridViewColumn valor =
+        col("View_InconsistenciaVALOR", "valor", QT_TR_NOOP("Valor"), 110);
     valor.displayFormat = AmountFormat;
     valor.headerAlignment = Qt::AlignRight | Qt::AlignVCenter;
     View_Inconsistencia->setColumns(
         {historico,
-         col("View_InconsistenciaNUMERO_DOCUMENTO", "numero_documento", "Documento", 120),
-         col("View_InconsistenciaDESC_TIPO", "desc_tipo", "Espécie", 80), valor});
+         col("View_InconsistenciaNUMERO_DOCUMENTO", "numero_documento", QT_TR_NOOP("Documento"),
+             120),
+         col("View_InconsistenciaDESC_TIPO", "desc_tipo", QT_TR_NOOP("Espécie"), 80), valor});
     View_Inconsistencia->setDataSource(DS_MovimentoExtrato);
     View_Inconsistencia->setDrawCell(
         [this](int row, const framework::GridViewColumn&, framework::CellStyle& style) {
@@ -198,8 +200,8 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildGrid() {
     side->setContentsMargins(0, 0, 0, 0);
     btnAlterar = new QToolButton(Pn_Alterar);
     btnAlterar->setObjectName(QStringLiteral("btnAlterar"));
-    btnAlterar->setText(QStringLiteral("Alterar"));
-    btnAlterar->setToolTip(QStringLiteral("Alterar"));
+    btnAlterar->setText(tr("Alterar"));
+    btnAlterar->setToolTip(tr("Alterar"));
     connect(btnAlterar, &QToolButton::clicked, this,
             [this] { host::runGuarded(this, [this] { btnAlterarClick(); }); });
     side->addWidget(btnAlterar);
@@ -213,11 +215,11 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildFooter() {
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
 
-    Totais = new QGroupBox(QStringLiteral("Totais"), panel);
+    Totais = new QGroupBox(tr("Totais"), panel);
     Totais->setObjectName(QStringLiteral("Totais"));
     auto* grid = new QGridLayout(Totais);
     const auto total = [&](int at, const char* name, const char* text, const char* field) {
-        grid->addWidget(new QLabel(QString::fromUtf8(text), Totais), 0, at * 2);
+        grid->addWidget(new QLabel(tr(text), Totais), 0, at * 2);
         auto* shown = new framework::DBText(Totais);
         shown->setObjectName(QLatin1String(name));
         shown->bind(DS_Total, QLatin1String(field));
@@ -226,9 +228,10 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildFooter() {
         grid->addWidget(shown, 0, at * 2 + 1);
         return shown;
     };
-    Lbl_QtdeLancamento = total(0, "Lbl_QtdeLancamento", "Lançamentos", "QTDE_LANCAMENTO");
-    Lbl_TotalCredito = total(1, "Lbl_TotalCredito", "Crédito", "TOTAL_CREDITO");
-    Lbl_TotalDebito = total(2, "Lbl_TotalDebito", "Débito", "TOTAL_DEBITO");
+    Lbl_QtdeLancamento =
+        total(0, "Lbl_QtdeLancamento", QT_TR_NOOP("Lançamentos"), "QTDE_LANCAMENTO");
+    Lbl_TotalCredito = total(1, "Lbl_TotalCredito", QT_TR_NOOP("Crédito"), "TOTAL_CREDITO");
+    Lbl_TotalDebito = total(2, "Lbl_TotalDebito", QT_TR_NOOP("Débito"), "TOTAL_DEBITO");
     row->addWidget(Totais);
 
     Lbl_Inconsistencia = newLabel(panel, QStringLiteral("Lbl_Inconsistencia"));
@@ -285,10 +288,10 @@ void TF_ExtratoBancarioImportacaoExtrato::HabilitaBotao() {
     View_Inconsistencia->setColumnReadOnly(ColHistorico, !inconsistente);
     if (inconsistente) {
         Lbl_Inconsistencia->setText(
-            QStringLiteral("Extrato Importado com Inconsistências! Por favor verifique!"));
+            tr("Extrato Importado com Inconsistências! Por favor verifique!"));
         setTextColor(*Lbl_Inconsistencia, Qt::red);
     } else {
-        Lbl_Inconsistencia->setText(QStringLiteral("Extrato Importado com Sucesso!"));
+        Lbl_Inconsistencia->setText(tr("Extrato Importado com Sucesso!"));
         setTextColor(*Lbl_Inconsistencia, Green);
     }
     MontaAbas();
@@ -484,7 +487,7 @@ void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
     const QList<importcore::InconsistencyListRow> rows =
         importcore::listaInconsistencias(*m_request.database);
     if (rows.isEmpty()) {
-        host::services().messages().information(QStringLiteral("Não existe Inconsistências"));
+        host::services().messages().information(tr("Não existe Inconsistências"));
         return;
     }
     const std::unique_ptr<report::Report> report =
@@ -526,8 +529,8 @@ void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
 
 void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {
     if (B_Grava->isEnabled() &&
-        host::services().messages().confirm(QStringLiteral(
-            "Deseja realmente sair sem gravar o extrato importado?")) != host::Button::Yes)
+        host::services().messages().confirm(
+            tr("Deseja realmente sair sem gravar o extrato importado?")) != host::Button::Yes)
         return;
     DesfazTransacao();
     fecha();

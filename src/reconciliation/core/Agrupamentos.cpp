@@ -1,4 +1,5 @@
 #include "reconciliation/core/Agrupamentos.h"
+#include "reconciliation/core/Conciliacao.h"
 
 #include "db/Database.h"
 #include "db/Query.h"
@@ -310,11 +311,11 @@ QStringList agrupamentosAceitos(db::Database& database, double conta, const QDat
     for (qint64 id : std::as_const(ordem)) {
         const Grupo& grupo = grupos.value(id);
         linhas << QStringLiteral("%1 %2 = %3 %4 (%5)")
-                      .arg(grupo.extrato.size() > 1 ? QStringLiteral("Lançamentos do extrato")
-                                                    : QStringLiteral("Extrato"),
+                      .arg(grupo.extrato.size() > 1 ? Texto::tr("Lançamentos do extrato")
+                                                    : Texto::tr("Extrato"),
                            grupo.extrato.join(QStringLiteral(" + ")),
-                           grupo.movimentos.size() > 1 ? QStringLiteral("Movimentos")
-                                                       : QStringLiteral("Movimento"),
+                           grupo.movimentos.size() > 1 ? Texto::tr("Movimentos")
+                                                       : Texto::tr("Movimento"),
                            grupo.movimentos.join(QStringLiteral(" + ")),
                            brasil.toString(double(grupo.extratoCentavos) / 100, 'f', 2));
     }

@@ -7,11 +7,14 @@
 
 namespace reconciliation {
 
-const QString mensagemExtratosNaoConciliados =
-    QStringLiteral("Não será possível conciliar este extrato, pois existem extratos lançados "
-                   "anteriormente que ainda não foram conciliados !");
-const QString mensagemExtratoNaoLancado =
-    QStringLiteral("O Extrato Bancário ainda não foi lançado para esta conta nesta data!");
+QString mensagemExtratosNaoConciliados() {
+    return Texto::tr("Não será possível conciliar este extrato, pois existem extratos lançados "
+                     "anteriormente que ainda não foram conciliados !");
+}
+
+QString mensagemExtratoNaoLancado() {
+    return Texto::tr("O Extrato Bancário ainda não foi lançado para esta conta nesta data!");
+}
 
 namespace {
 
@@ -40,11 +43,11 @@ std::optional<QString> situacaoExtrato(db::Database& database, double conta, con
 
 QString textoSituacao(const QString& situacao) {
     if (situacao == QLatin1String("A"))
-        return QStringLiteral("Aberto");
+        return Texto::tr("Aberto");
     if (situacao == QLatin1String("D"))
-        return QStringLiteral("Divergente");
+        return Texto::tr("Divergente");
     if (situacao == QLatin1String("C"))
-        return QStringLiteral("Conciliado");
+        return Texto::tr("Conciliado");
     return {};
 }
 
@@ -100,7 +103,7 @@ ResultadoConciliacao conciliaNaVez(db::Database& database, double conta, const Q
     const std::optional<QString> antes = situacaoExtrato(database, conta, dia);
     if (!antes) {
         resultado.parada = Parada::SemExtrato;
-        resultado.mensagem = mensagemExtratoNaoLancado;
+        resultado.mensagem = mensagemExtratoNaoLancado();
         return resultado;
     }
     resultado.situacao = *antes;
@@ -114,7 +117,7 @@ ResultadoConciliacao conciliaNaVez(db::Database& database, double conta, const Q
     }
     if (haExtratosNaoConciliados(database, conta, dia)) {
         resultado.parada = Parada::ExtratosAnteriores;
-        resultado.mensagem = mensagemExtratosNaoConciliados;
+        resultado.mensagem = mensagemExtratosNaoConciliados();
         return resultado;
     }
     db::Query qConciliacao;

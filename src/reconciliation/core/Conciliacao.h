@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,10 +18,15 @@ namespace reconciliation {
 // The reconciliation of one account and day without widgets: what the
 // window runs behind "&Conciliar", and what the command line runs alone.
 
+// Its texts reach the clerk through the window and the command line alike.
+struct Texto {
+    Q_DECLARE_TR_FUNCTIONS(reconciliation)
+};
+
 // The refusal of the pre-check.
-extern const QString mensagemExtratosNaoConciliados;
+QString mensagemExtratosNaoConciliados();
 // No statement for the account and day.
-extern const QString mensagemExtratoNaoLancado;
+QString mensagemExtratoNaoLancado();
 
 // The status (situacao) of the account's statement of that day; nothing
 // when there is no statement.

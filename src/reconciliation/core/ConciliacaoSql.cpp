@@ -1,4 +1,5 @@
 #include "reconciliation/core/ConciliacaoSql.h"
+#include "reconciliation/core/Conciliacao.h"
 
 namespace reconciliation {
 
@@ -112,10 +113,23 @@ QStringList extratosNaoConciliadosSql() {
     };
 }
 
+namespace {
+
+// A column title of the lookup, in the session's language.
+QString titulo(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
 QString pesquisaContaSql(int empresa, bool numeroInformado) {
-    QString sql = QStringLiteral("SELECT c.NUMERO_CONTA \"Número Conta\", c.nome \"Nome\", "
-                                 "a.nome \"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\" "
-                                 "FROM orvex_fin.conta_corrente c, orvex_fin.agencia a "
+    QString sql = QStringLiteral("SELECT c.NUMERO_CONTA %1, c.nome %2, a.nome %3, "
+                                 "C.SEQUENCIAL_CONTA_CORRENTE \"ID\" ")
+                      .arg(titulo(Texto::tr("Número Conta")), titulo(Texto::tr("Nome")),
+                           titulo(Texto::tr("Agência"))) +
+                  QStringLiteral("FROM orvex_fin.conta_corrente c, orvex_fin.agencia a "
                                  "WHERE a.sequencial_agencia = c.sequencial_agencia "
                                  "AND c.ativa = 'S' AND c.codigo_empresa = ") +
                   QString::number(empresa);

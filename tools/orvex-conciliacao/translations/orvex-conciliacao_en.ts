@@ -124,6 +124,9 @@
   orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...
   orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA
   orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...
+  orvex-conciliacao regras --db CONEXÃO --banco N
+  orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
+  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx] --testa ARQUIVO
 
 CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de senhas (~/.pgpass), nunca da linha de comando.
 DATA: dd/mm/aaaa ou aaaa-mm-dd. NÚMERO: o número da conta; NÚMERO-DÍGITO quando mais de uma conta da empresa tem o mesmo número.
@@ -131,6 +134,7 @@ Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção 
 
 Opções:
   --json             um documento JSON na saída padrão
+  --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -138,6 +142,9 @@ Opções:
   orvex-conciliacao import --db CONNECTION --empresa N --conta NUMBER [--layout febraban|txt|ofx] [--de DATE --ate DATE] FILE...
   orvex-conciliacao conciliar --db CONNECTION --empresa N --conta NUMBER --data DATE
   orvex-conciliacao check [--layout febraban|txt|ofx] FILE...
+  orvex-conciliacao regras --db CONNECTION --banco N
+  orvex-conciliacao regras --db CONNECTION --banco N --adiciona TEXT --exato|--prefixo [--historico-credito C] [--historico-debito D]
+  orvex-conciliacao regras --db CONNECTION --banco N [--layout febraban|txt|ofx] --testa FILE
 
 CONNECTION: sqlite:FILE, postgresql://user@server/database or key=value parameters, as orvex-host takes them; the password comes from PGPASSWORD or the password file (~/.pgpass), never from the command line.
 DATE: dd/mm/yyyy or yyyy-mm-dd. NUMBER: the account number; NUMBER-DIGIT when more than one account of the company has the same number.
@@ -145,13 +152,10 @@ Exit status: 0 all done; 1 some file or day needs attention (inconsistencies, di
 
 Options:
   --json             one JSON document on standard output
+  --aceita-agrupamentos  conciliar: accept the suggested groups without alternatives and reconcile again
   --language LANG    pt (default), es or en; without it, LC_ALL, LC_MESSAGES or LANG
   --help             this help
 </translation>
-    </message>
-    <message>
-        <source>Comando desconhecido: "%1" (import, conciliar ou check).</source>
-        <translation>Unknown command: "%1" (import, conciliar or check).</translation>
     </message>
     <message>
         <source>--layout: "%1" não é febraban, txt nem ofx.</source>
@@ -220,6 +224,78 @@ Options:
     <message>
         <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX); informe --layout.</source>
         <translation>The file layout could not be recognised (240-column FEBRABAN, 200-column TXT or OFX); give --layout.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check ou regras).</source>
+        <translation>Unknown command: &quot;%1&quot; (import, conciliar, check or regras).</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; não é um código.</source>
+        <translation>--%1: &quot;%2&quot; is not a code.</translation>
+    </message>
+    <message>
+        <source>regras lê arquivos só com --testa: %1</source>
+        <translation>regras reads files only with --testa: %1</translation>
+    </message>
+    <message>
+        <source>--adiciona e --testa não vão juntas.</source>
+        <translation>--adiciona and --testa do not go together.</translation>
+    </message>
+    <message>
+        <source>--adiciona pede --exato ou --prefixo.</source>
+        <translation>--adiciona needs --exato or --prefixo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): crédito %3; débito %4%5</source>
+        <translation>%1 (%2): credit %3; debit %4%5</translation>
+    </message>
+    <message>
+        <source>; desativada</source>
+        <translation>; inactive</translation>
+    </message>
+    <message>
+        <source>Banco %1 sem regras.</source>
+        <translation>Bank %1 has no rules.</translation>
+    </message>
+    <message>
+        <source>Regra incluída: %1 (%2).</source>
+        <translation>Rule added: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>sem regra</source>
+        <translation>no rule</translation>
+    </message>
+    <message>
+        <source>regra %1 (%2), histórico %3</source>
+        <translation>rule %1 (%2), history %3</translation>
+    </message>
+    <message>
+        <source>não configurado para %1</source>
+        <translation>not set up for %1</translation>
+    </message>
+    <message>
+        <source>Agrupamentos sugeridos: %1</source>
+        <translation>Suggested groups: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 de %3 = %4</source>
+        <translation>%1 %2 of %3 = %4</translation>
+    </message>
+    <message>
+        <source>lançamento do extrato</source>
+        <translation>statement entry</translation>
+    </message>
+    <message>
+        <source>movimento</source>
+        <translation>movement</translation>
+    </message>
+    <message>
+        <source>Agrupamentos aceitos: %1</source>
+        <translation>Accepted groups: %1</translation>
+    </message>
+    <message>
+        <source>--language: &quot;%1&quot; não é um idioma (pt, es, en).</source>
+        <translation>--language: &quot;%1&quot; is not a language (pt, es, en).</translation>
     </message>
 </context>
 <context>

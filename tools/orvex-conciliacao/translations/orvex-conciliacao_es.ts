@@ -124,6 +124,9 @@
   orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...
   orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA
   orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...
+  orvex-conciliacao regras --db CONEXÃO --banco N
+  orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
+  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx] --testa ARQUIVO
 
 CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de senhas (~/.pgpass), nunca da linha de comando.
 DATA: dd/mm/aaaa ou aaaa-mm-dd. NÚMERO: o número da conta; NÚMERO-DÍGITO quando mais de uma conta da empresa tem o mesmo número.
@@ -131,6 +134,7 @@ Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção 
 
 Opções:
   --json             um documento JSON na saída padrão
+  --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -138,6 +142,9 @@ Opções:
   orvex-conciliacao import --db CONEXIÓN --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de FECHA --ate FECHA] ARCHIVO...
   orvex-conciliacao conciliar --db CONEXIÓN --empresa N --conta NÚMERO --data FECHA
   orvex-conciliacao check [--layout febraban|txt|ofx] ARCHIVO...
+  orvex-conciliacao regras --db CONEXIÓN --banco N
+  orvex-conciliacao regras --db CONEXIÓN --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
+  orvex-conciliacao regras --db CONEXIÓN --banco N [--layout febraban|txt|ofx] --testa ARCHIVO
 
 CONEXIÓN: sqlite:ARCHIVO, postgresql://usuario@servidor/base o parámetros clave=valor, como en orvex-host; la contraseña viene de PGPASSWORD o del archivo de contraseñas (~/.pgpass), nunca de la línea de comandos.
 FECHA: dd/mm/aaaa o aaaa-mm-dd. NÚMERO: el número de la cuenta; NÚMERO-DÍGITO cuando más de una cuenta de la empresa tiene el mismo número.
@@ -145,13 +152,10 @@ Estado de salida: 0 todo hecho; 1 algún archivo o día necesita atención (inco
 
 Opciones:
   --json             un documento JSON en la salida estándar
+  --aceita-agrupamentos  conciliar: acepta las agrupaciones sugeridas sin alternativas y concilia de nuevo
   --language IDIOMA  pt (predeterminado), es o en; sin ella, LC_ALL, LC_MESSAGES o LANG
   --help             esta ayuda
 </translation>
-    </message>
-    <message>
-        <source>Comando desconhecido: "%1" (import, conciliar ou check).</source>
-        <translation>Comando desconocido: "%1" (import, conciliar o check).</translation>
     </message>
     <message>
         <source>--layout: "%1" não é febraban, txt nem ofx.</source>
@@ -220,6 +224,78 @@ Opciones:
     <message>
         <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX); informe --layout.</source>
         <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas u OFX); informe --layout.</translation>
+    </message>
+    <message>
+        <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check ou regras).</source>
+        <translation>Comando desconocido: &quot;%1&quot; (import, conciliar, check o regras).</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; não é um código.</source>
+        <translation>--%1: &quot;%2&quot; no es un código.</translation>
+    </message>
+    <message>
+        <source>regras lê arquivos só com --testa: %1</source>
+        <translation>regras lee archivos solo con --testa: %1</translation>
+    </message>
+    <message>
+        <source>--adiciona e --testa não vão juntas.</source>
+        <translation>--adiciona y --testa no van juntas.</translation>
+    </message>
+    <message>
+        <source>--adiciona pede --exato ou --prefixo.</source>
+        <translation>--adiciona pide --exato o --prefixo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): crédito %3; débito %4%5</source>
+        <translation>%1 (%2): crédito %3; débito %4%5</translation>
+    </message>
+    <message>
+        <source>; desativada</source>
+        <translation>; desactivada</translation>
+    </message>
+    <message>
+        <source>Banco %1 sem regras.</source>
+        <translation>Banco %1 sin reglas.</translation>
+    </message>
+    <message>
+        <source>Regra incluída: %1 (%2).</source>
+        <translation>Regla incluida: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>sem regra</source>
+        <translation>sin regla</translation>
+    </message>
+    <message>
+        <source>regra %1 (%2), histórico %3</source>
+        <translation>regla %1 (%2), histórico %3</translation>
+    </message>
+    <message>
+        <source>não configurado para %1</source>
+        <translation>no configurado para %1</translation>
+    </message>
+    <message>
+        <source>Agrupamentos sugeridos: %1</source>
+        <translation>Agrupaciones sugeridas: %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 de %3 = %4</source>
+        <translation>%1 %2 de %3 = %4</translation>
+    </message>
+    <message>
+        <source>lançamento do extrato</source>
+        <translation>asiento del extracto</translation>
+    </message>
+    <message>
+        <source>movimento</source>
+        <translation>movimiento</translation>
+    </message>
+    <message>
+        <source>Agrupamentos aceitos: %1</source>
+        <translation>Agrupaciones aceptadas: %1</translation>
+    </message>
+    <message>
+        <source>--language: &quot;%1&quot; não é um idioma (pt, es, en).</source>
+        <translation>--language: &quot;%1&quot; no es un idioma (pt, es, en).</translation>
     </message>
 </context>
 <context>
