@@ -7,6 +7,7 @@
 #include "reconciliation/EntradaConta.h"
 #include "reconciliation/SituacaoExtrato.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
+#include "reconciliation/core/Conciliacao.h"
 #include "statements/U_ExtratoBancario.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
@@ -37,7 +38,8 @@ std::optional<qint64> codigoDoHistorico(const QVariant& valor) {
 } // namespace
 
 void corrigeDivergencia(reconciliation::TF_ConciliacaoBancaria& janela) {
-    if (janela.Label6->text() != QLatin1String(reconciliation::situacaoDivergente))
+    // The status as shown, in the session's language.
+    if (janela.Label6->text() != reconciliation::textoSituacao(QStringLiteral("D")))
         return;
     db::Query& log = *janela.Q_LogConciliacao;
     const std::optional<qint64> codigo =
