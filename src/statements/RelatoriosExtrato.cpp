@@ -211,9 +211,9 @@ std::unique_ptr<report::Report> criaConferencia(db::Query& itens,
               QLatin1String(l.nome), italic, Qt::AlignLeft);
     }
     if (!cabecalho.saldoBanco.isEmpty()) {
-        texto(header.add<report::Label>(
-                  QRectF(150.0, 45.0, 60.0, 4.3),
-                  QCoreApplication::translate("RelatoriosExtrato", "Saldo informado pelo banco:")),
+        texto(header.add<report::Label>(QRectF(150.0, 45.0, 60.0, 4.3),
+                                        QCoreApplication::translate("statements::RelatoriosExtrato",
+                                                                    "Saldo informado pelo banco:")),
               QStringLiteral("Rotulo_ppTextSaldoBanco"), italic, Qt::AlignRight);
         texto(header.add<report::Label>(QRectF(212.0, 45.0, 40.0, 4.3), cabecalho.saldoBanco),
               QStringLiteral("ppTextSaldoBanco"), italic, Qt::AlignLeft);

@@ -339,8 +339,9 @@ void tst_BasicRoutines::wordingInTheSessionLanguage() {
 
 // A database of before the languages: the upgrade brings their wording.
 void tst_BasicRoutines::olderDatabaseGetsTheWordingInLanguages() {
+    // Step 6 brought the wording in other languages.
     QStringList older{QStringLiteral("drop table orvex.mensagem_erro_idioma"),
-                      QStringLiteral("update orvex_fin.versao_conciliacao set versao = 2")};
+                      QStringLiteral("update orvex_fin.versao_conciliacao set versao = 5")};
     if (db().driverName() != QLatin1String("QSQLITE"))
         older << QStringLiteral("drop function public.mensagem_erro(text, numeric)");
     for (const QString& sql : std::as_const(older)) {

@@ -16,6 +16,7 @@
 #include "db/DatabaseError.h"
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportCommit.h"
+#include "import/core/ImportSql.h"
 #include "import/core/OfxImport.h"
 #include "import/core/Staging.h"
 #include "import/core/StatementSource.h"
@@ -61,7 +62,8 @@ FileResult balanceRefused(const QList<importcore::Inconsistency>& warnings, int 
     result.status = NeedsAttention;
     result.staged = staged;
     for (const importcore::Inconsistency& warning : warnings)
-        result.inconsistencies.append({warning.erro, warning.solucao, QStringLiteral("Saldo")});
+        result.inconsistencies.append(
+            {warning.erro, warning.solucao, importcore::tipoInconsistencia(warning.tipo)});
     return result;
 }
 

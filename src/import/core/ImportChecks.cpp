@@ -255,8 +255,9 @@ QString money(qint64 cents) {
     return db::formatFloat(double(cents) / 100.0, QStringLiteral("#,0.00;-#,0.00"));
 }
 
-const char* const BalanceAdvice = QT_TRANSLATE_NOOP(
-    "modulo", "O arquivo foi cortado ou alterado: solicitar ao banco um novo arquivo. ");
+QString balanceAdvice() {
+    return Texto::tr("O arquivo foi cortado ou alterado: solicitar ao banco um novo arquivo. ");
+}
 
 } // namespace
 
@@ -266,28 +267,25 @@ QList<Inconsistency> balanceInconsistencies(const QList<DeclaredStatement>& stat
         const QDate day = s.last.isValid() ? s.last : s.closingDate;
         if (s.totalsMatch() == false)
             errors.append(
-                {QString::fromUtf8(QT_TRANSLATE_NOOP(
-                     "modulo", "Os totais de débito e crédito do arquivo não conferem com os "
-                               "lançamentos!")),
-                 QStringLiteral("O extrato da linha %1 informa débitos de %2 e créditos de %3; os "
-                                "seus lançamentos somam débitos de %4 e créditos de %5. ")
+                {Texto::tr("Os totais de débito e crédito do arquivo não conferem com os "
+                           "lançamentos!"),
+                 Texto::tr("O extrato da linha %1 informa débitos de %2 e créditos de %3; os "
+                           "seus lançamentos somam débitos de %4 e créditos de %5. ")
                          .arg(s.firstLine)
                          .arg(money(*s.declaredDebitCents), money(*s.declaredCreditCents),
                               money(s.debitCents), money(s.creditCents)) +
-                     QString::fromUtf8(BalanceAdvice),
+                     balanceAdvice(),
                  QStringLiteral("S"), QVariant(), QVariant(), day});
         if (s.closingMatches() == false)
             errors.append(
-                {QString::fromUtf8(QT_TRANSLATE_NOOP(
-                     "modulo",
-                     "O saldo final informado no arquivo não confere com os lançamentos!")),
-                 QStringLiteral("O extrato da linha %1 começa com saldo de %2; com créditos de "
-                                "%3 e débitos de %4 termina com %5, mas o arquivo informa saldo "
-                                "final de %6. ")
+                {Texto::tr("O saldo final informado no arquivo não confere com os lançamentos!"),
+                 Texto::tr("O extrato da linha %1 começa com saldo de %2; com créditos de "
+                           "%3 e débitos de %4 termina com %5, mas o arquivo informa saldo "
+                           "final de %6. ")
                          .arg(s.firstLine)
                          .arg(money(*s.openingCents), money(s.creditCents), money(s.debitCents),
                               money(*s.computedClosing()), money(*s.closingCents)) +
-                     QString::fromUtf8(BalanceAdvice),
+                     balanceAdvice(),
                  QStringLiteral("S"), QVariant(), QVariant(), day});
     }
     return errors;
@@ -309,12 +307,11 @@ QList<Inconsistency> ImportChecks::balanceWarnings(const CheckOptions& options) 
 
     const auto gap = [](const QDate& before, qint64 closing, const QDate& day, qint64 opening) {
         return Inconsistency{
-            QString::fromUtf8(QT_TRANSLATE_NOOP(
-                "modulo", "Saldo inicial do arquivo não confere com o saldo final do extrato "
-                          "anterior!")),
-            QStringLiteral("O extrato de %1 terminou com saldo de %2 e o arquivo começa o dia %3 "
-                           "com saldo de %4. Verificar se falta o arquivo de algum dia ou se o "
-                           "banco corrigiu o saldo. ")
+            Texto::tr("Saldo inicial do arquivo não confere com o saldo final do extrato "
+                      "anterior!"),
+            Texto::tr("O extrato de %1 terminou com saldo de %2 e o arquivo começa o dia %3 "
+                      "com saldo de %4. Verificar se falta o arquivo de algum dia ou se o "
+                      "banco corrigiu o saldo. ")
                 .arg(before.toString(DateFormat), money(closing), day.toString(DateFormat),
                      money(opening)),
             QStringLiteral("S"),

@@ -117,8 +117,7 @@ QString recusaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
                           const QList<qint64>& membros) {
     if (!db::lockRow(database, QStringLiteral("orvex_fin.extrato_bancario"),
                      QStringLiteral("id_extrato_bancario"), extrato))
-        return QCoreApplication::translate("reconciliation::Agrupamentos",
-                                           "O extrato deste agrupamento não existe mais.");
+        return Texto::tr("O extrato deste agrupamento não existe mais.");
     db::Query situacao;
     prepara(situacao, database,
             {QStringLiteral("select situacao from orvex_fin.extrato_bancario"),
@@ -126,8 +125,7 @@ QString recusaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
     situacao.setParam(QStringLiteral("extrato"), extrato);
     situacao.open();
     if (situacao.field(0).asString() == QLatin1String("C"))
-        return QCoreApplication::translate("reconciliation::Agrupamentos",
-                                           "O extrato deste agrupamento já está conciliado.");
+        return Texto::tr("O extrato deste agrupamento já está conciliado.");
     db::Query aceitos;
     prepara(aceitos, database, aceitosSql);
     aceitos.setParam(QStringLiteral("extrato"), extrato);
@@ -140,9 +138,7 @@ QString recusaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
     for (aceitos.first(); !aceitos.eof(); aceitos.next()) {
         if ((!aceitos.field(0).isNull() && itens.contains(aceitos.field(0).asInteger())) ||
             (!aceitos.field(1).isNull() && movimentos.contains(aceitos.field(1).asInteger())))
-            return QCoreApplication::translate(
-                "reconciliation::Agrupamentos",
-                "Um item deste agrupamento já está em outro agrupamento aceito.");
+            return Texto::tr("Um item deste agrupamento já está em outro agrupamento aceito.");
     }
     return {};
 }

@@ -235,5 +235,13 @@
         <source>Documento</source>
         <translation>Document</translation>
     </message>
+    <message>
+        <source>Saldo informado pelo banco</source>
+        <translation>Balance declared by the bank</translation>
+    </message>
+    <message>
+        <source>Diferença para o Saldo Atual</source>
+        <translation>Difference to the Current Balance</translation>
+    </message>
 </context>
 </TS>

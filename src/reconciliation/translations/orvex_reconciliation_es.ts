@@ -235,5 +235,13 @@
         <source>Documento</source>
         <translation>Documento</translation>
     </message>
+    <message>
+        <source>Saldo informado pelo banco</source>
+        <translation>Saldo informado por el banco</translation>
+    </message>
+    <message>
+        <source>Diferença para o Saldo Atual</source>
+        <translation>Diferencia con el Saldo Actual</translation>
+    </message>
 </context>
 </TS>

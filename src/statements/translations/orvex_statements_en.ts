@@ -223,6 +223,10 @@
         <source>Usuário:</source>
         <translation>User:</translation>
     </message>
+    <message>
+        <source>Saldo informado pelo banco:</source>
+        <translation>Balance declared by the bank:</translation>
+    </message>
 </context>
 <context>
     <name>statements::TF_ExtratoBancario</name>
@@ -325,6 +329,10 @@
     <message>
         <source>Desfazer I&amp;mportar</source>
         <translation>Undo I&amp;mport</translation>
+    </message>
+    <message>
+        <source>Saldo Banco</source>
+        <translation>Bank Balance</translation>
     </message>
 </context>
 <context>

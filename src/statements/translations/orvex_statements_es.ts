@@ -223,6 +223,10 @@
         <source>Usuário:</source>
         <translation>Usuario:</translation>
     </message>
+    <message>
+        <source>Saldo informado pelo banco:</source>
+        <translation>Saldo informado por el banco:</translation>
+    </message>
 </context>
 <context>
     <name>statements::TF_ExtratoBancario</name>
@@ -325,6 +329,10 @@
     <message>
         <source>Desfazer I&amp;mportar</source>
         <translation>Deshacer I&amp;mportar</translation>
+    </message>
+    <message>
+        <source>Saldo Banco</source>
+        <translation>Saldo Banco</translation>
     </message>
 </context>
 <context>

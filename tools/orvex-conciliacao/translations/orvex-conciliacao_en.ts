@@ -135,6 +135,7 @@ Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção 
 Opções:
   --json             um documento JSON na saída padrão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
+  --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -153,6 +154,7 @@ Exit status: 0 all done; 1 some file or day needs attention (inconsistencies, di
 Options:
   --json             one JSON document on standard output
   --aceita-agrupamentos  conciliar: accept the suggested groups without alternatives and reconcile again
+  --aceita-saldo     import, check: an opening balance that does not follow the previous statement&apos;s closing balance does not stop the write
   --language LANG    pt (default), es or en; without it, LC_ALL, LC_MESSAGES or LANG
   --help             this help
 </translation>
@@ -296,6 +298,54 @@ Options:
     <message>
         <source>--language: &quot;%1&quot; não é um idioma (pt, es, en).</source>
         <translation>--language: &quot;%1&quot; is not a language (pt, es, en).</translation>
+    </message>
+    <message>
+        <source>não verificável</source>
+        <translation>not verifiable</translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>não informado</source>
+        <translation>not declared</translation>
+    </message>
+    <message>
+        <source>extrato da linha %1: conta %2, %3 a %4, %5 lançamento(s)</source>
+        <translation>statement at line %1: account %2, %3 to %4, %5 entry(ies)</translation>
+    </message>
+    <message>
+        <source>saldo final: %1</source>
+        <translation>closing balance: %1</translation>
+    </message>
+    <message>
+        <source>saldo confere: %1</source>
+        <translation>balance adds up: %1</translation>
+    </message>
+    <message>
+        <source>%1: começa com o saldo final de %2 (%3).</source>
+        <translation>%1: opens with the closing balance of %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1: não começa com o saldo final de %2: saldo inicial %3, saldo final anterior %4.</source>
+        <translation>%1: does not open with the closing balance of %2: opening balance %3, previous closing balance %4.</translation>
+    </message>
+    <message>
+        <source>Saldo informado pelo banco: %1</source>
+        <translation>Balance declared by the bank: %1</translation>
+    </message>
+    <message>
+        <source>Saldo dos livros: %1</source>
+        <translation>Book balance: %1</translation>
+    </message>
+    <message>
+        <source>Diferença: %1</source>
+        <translation>Difference: %1</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,7 @@ Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção 
 Opções:
   --json             um documento JSON na saída padrão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
+  --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -153,6 +154,7 @@ Estado de salida: 0 todo hecho; 1 algún archivo o día necesita atención (inco
 Opciones:
   --json             un documento JSON en la salida estándar
   --aceita-agrupamentos  conciliar: acepta las agrupaciones sugeridas sin alternativas y concilia de nuevo
+  --aceita-saldo     import, check: un saldo inicial que no sigue el saldo final del extracto anterior no impide la grabación
   --language IDIOMA  pt (predeterminado), es o en; sin ella, LC_ALL, LC_MESSAGES o LANG
   --help             esta ayuda
 </translation>
@@ -296,6 +298,54 @@ Opciones:
     <message>
         <source>--language: &quot;%1&quot; não é um idioma (pt, es, en).</source>
         <translation>--language: &quot;%1&quot; no es un idioma (pt, es, en).</translation>
+    </message>
+    <message>
+        <source>não verificável</source>
+        <translation>no verificable</translation>
+    </message>
+    <message>
+        <source>sim</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>não</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>não informado</source>
+        <translation>no informado</translation>
+    </message>
+    <message>
+        <source>extrato da linha %1: conta %2, %3 a %4, %5 lançamento(s)</source>
+        <translation>extracto de la línea %1: cuenta %2, %3 a %4, %5 movimiento(s)</translation>
+    </message>
+    <message>
+        <source>saldo final: %1</source>
+        <translation>saldo final: %1</translation>
+    </message>
+    <message>
+        <source>saldo confere: %1</source>
+        <translation>saldo concuerda: %1</translation>
+    </message>
+    <message>
+        <source>%1: começa com o saldo final de %2 (%3).</source>
+        <translation>%1: comienza con el saldo final de %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1: não começa com o saldo final de %2: saldo inicial %3, saldo final anterior %4.</source>
+        <translation>%1: no comienza con el saldo final de %2: saldo inicial %3, saldo final anterior %4.</translation>
+    </message>
+    <message>
+        <source>Saldo informado pelo banco: %1</source>
+        <translation>Saldo informado por el banco: %1</translation>
+    </message>
+    <message>
+        <source>Saldo dos livros: %1</source>
+        <translation>Saldo de los libros: %1</translation>
+    </message>
+    <message>
+        <source>Diferença: %1</source>
+        <translation>Diferencia: %1</translation>
     </message>
 </context>
 <context>

@@ -277,5 +277,33 @@ before it can be imported again! Please check!</translation>
         <source>O arquivo não é um arquivo texto!</source>
         <translation>The file is not a text file!</translation>
     </message>
+    <message>
+        <source>O arquivo foi cortado ou alterado: solicitar ao banco um novo arquivo. </source>
+        <translation>The file was cut short or altered: ask the bank for a new file. </translation>
+    </message>
+    <message>
+        <source>Os totais de débito e crédito do arquivo não conferem com os lançamentos!</source>
+        <translation>The file&apos;s debit and credit totals do not match its entries!</translation>
+    </message>
+    <message>
+        <source>O extrato da linha %1 informa débitos de %2 e créditos de %3; os seus lançamentos somam débitos de %4 e créditos de %5. </source>
+        <translation>The statement at line %1 declares debits of %2 and credits of %3; its entries add up to debits of %4 and credits of %5. </translation>
+    </message>
+    <message>
+        <source>O saldo final informado no arquivo não confere com os lançamentos!</source>
+        <translation>The closing balance declared in the file does not match its entries!</translation>
+    </message>
+    <message>
+        <source>O extrato da linha %1 começa com saldo de %2; com créditos de %3 e débitos de %4 termina com %5, mas o arquivo informa saldo final de %6. </source>
+        <translation>The statement at line %1 opens with a balance of %2; with credits of %3 and debits of %4 it closes at %5, but the file declares a closing balance of %6. </translation>
+    </message>
+    <message>
+        <source>Saldo inicial do arquivo não confere com o saldo final do extrato anterior!</source>
+        <translation>The file&apos;s opening balance does not match the previous statement&apos;s closing balance!</translation>
+    </message>
+    <message>
+        <source>O extrato de %1 terminou com saldo de %2 e o arquivo começa o dia %3 com saldo de %4. Verificar se falta o arquivo de algum dia ou se o banco corrigiu o saldo. </source>
+        <translation>The statement of %1 closed with a balance of %2 and the file opens %3 with a balance of %4. Check whether a day&apos;s file is missing or the bank corrected the balance. </translation>
+    </message>
 </context>
 </TS>

@@ -277,5 +277,33 @@ para poder importarlo nuevamente. ¡Por favor, verifique!</translation>
         <source>O arquivo não é um arquivo texto!</source>
         <translation>¡El archivo no es un archivo de texto!</translation>
     </message>
+    <message>
+        <source>O arquivo foi cortado ou alterado: solicitar ao banco um novo arquivo. </source>
+        <translation>El archivo fue cortado o alterado: solicitar al banco un nuevo archivo. </translation>
+    </message>
+    <message>
+        <source>Os totais de débito e crédito do arquivo não conferem com os lançamentos!</source>
+        <translation>¡Los totales de débito y crédito del archivo no concuerdan con los movimientos!</translation>
+    </message>
+    <message>
+        <source>O extrato da linha %1 informa débitos de %2 e créditos de %3; os seus lançamentos somam débitos de %4 e créditos de %5. </source>
+        <translation>El extracto de la línea %1 informa débitos de %2 y créditos de %3; sus movimientos suman débitos de %4 y créditos de %5. </translation>
+    </message>
+    <message>
+        <source>O saldo final informado no arquivo não confere com os lançamentos!</source>
+        <translation>¡El saldo final informado en el archivo no concuerda con los movimientos!</translation>
+    </message>
+    <message>
+        <source>O extrato da linha %1 começa com saldo de %2; com créditos de %3 e débitos de %4 termina com %5, mas o arquivo informa saldo final de %6. </source>
+        <translation>El extracto de la línea %1 comienza con saldo de %2; con créditos de %3 y débitos de %4 termina con %5, pero el archivo informa saldo final de %6. </translation>
+    </message>
+    <message>
+        <source>Saldo inicial do arquivo não confere com o saldo final do extrato anterior!</source>
+        <translation>¡El saldo inicial del archivo no concuerda con el saldo final del extracto anterior!</translation>
+    </message>
+    <message>
+        <source>O extrato de %1 terminou com saldo de %2 e o arquivo começa o dia %3 com saldo de %4. Verificar se falta o arquivo de algum dia ou se o banco corrigiu o saldo. </source>
+        <translation>El extracto de %1 terminó con saldo de %2 y el archivo comienza el día %3 con saldo de %4. Verificar si falta el archivo de algún día o si el banco corrigió el saldo. </translation>
+    </message>
 </context>
 </TS>

@@ -118,6 +118,10 @@
         <source>Deseja realmente sair sem gravar o extrato importado?</source>
         <translation>Do you really want to leave without saving the imported statement?</translation>
     </message>
+    <message>
+        <source>Deseja gravar o extrato assim mesmo?</source>
+        <translation>Do you want to write the statement anyway?</translation>
+    </message>
 </context>
 <context>
     <name>importreview::TF_RegraAprendida</name>

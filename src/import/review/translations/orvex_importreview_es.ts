@@ -118,6 +118,10 @@
         <source>Deseja realmente sair sem gravar o extrato importado?</source>
         <translation>¿Desea realmente salir sin grabar el extracto importado?</translation>
     </message>
+    <message>
+        <source>Deseja gravar o extrato assim mesmo?</source>
+        <translation>¿Desea grabar el extracto de todos modos?</translation>
+    </message>
 </context>
 <context>
     <name>importreview::TF_RegraAprendida</name>

@@ -51,5 +51,17 @@
         <source>Agência</source>
         <translation>Agency</translation>
     </message>
+    <message>
+        <source>O extrato deste agrupamento não existe mais.</source>
+        <translation>This group&apos;s statement no longer exists.</translation>
+    </message>
+    <message>
+        <source>O extrato deste agrupamento já está conciliado.</source>
+        <translation>This group&apos;s statement is already reconciled.</translation>
+    </message>
+    <message>
+        <source>Um item deste agrupamento já está em outro agrupamento aceito.</source>
+        <translation>An item of this group is already in another accepted group.</translation>
+    </message>
 </context>
 </TS>

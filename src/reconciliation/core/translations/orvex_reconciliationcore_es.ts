@@ -51,5 +51,17 @@
         <source>Agência</source>
         <translation>Agencia</translation>
     </message>
+    <message>
+        <source>O extrato deste agrupamento não existe mais.</source>
+        <translation>El extracto de esta agrupación ya no existe.</translation>
+    </message>
+    <message>
+        <source>O extrato deste agrupamento já está conciliado.</source>
+        <translation>El extracto de esta agrupación ya está conciliado.</translation>
+    </message>
+    <message>
+        <source>Um item deste agrupamento já está em outro agrupamento aceito.</source>
+        <translation>Un ítem de esta agrupación ya está en otra agrupación aceptada.</translation>
+    </message>
 </context>
 </TS>
