@@ -20,10 +20,8 @@ namespace {
 const char* const pendingFolders[] = {
     // The reference host's command line and start-up messages, read before
     // a language is chosen. PENDING.
-    "tools/orvex-host/Options.cpp",
-    "tools/orvex-host/Module.cpp",
-    "tools/orvex-host/Screenshot.cpp",
-    "tools/orvex-host/SessionParameters.cpp",
+    "tools/orvex-host/Options.cpp",    "tools/orvex-host/Module.cpp",
+    "tools/orvex-host/Screenshot.cpp", "tools/orvex-host/SessionParameters.cpp",
     "tools/orvex-host/main.cpp",
 };
 
