@@ -206,8 +206,7 @@ private Q_SLOTS:
         const auto portuguese = shown();
 
         windowtexts::SessionLanguage session(language);
-        QCOMPARE(ownCaptionsLeft(windowtexts::portugueseLeft(portuguese, shown(), language))
-                     .join(QLatin1Char('|')),
+        QCOMPARE(windowtexts::portugueseLeft(portuguese, shown(), language).join(QLatin1Char('|')),
                  QString());
         TF_ExtratoBancarioImportar d(w, {}, {}, &w);
         d.show();

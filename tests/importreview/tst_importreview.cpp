@@ -334,8 +334,8 @@ private Q_SLOTS:
         QStringList left, errors, cut;
         QString kind;
         review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
-            left = ownCaptionsLeft(windowtexts::portugueseLeft(
-                portuguese, windowtexts::shownTexts(w, data), language));
+            left =
+                windowtexts::portugueseLeft(portuguese, windowtexts::shownTexts(w, data), language);
             cut = cutCaptions(w);
             clickTab(w, 1);
             kind = w.View_Inconsistencia->model()->index(0, Col::ColEspecie).data().toString();

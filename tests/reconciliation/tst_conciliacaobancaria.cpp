@@ -635,8 +635,7 @@ private Q_SLOTS:
         QCOMPARE(w.Label6->text(), divergent);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(cutCaptions(w).join(QLatin1Char('|')), QString());
-        QCOMPARE(ownCaptionsLeft(windowtexts::portugueseLeft(
-                                     portuguese, windowtexts::shownTexts(w, data), language))
+        QCOMPARE(windowtexts::portugueseLeft(portuguese, windowtexts::shownTexts(w, data), language)
                      .join(QLatin1Char('|')),
                  QString());
         run([&] { w.HistoricoExtratoClick(); });

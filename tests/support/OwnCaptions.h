@@ -20,21 +20,3 @@ inline QStringList cutCaptions(const QWidget& window) {
     }
     return cut;
 }
-
-// What windowtexts::portugueseLeft found on a window, less the captions its
-// base window brings ("&Sair" and its menu item, a dialog's "&OK" and
-// "&Cancela"): the bases' own tests read those.
-// PENDING: drop once the framework's bases are translated.
-inline QStringList ownCaptionsLeft(const QStringList& left) {
-    static const QStringList baseControls{QStringLiteral("B_Sair"), QStringLiteral(":Sair1."),
-                                          QStringLiteral("SpeedButton1"),
-                                          QStringLiteral("SpeedButton2")};
-    QStringList own;
-    for (const QString& text : left) {
-        const QString place = text.section(QLatin1Char(' '), 0, 0);
-        if (std::none_of(baseControls.begin(), baseControls.end(),
-                         [&](const QString& name) { return place.contains(name); }))
-            own << text;
-    }
-    return own;
-}
