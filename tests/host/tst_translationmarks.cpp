@@ -61,7 +61,7 @@ const QRegularExpression english(
 const QRegularExpression captionShape(QStringLiteral("^[^\\p{L}]*\\p{Lu}\\p{Ll}|[À-ÿ]"));
 
 // Literals a clerk does see but that stay as they are in every language:
-// the demo data's names, fonts, markers the specification fixes.
+// the demo data's names, fonts, and the fixed markers of the files and reports.
 const struct {
     const char* file; // ending of the path
     const char* text; // a pattern the whole literal matches
