@@ -2,8 +2,6 @@
 
 #include <QAbstractButton>
 
-#include <algorithm>
-
 #include <QStringList>
 #include <QWidget>
 
