@@ -15,16 +15,6 @@
 // files, or left unfinished there, shows Portuguese too.
 namespace {
 
-// Folders whose texts are not all marked yet; each leaves this list when
-// its translations are done.
-const char* const pendingFolders[] = {
-    // The reference host's command line and start-up messages, read before
-    // a language is chosen. PENDING.
-    "tools/orvex-host/Options.cpp",    "tools/orvex-host/Module.cpp",
-    "tools/orvex-host/Screenshot.cpp", "tools/orvex-host/SessionParameters.cpp",
-    "tools/orvex-host/main.cpp",
-};
-
 // Calls whose literal is a translation source.
 const QSet<QString> marks{QStringLiteral("tr"), QStringLiteral("translate"),
                           QStringLiteral("QT_TRANSLATE_NOOP"), QStringLiteral("QT_TR_NOOP"),
@@ -66,9 +56,13 @@ const struct {
     const char* file; // ending of the path
     const char* text; // a pattern the whole literal matches
 } allowed[] = {
-    {"tools/orvex-host/DemoDatabase.cpp", ".*"},
     {"", "Arial|DejaVu Sans|Excel|Orvex|Query|Grid|Portuguese|Spanish|English"},
     {"src/host/Errors.h", "Operation aborted"},
+    // Qt's command-line parser's English, which the host maps to its own
+    // words, and the language names --language accepts.
+    {"tools/orvex-host/Language.cpp",
+     "Usage: %1|Options:|Arguments:|Displays .*|Unexpected value after '%1'\\.|"
+     "português|español|inglês"},
     // Report elements named after their content.
     {"src/statements/RelatoriosExtrato.cpp", "Rotulo|Codigo|Traco|Nome|Titulo|Banco|Agencia|Conta"},
     // Names of a rule's two history fields.
@@ -280,13 +274,6 @@ QString relative(const QString& path) {
     return path.mid(sourceDir().size() + 1);
 }
 
-bool pending(const QString& path) {
-    for (const char* folder : pendingFolders)
-        if (relative(path).startsWith(QLatin1String(folder)))
-            return true;
-    return false;
-}
-
 // The folder of the CMake target a source belongs to.
 QString targetFolder(const QString& path) {
     QDir dir = QFileInfo(path).dir();
@@ -332,8 +319,6 @@ private Q_SLOTS:
     void captionsAreMarkedForTranslation() {
         QStringList unmarked;
         for (const QString& path : files({QStringLiteral("*.cpp"), QStringLiteral("*.h")})) {
-            if (pending(path))
-                continue;
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             for (const Literal& l : literals(QString::fromUtf8(file.readAll()))) {
@@ -356,8 +341,6 @@ private Q_SLOTS:
         QHash<QString, QSet<QString>> known; // per folder and language suffix
         QStringList missing;
         for (const QString& path : files({QStringLiteral("*.cpp"), QStringLiteral("*.h")})) {
-            if (pending(path))
-                continue;
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QString folder = targetFolder(path);
@@ -390,8 +373,6 @@ private Q_SLOTS:
     void translationsAreFinished() {
         QStringList open;
         for (const QString& ts : files({QStringLiteral("*.ts")})) {
-            if (pending(ts))
-                continue;
             for (const TsEntry& e : tsEntries(ts))
                 if (!e.type.isEmpty())
                     open << QStringLiteral("%1: %2 \"%3\"").arg(relative(ts), e.type, e.source);

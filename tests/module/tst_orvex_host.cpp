@@ -23,6 +23,8 @@ private Q_SLOTS:
     void failuresWriteNothing_data();
     void failuresWriteNothing();
     void helpNamesTheDemoDatabase();
+    void helpAndStartUpInTheLanguage_data();
+    void helpAndStartUpInTheLanguage();
     void demoIsMadeAgain_data();
     void demoIsMadeAgain();
     void passwordLeavesTheProcessList_data();
@@ -283,6 +285,87 @@ void tst_OrvexHost::helpNamesTheDemoDatabase() {
     // The main window, whose menu reaches both windows of the module.
     QVERIFY2(help.contains(QStringLiteral("Lançamento de Extrato Bancário")), qPrintable(help));
     QVERIFY2(!help.contains(QStringLiteral("mostra a janela de conciliação")), qPrintable(help));
+}
+
+// --language words the help, Qt's parser's own lines among them, and the
+// messages of a start that fails before the module has a say.
+void tst_OrvexHost::helpAndStartUpInTheLanguage_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("display");
+    QTest::addColumn<int>("exitCode"); // 0 reads the help, else the errors
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("absent");
+
+    const auto texts = [](std::initializer_list<const char*> list) {
+        QStringList all;
+        for (const char* text : list)
+            all << QString::fromUtf8(text);
+        return all;
+    };
+    const QString help = QStringLiteral("--help");
+    const QString language = QStringLiteral("--language");
+    QTest::newRow("help, Portuguese")
+        << QStringList{help} << true << 0
+        << texts({"Uso: ", "Opções:", "Mostra esta ajuda.", "Banco de dados: sqlite:"})
+        << texts({"Usage", "Displays"});
+    QTest::newRow("help, Spanish")
+        << QStringList{help, language, QStringLiteral("es")} << true << 0
+        << texts({"Uso: ", "Opciones:", "Muestra esta ayuda.",
+                  "Base de datos: sqlite:", "Registro de Extracto Bancario"})
+        << texts({"Banco de dados", "Displays", "Lançamento"});
+    QTest::newRow("help, English, language first")
+        << QStringList{QStringLiteral("--language=en"), help} << true << 0
+        << texts({"Usage: ", "Options:", "Displays this help.",
+                  "Database: sqlite:", "Bank Statement Entry"})
+        << texts({"Banco de dados", "Lançamento"});
+    QTest::newRow("Qt's error, Spanish")
+        << QStringList{language, QStringLiteral("2"), QStringLiteral("--bogus")} << true << 2
+        << texts({"Opción desconocida: \"bogus\"."}) << texts({"Unknown"});
+    QTest::newRow("option's error, English")
+        << QStringList{language, QStringLiteral("en"), QStringLiteral("--company"),
+                       QStringLiteral("x")}
+        << true << 2 << texts({"--company: \"x\" is not a number from 1 to 999999."})
+        << QStringList{};
+    QTest::newRow("missing module, Spanish")
+        << QStringList{language,
+                       QStringLiteral("es"),
+                       QStringLiteral("--module"),
+                       QStringLiteral("/nonexistent/libx.so"),
+                       QStringLiteral("--screenshot"),
+                       QStringLiteral("/nonexistent/x.png")}
+        << true << 1 << texts({"No fue posible cargar el módulo: /nonexistent/libx.so no existe."})
+        << QStringList{};
+    QTest::newRow("no display, English")
+        << QStringList{language, QStringLiteral("en")} << false << 2
+        << texts({"there is no graphical display (DISPLAY)"}) << QStringList{};
+    // Before a language is known there is only the default one.
+    QTest::newRow("unknown language")
+        << QStringList{language, QStringLiteral("klingon"), help} << true << 2
+        << texts({"--language: \"klingon\" não é um idioma"}) << texts({"Uso"});
+}
+
+void tst_OrvexHost::helpAndStartUpInTheLanguage() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, display);
+    QFETCH(int, exitCode);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, absent);
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!display) {
+        for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(variable));
+    }
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(ORVEX_HOST_PATH), arguments);
+    QVERIFY(host.waitForFinished());
+    const QString output = QString::fromUtf8(exitCode == 0 ? host.readAllStandardOutput()
+                                                           : host.readAllStandardError());
+    QVERIFY2(host.exitCode() == exitCode, qPrintable(output));
+    for (const QString& text : shown)
+        QVERIFY2(output.contains(text), qPrintable(output));
+    for (const QString& text : absent)
+        QVERIFY2(!output.contains(text), qPrintable(output));
 }
 
 // The demo stays usable on any day: data dated from an earlier day is made

@@ -1,6 +1,7 @@
 #include "DemoDatabase.h"
 
 #include "HostError.h"
+#include "Text.h"
 
 #include "hostdb/DemoDay.h"
 #include "hostdb/HostDatabase.h"
@@ -8,18 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cstdio>
 #include <optional>
 
 namespace orvexhost {
-
-namespace {
-
-void tell(const QString& message) {
-    std::fprintf(stderr, "orvex-host: %s\n", qPrintable(message));
-}
-
-} // namespace
 
 QSqlDatabase openDemoDatabase(const hostdb::ConnectionSpec& spec, const QString& connectionName,
                               bool reset, bool knownDemo) {
@@ -31,21 +23,19 @@ QSqlDatabase openDemoDatabase(const hostdb::ConnectionSpec& spec, const QString&
         const std::optional<QDate> day = hostdb::demoDay(db);
         if (!day && !knownDemo) {
             if (reset)
-                throw HostError(QStringLiteral("%1 não é um banco de demonstração: nada foi "
-                                               "apagado.")
+                throw HostError(tr("%1 não é um banco de demonstração: nada foi apagado.")
                                     .arg(spec.describe()));
             return db;
         }
         if (!reset && day && *day >= today)
             return db;
-        tell(reset ? QStringLiteral("apagando o banco de demonstração para recomeçar.")
-                   : QStringLiteral("o banco de demonstração era de %1; refazendo-o com as "
-                                    "datas de hoje.")
-                         .arg(day ? day->toString(QStringLiteral("dd/MM/yyyy"))
-                                  : QStringLiteral("outro dia")));
+        report(reset
+                   ? tr("apagando o banco de demonstração para recomeçar.")
+                   : tr("o banco de demonstração era de %1; refazendo-o com as datas de hoje.")
+                         .arg(day ? day->toString(QStringLiteral("dd/MM/yyyy")) : tr("outro dia")));
         hostdb::dropSchema(db);
     }
-    tell(QStringLiteral("criando o banco de demonstração em %1").arg(spec.describe()));
+    report(tr("criando o banco de demonstração em %1").arg(spec.describe()));
     hostdb::create(db, true, today);
     return db;
 }

@@ -1,4 +1,5 @@
 #include "Module.h"
+#include "Text.h"
 
 #include "HostError.h"
 
@@ -13,25 +14,23 @@ namespace {
 
 QString lastLoaderError() {
     const char* text = dlerror();
-    return text != nullptr ? QString::fromLocal8Bit(text) : QStringLiteral("erro desconhecido");
+    return text != nullptr ? QString::fromLocal8Bit(text) : tr("erro desconhecido");
 }
 
 } // namespace
 
 Module::Module(const QString& path) {
     if (!QFile::exists(path))
-        throw HostError(
-            QStringLiteral("Não foi possível carregar o módulo: %1 não existe.").arg(path));
+        throw HostError(tr("Não foi possível carregar o módulo: %1 não existe.").arg(path));
     m_library = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (m_library == nullptr) {
-        throw HostError(QStringLiteral("Não foi possível carregar o módulo %1: %2")
-                            .arg(path, lastLoaderError()));
+        throw HostError(
+            tr("Não foi possível carregar o módulo %1: %2").arg(path, lastLoaderError()));
     }
     const auto resolve = [&](const char* name) {
         void* symbol = dlsym(m_library, name);
         if (symbol == nullptr) {
-            const QString message = QStringLiteral("Não foi possível carregar o módulo %1: falta a "
-                                                   "função %2.")
+            const QString message = tr("Não foi possível carregar o módulo %1: falta a função %2.")
                                         .arg(path, QString::fromLatin1(name));
             dlclose(m_library);
             m_library = nullptr;

@@ -1,6 +1,8 @@
 #include "Options.h"
 
 #include "HostError.h"
+#include "Language.h"
+#include "Text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,31 +18,12 @@ int parseChoice(const QString& text, const QString& option, int minimum, int max
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok || value < minimum || value > maximum) {
-        throw HostError(QStringLiteral("--%1: \"%2\" não é um número de %3 a %4.")
+        throw HostError(tr("--%1: \"%2\" não é um número de %3 a %4.")
                             .arg(option, text)
                             .arg(minimum)
                             .arg(maximum));
     }
     return value;
-}
-
-// A number 1 to 3, or the language's code or name in English or Portuguese.
-int parseLanguage(const QString& text) {
-    static const QStringList names[] = {
-        {QStringLiteral("pt"), QStringLiteral("pt_br"), QStringLiteral("pt-br"),
-         QStringLiteral("portuguese"), QStringLiteral("português"), QStringLiteral("portugues")},
-        {QStringLiteral("es"), QStringLiteral("spanish"), QStringLiteral("espanhol"),
-         QStringLiteral("español"), QStringLiteral("espanol")},
-        {QStringLiteral("en"), QStringLiteral("english"), QStringLiteral("inglês"),
-         QStringLiteral("ingles")}};
-    const QString key = text.trimmed().toLower();
-    for (int language = 1; language <= 3; ++language) {
-        if (key == QString::number(language) || names[language - 1].contains(key))
-            return language;
-    }
-    throw HostError(
-        QStringLiteral("--language: \"%1\" não é um idioma (1 ou pt, 2 ou es, 3 ou en).")
-            .arg(text));
 }
 
 } // namespace
@@ -67,60 +50,55 @@ QString defaultModule() {
 
 Options parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Host de referência do módulo de conciliação bancária: abre o banco de dados, "
-        "carrega libconciliacao.so e mostra a janela principal, cujo menu Financeiro leva ao "
-        "Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas "
-        "direto)."));
+    parser.setApplicationDescription(
+        tr("Host de referência do módulo de conciliação bancária: abre o banco de dados, "
+           "carrega libconciliacao.so e mostra a janela principal, cujo menu Financeiro leva ao "
+           "Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas "
+           "direto)."));
     parser.addHelpOption();
-    const QCommandLineOption db(
-        QStringLiteral("db"),
-        QStringLiteral("Banco de dados: sqlite:ARQUIVO, postgresql://... ou parâmetros "
-                       "chave=valor. A senha vem da conexão, de PGPASSWORD ou de "
-                       "~/.pgpass. Padrão: %1")
-            .arg(defaultDatabase()),
-        QStringLiteral("conexão"));
+    const QCommandLineOption db(QStringLiteral("db"),
+                                tr("Banco de dados: sqlite:ARQUIVO, postgresql://... ou parâmetros "
+                                   "chave=valor. A senha vem da conexão, de PGPASSWORD ou de "
+                                   "~/.pgpass. Padrão: %1")
+                                    .arg(defaultDatabase()),
+                                tr("conexão"));
     const QCommandLineOption language(
         QStringLiteral("language"),
-        QStringLiteral("1 ou pt português (padrão), 2 ou es espanhol, 3 ou en inglês."),
-        QStringLiteral("idioma"), QStringLiteral("1"));
-    const QCommandLineOption company(QStringLiteral("company"),
-                                     QStringLiteral("Empresa da sessão (padrão 1)."),
+        tr("1 ou pt português (padrão), 2 ou es espanhol, 3 ou en inglês."), tr("idioma"),
+        QStringLiteral("1"));
+    const QCommandLineOption company(QStringLiteral("company"), tr("Empresa da sessão (padrão 1)."),
                                      QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption modeless(QStringLiteral("modeless"),
-                                      QStringLiteral("Mostra a janela sem bloquear (não modal)."));
+                                      tr("Mostra a janela sem bloquear (não modal)."));
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
-        QStringLiteral("Grava um PNG da janela assim que ela for desenhada e termina."),
-        QStringLiteral("arquivo.png"));
+        tr("Grava um PNG da janela assim que ela for desenhada e termina."), tr("arquivo.png"));
     const QCommandLineOption createDemo(
         QStringLiteral("create-demo"),
-        QStringLiteral("Cria o banco de demonstração quando o banco não existe ou está vazio, e "
-                       "o refaz com as datas de hoje quando ele é de um dia anterior."));
+        tr("Cria o banco de demonstração quando o banco não existe ou está vazio, e "
+           "o refaz com as datas de hoje quando ele é de um dia anterior."));
     const QCommandLineOption resetDemo(
         QStringLiteral("reset-demo"),
-        QStringLiteral("Apaga o banco de demonstração e o cria de novo (recomeçar depois de "
-                       "conciliar). Recusado num banco que não é de demonstração."));
-    const QCommandLineOption module(
-        QStringLiteral("module"),
-        QStringLiteral("O módulo a carregar. Padrão: %1").arg(defaultModule()),
-        QStringLiteral("caminho"));
+        tr("Apaga o banco de demonstração e o cria de novo (recomeçar depois de "
+           "conciliar). Recusado num banco que não é de demonstração."));
+    const QCommandLineOption module(QStringLiteral("module"),
+                                    tr("O módulo a carregar. Padrão: %1").arg(defaultModule()),
+                                    tr("caminho"));
     const QCommandLineOption window(
         QStringLiteral("window"),
-        QStringLiteral("Abre direto uma janela do módulo: extrato (Lançamento de Extrato "
-                       "Bancário) ou conciliacao (Conciliação Bancária). Sem esta opção, a "
-                       "janela principal com o menu Financeiro."),
-        QStringLiteral("janela"));
+        tr("Abre direto uma janela do módulo: extrato (Lançamento de Extrato "
+           "Bancário) ou conciliacao (Conciliação Bancária). Sem esta opção, a "
+           "janela principal com o menu Financeiro."),
+        tr("janela"));
     const QCommandLineOption account(
         QStringLiteral("account"),
-        QStringLiteral("Digita este número de conta corrente na janela aberta e sai do campo, "
-                       "como o operador: o número de várias contas abre a pesquisa, que "
-                       "pergunta qual."),
-        QStringLiteral("número"));
+        tr("Digita este número de conta corrente na janela aberta e sai do campo, "
+           "como o operador: o número de várias contas abre a pesquisa, que "
+           "pergunta qual."),
+        tr("número"));
     const QCommandLineOption sinceDays(
         QStringLiteral("since-days"),
-        QStringLiteral("Na janela de extratos, o período começa N dias antes de hoje."),
-        QStringLiteral("N"));
+        tr("Na janela de extratos, o período começa N dias antes de hoje."), QStringLiteral("N"));
     parser.addOptions({db, language, company, modeless, screenshot, createDemo, resetDemo, module,
                        window, account, sinceDays});
 
@@ -129,8 +107,8 @@ Options parseOptions(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
     if (!parser.positionalArguments().isEmpty()) {
-        throw HostError(QStringLiteral("Argumento inesperado: %1")
-                            .arg(parser.positionalArguments().constFirst()));
+        throw HostError(
+            tr("Argumento inesperado: %1").arg(parser.positionalArguments().constFirst()));
     }
 
     Options options;
@@ -145,8 +123,8 @@ Options parseOptions(const QStringList& arguments) {
     options.window = parser.value(window).trimmed().toLower();
     if (!options.window.isEmpty() && options.window != QLatin1String("extrato") &&
         options.window != QLatin1String("conciliacao"))
-        throw HostError(QStringLiteral("--window: \"%1\" não é extrato nem conciliacao.")
-                            .arg(parser.value(window)));
+        throw HostError(
+            tr("--window: \"%1\" não é extrato nem conciliacao.").arg(parser.value(window)));
     options.account = parser.value(account).trimmed();
     if (parser.isSet(sinceDays))
         options.sinceDays =

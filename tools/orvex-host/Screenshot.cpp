@@ -1,11 +1,11 @@
 #include "Screenshot.h"
 
+#include "Text.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPixmap>
 #include <QWidget>
-
-#include <cstdio>
 
 namespace orvexhost {
 
@@ -40,7 +40,7 @@ void Screenshot::start() {
 
 void Screenshot::poll() {
     if (++m_polls > maxPolls) {
-        std::fprintf(stderr, "orvex-host: nenhuma janela foi exibida; a imagem não foi gravada.\n");
+        report(tr("nenhuma janela foi exibida; a imagem não foi gravada."));
         finish(false);
         return;
     }
@@ -72,14 +72,13 @@ bool Screenshot::eventFilter(QObject* watched, QEvent* event) {
 
 void Screenshot::capture() {
     if (m_window == nullptr) {
-        std::fprintf(stderr, "orvex-host: a janela fechou antes da captura da imagem.\n");
+        report(tr("a janela fechou antes da captura da imagem."));
         finish(false);
         return;
     }
     const bool saved = m_window->grab().save(m_path, "PNG");
     if (!saved) {
-        std::fprintf(stderr, "orvex-host: não foi possível gravar a imagem em %s.\n",
-                     qPrintable(m_path));
+        report(tr("não foi possível gravar a imagem em %1.").arg(m_path));
     }
     m_window->close();
     finish(saved);

@@ -1,4 +1,5 @@
 #include "SessionParameters.h"
+#include "Text.h"
 
 #include "HostError.h"
 
@@ -13,13 +14,13 @@ namespace {
 void run(QSqlDatabase& connection, const QString& statement, const QVariantList& values = {}) {
     QSqlQuery query(connection);
     if (!query.prepare(statement)) {
-        throw HostError(QStringLiteral("Não foi possível gravar os parâmetros da sessão: %1")
+        throw HostError(tr("Não foi possível gravar os parâmetros da sessão: %1")
                             .arg(query.lastError().text()));
     }
     for (const QVariant& value : values)
         query.addBindValue(value);
     if (!query.exec()) {
-        throw HostError(QStringLiteral("Não foi possível gravar os parâmetros da sessão: %1")
+        throw HostError(tr("Não foi possível gravar os parâmetros da sessão: %1")
                             .arg(query.lastError().text()));
     }
 }
@@ -30,7 +31,7 @@ void writeSessionParameters(QSqlDatabase& connection, int language, int company)
     const QString insert =
         QStringLiteral("insert into orvex.orvex_session (name, c_value, n_value) values (?, ?, ?)");
     if (!connection.transaction()) {
-        throw HostError(QStringLiteral("Não foi possível gravar os parâmetros da sessão: %1")
+        throw HostError(tr("Não foi possível gravar os parâmetros da sessão: %1")
                             .arg(connection.lastError().text()));
     }
     try {
@@ -45,7 +46,7 @@ void writeSessionParameters(QSqlDatabase& connection, int language, int company)
         throw;
     }
     if (!connection.commit()) {
-        throw HostError(QStringLiteral("Não foi possível gravar os parâmetros da sessão: %1")
+        throw HostError(tr("Não foi possível gravar os parâmetros da sessão: %1")
                             .arg(connection.lastError().text()));
     }
 }

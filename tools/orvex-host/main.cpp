@@ -6,12 +6,14 @@
 #include "DemoInput.h"
 #include "HiddenPassword.h"
 #include "HostError.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "Module.h"
 #include "Options.h"
 #include "QuietConsole.h"
 #include "Screenshot.h"
 #include "SessionParameters.h"
+#include "Text.h"
 
 #include "hostdb/HostDatabase.h"
 
@@ -20,18 +22,16 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 
-#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <memory>
 
 namespace {
 
-const char* const connectionName = "orvex-host";
+using orvexhost::report;
+using orvexhost::tr;
 
-void report(const QString& message) {
-    std::fprintf(stderr, "orvex-host: %s\n", qPrintable(message));
-}
+const char* const connectionName = "orvex-host";
 
 bool hasArgument(int argc, char** argv, const char* prefix) {
     for (int i = 1; i < argc; ++i) {
@@ -43,7 +43,7 @@ bool hasArgument(int argc, char** argv, const char* prefix) {
 
 // A screenshot or the help text needs no display: choose the offscreen
 // platform before the application object exists, unless the caller chose
-// one. Without any display, say so instead of letting Qt abort.
+// one. False without any display, where Qt would abort.
 bool choosePlatform(int argc, char** argv) {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         return true;
@@ -52,11 +52,23 @@ bool choosePlatform(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         return true;
     }
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        report(QStringLiteral("não há tela gráfica (DISPLAY); use --screenshot ARQUIVO.png."));
-        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+// Says that there is no display, in the language of --language when it
+// names one.
+int reportNoDisplay(int argc, char** argv) {
+    const QCoreApplication app(argc, argv);
+    int language = 1;
+    try {
+        language = orvexhost::languageOfArguments(QCoreApplication::arguments());
+    } catch (const orvexhost::HostError&) {
+        // The display is what is missing; Portuguese will do.
     }
-    return true;
+    const auto translation = orvexhost::installTranslation(language);
+    report(tr("não há tela gráfica (DISPLAY); use --screenshot ARQUIVO.png."));
+    return 2;
 }
 
 QSqlDatabase openDatabase(const orvexhost::Options& options) {
@@ -97,7 +109,7 @@ int showWindow(orvexhost::Module& module, const orvexhost::Options& options) {
     if (options.screenshot.isEmpty())
         return 0;
     if (!screenshot.isDone())
-        report(QStringLiteral("a janela fechou antes da captura da imagem."));
+        report(tr("a janela fechou antes da captura da imagem."));
     return screenshot.succeeded() ? 0 : 1;
 }
 
@@ -117,13 +129,18 @@ int run(const orvexhost::Options& options) {
 
 int main(int argc, char** argv) {
     if (!choosePlatform(argc, argv))
-        return 2;
+        return reportNoDisplay(argc, argv);
     orvexhost::quietConsole();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvex-host"));
 
+    // The language comes first: the help, the options' errors and the
+    // start-up messages are worded in it.
+    std::unique_ptr<QTranslator> translation;
     orvexhost::Options options;
     try {
+        translation = orvexhost::installTranslation(
+            orvexhost::languageOfArguments(QApplication::arguments()));
         options = orvexhost::parseOptions(QApplication::arguments());
     } catch (const orvexhost::HostError& error) {
         report(error.message());
