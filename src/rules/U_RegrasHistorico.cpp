@@ -4,6 +4,7 @@
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
+#include "framework/lookup/LookupTitles.h"
 #include "framework/windows/OwnTransaction.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -364,10 +365,13 @@ void TF_RegrasHistorico::pesquisaHistorico(QLineEdit& edit) {
         host::services().messages().information(tr("Pesquisa indisponível!"));
         return;
     }
+    // The lookup shows the titles translated.
     const QVariant chosen = framework::F_PesquisaGlobal5->Open(
-        QStringLiteral("SELECT Codigo_Historico_Bancario AS \"Código\",\n"
-                       "       Descricao AS \"Descrição\"\n"
-                       "  FROM ORVEX_FIN.HISTORICO_BANCARIO"),
+        QStringLiteral("SELECT Codigo_Historico_Bancario AS %1,\n"
+                       "       Descricao AS %2\n"
+                       "  FROM ORVEX_FIN.HISTORICO_BANCARIO")
+            .arg(framework::titleAlias(QT_TRANSLATE_NOOP("framework::LookupTitle", "Código")),
+                 framework::titleAlias(QT_TRANSLATE_NOOP("framework::LookupTitle", "Descrição"))),
         1, 2, 3, framework::pgWordSearch);
     if (chosen.isNull())
         return;

@@ -3,6 +3,7 @@
 
 #include "rules/U_RegrasHistorico.h"
 #include "statements/ExtratoSql.h"
+#include "statements/ItemLookups.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
@@ -77,6 +78,67 @@ private Q_SLOTS:
         db::Query& t = *f.window->MainTable;
         QCOMPARE(t.value(divergent, t.fieldIndex(QStringLiteral("DESCRICAO_SITUACAO"))).toString(),
                  QStringLiteral("Divergente"));
+    }
+
+    // The editor's lookups title their columns by the statement's names:
+    // the grid and the field list read them in the session's language,
+    // and a search by a translated title still searches that column.
+    void lookupTitlesShowTranslated_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QString>("word"); // searched in the default field
+        const QString historico = statements::pesquisaHistoricoSql();
+        const QString cliente = statements::pesquisaClienteSql();
+        QTest::newRow("history, spanish")
+            << 2 << historico
+            << QStringList{QStringLiteral("Código"), QStringLiteral("Descripción")}
+            << QStringLiteral("fornecedor");
+        QTest::newRow("history, english")
+            << 3 << historico << QStringList{QStringLiteral("Code"), QStringLiteral("Description")}
+            << QStringLiteral("fornecedor");
+        QTest::newRow("customer, spanish")
+            << 2 << cliente << QStringList{QStringLiteral("Razón Social"), QStringLiteral("Código")}
+            << QString();
+        QTest::newRow("customer, english")
+            << 3 << cliente << QStringList{QStringLiteral("Company Name"), QStringLiteral("Code")}
+            << QString();
+    }
+    void lookupTitlesShowTranslated() {
+        QFETCH(int, language);
+        QFETCH(QString, sql);
+        QFETCH(QStringList, titles);
+        QFETCH(QString, word);
+        windowtexts::SessionLanguage session(language);
+        framework::TF_PesquisaGlobal5& d = *f.lookup;
+        QStringList headers;
+        QStringList fields;
+        int all = -1;
+        int found = -1;
+        f.fakes->modal.onExec = [&](QWidget&) {
+            d.show();
+            if (!QTest::qWaitForWindowExposed(&d))
+                return int(QDialog::Rejected);
+            const QAbstractItemModel& grid = *d.DBGrid1->model();
+            for (int column = 0; column < grid.columnCount(); ++column)
+                headers << grid.headerData(column, Qt::Horizontal).toString();
+            for (int entry = 0; entry < d.ComboBox1->count(); ++entry)
+                fields << d.ComboBox1->itemText(entry);
+            all = d.Query->recordCount();
+            if (!word.isEmpty()) {
+                QTest::keyClicks(d.Word_Search, word);
+                QTest::mouseClick(d.searchButton(), Qt::LeftButton);
+                found = d.Query->recordCount();
+            }
+            d.hide();
+            return int(QDialog::Rejected);
+        };
+        d.Open(sql, 1, 2, 3, framework::pgWordSearch);
+        QCOMPARE(headers, titles);
+        QCOMPARE(fields, titles);
+        if (!word.isEmpty())
+            QVERIFY2(found > 0 && found < all,
+                     qPrintable(QStringLiteral("%1 of %2").arg(found).arg(all)));
     }
 };
 

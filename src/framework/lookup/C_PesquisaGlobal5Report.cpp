@@ -127,9 +127,10 @@ std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {
     pnlAtivo->setVisible(!m_activeField.isEmpty());
     if (p.Style == pgWordSearch) {
         if (!m_activeField.isEmpty())
-            ComboBox1->removeItem(ComboBox1->findText(m_activeField));
+            ComboBox1->removeItem(ComboBox1->findData(m_activeField));
         if (multiple)
-            ComboBox1->removeItem(ComboBox1->findText(SelField, Qt::MatchFixedString));
+            ComboBox1->removeItem(
+                ComboBox1->findData(SelField, Qt::UserRole, Qt::MatchFixedString));
         ComboBox1->setCurrentIndex(p.DefaultField - 1);
     }
     for (int column = 0; column < Query->fieldCount(); ++column) {

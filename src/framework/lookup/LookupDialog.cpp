@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "framework/controls/CurrentRowLink.h"
 #include "framework/controls/TranslatedChoices.h"
+#include "framework/lookup/LookupTitles.h"
 #include "framework/windows/TitleOrdering.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -62,6 +63,13 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     m_searchButton->setObjectName(searchName);
 
     Query = named(new db::Query(this), "Query");
+    // Before the grid's model hears of the opening: its titles are set then.
+    connect(Query, &db::Query::opened, this, [this] {
+        for (int column = 0; column < Query->fieldCount(); ++column) {
+            db::Field& field = Query->field(column);
+            field.setDisplayLabel(lookupTitle(field.fieldName()));
+        }
+    });
     DataSource1 = named(new db::DataSource(this), "DataSource1");
     DataSource1->setDataSet(Query);
     DBGrid1 = named(new QTableView(client), "DBGrid1");
@@ -135,7 +143,8 @@ void LookupDialog::setWordSearchStyle(bool on) {
 
 void LookupDialog::fillSearchLists(int defaultField, int defaultOperator) {
     ComboBox1->clear();
-    ComboBox1->addItems(Query->fieldNames());
+    for (const QString& name : Query->fieldNames())
+        ComboBox1->addItem(lookupTitle(name), name);
     ComboBox1->setCurrentIndex(defaultField - 1);
     ComboBox2->setCurrentIndex(defaultOperator - 1);
 }
@@ -154,7 +163,7 @@ void LookupDialog::applyWordSearch() {
         ComboBox1->setCurrentIndex(0);
     const bool sqlite = Query->database().backend() == db::Backend::SQLite;
     const SearchCondition condition =
-        searchCondition(ComboBox1->currentText(), currentKey(*ComboBox2), searchCase(),
+        searchCondition(ComboBox1->currentData().toString(), currentKey(*ComboBox2), searchCase(),
                         Word_Search->text(), sqlite);
     Query->close();
     Query->setSql(withSearchLine(Query->sql(), condition.line));
@@ -203,7 +212,7 @@ void LookupDialog::prepareLookup(const QStringList& statement, const ParameterVa
         return;
     fillSearchLists(choice.defaultField, choice.defaultOperator);
     for (int entry = ComboBox1->count() - 1; choice.dropRowId && entry >= 0; --entry) {
-        if (ComboBox1->itemText(entry).toUpper() == QLatin1String("ROWID")) {
+        if (ComboBox1->itemData(entry).toString().toUpper() == QLatin1String("ROWID")) {
             ComboBox1->removeItem(entry);
             break;
         }

@@ -156,4 +156,15 @@
         <translation>Search unavailable!</translation>
     </message>
 </context>
+<context>
+    <name>framework::LookupTitle</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+</context>
 </TS>

@@ -156,4 +156,15 @@
         <translation>¡Búsqueda no disponible!</translation>
     </message>
 </context>
+<context>
+    <name>framework::LookupTitle</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+</context>
 </TS>

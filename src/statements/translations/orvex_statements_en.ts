@@ -457,4 +457,19 @@
         <translation>Check</translation>
     </message>
 </context>
+<context>
+    <name>framework::LookupTitle</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+</context>
 </TS>

@@ -457,4 +457,19 @@
         <translation>Conferencia</translation>
     </message>
 </context>
+<context>
+    <name>framework::LookupTitle</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+</context>
 </TS>
