@@ -69,8 +69,11 @@ QVariant DataSource::data(const QModelIndex& index, int role) const {
         return {};
     const QVariant value = m_query->value(index.row(), index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return displayText(value, m_query->field(index.column()).displayFormat());
+    case Qt::DisplayRole: {
+        const Field& field = m_query->field(index.column());
+        return shownWord(displayText(value, field.displayFormat()),
+                         m_valueContexts.value(field.fieldName().toUpper()));
+    }
     case Qt::EditRole:
         return value;
     case Qt::TextAlignmentRole: {
@@ -84,6 +87,10 @@ QVariant DataSource::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+void DataSource::setValueContext(const QString& fieldName, const char* context) {
+    m_valueContexts.insert(fieldName.toUpper(), context);
 }
 
 QVariant DataSource::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
 
 namespace db {
@@ -29,6 +30,8 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // The field's words, kept as stored, show translated in this context.
+    void setValueContext(const QString& fieldName, const char* context);
 
 Q_SIGNALS:
     void currentRowChanged(int row);
@@ -38,6 +41,7 @@ private:
 
     QPointer<Query> m_query;
     QList<QMetaObject::Connection> m_connections;
+    QHash<QString, const char*> m_valueContexts; // by upper-case field name
 };
 
 } // namespace db

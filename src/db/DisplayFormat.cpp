@@ -1,5 +1,6 @@
 #include "db/DisplayFormat.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -221,6 +222,12 @@ QString plainText(const QVariant& value) {
     default:
         return value.toString();
     }
+}
+
+QString shownWord(const QString& text, const char* context) {
+    if (context == nullptr || text.isEmpty())
+        return text;
+    return QCoreApplication::translate(context, text.toUtf8().constData());
 }
 
 QString displayText(const QVariant& value, const QString& format) {

@@ -24,4 +24,8 @@ QString formatDateTime(const QDateTime& value, const QString& format);
 // plain text.
 QString displayText(const QVariant& value, const QString& format);
 
+// A word a query gives as stored ("Aberto", "IGUAL"), as it is shown: its
+// translation in context, the word itself without a context.
+QString shownWord(const QString& text, const char* context);
+
 } // namespace db

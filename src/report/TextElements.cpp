@@ -10,7 +10,9 @@ QString Label::text(const BandContext&) const {
 }
 
 QString DataText::text(const BandContext& context) const {
-    return context.row ? context.row->displayText(m_fieldName, m_displayFormat) : QString();
+    return context.row ? db::shownWord(context.row->displayText(m_fieldName, m_displayFormat),
+                                       m_valueContext)
+                       : QString();
 }
 
 QString SystemField::text(const BandContext& context) const {

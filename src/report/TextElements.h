@@ -29,6 +29,9 @@ public:
     QString fieldName() const { return m_fieldName; }
     QString displayFormat() const { return m_displayFormat; }
     void setDisplayFormat(const QString& format) { m_displayFormat = format; }
+    // Words the query gives as stored ("Aberto"), printed in the session's
+    // language through this translation context.
+    void setValueContext(const char* context) { m_valueContext = context; }
 
 protected:
     QString text(const BandContext& context) const override;
@@ -36,6 +39,7 @@ protected:
 private:
     QString m_fieldName;
     QString m_displayFormat;
+    const char* m_valueContext = nullptr;
 };
 
 enum class SystemValue { PrintDate, PrintTime, PrintDateTime, PageNumber, PageCount, PageOfPages };

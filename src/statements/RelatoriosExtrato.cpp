@@ -6,6 +6,7 @@
 #include "report/Report.h"
 #include "report/StandardFooter.h"
 #include "report/TextElements.h"
+#include "statements/ExtratoSql.h"
 
 #include <QCoreApplication>
 
@@ -49,6 +50,8 @@ struct Coluna {
     double direita;
     bool valor; // right-aligned amount
     bool direitaAlinhada;
+    // Words the query gives as stored, printed translated in this context.
+    const char* palavras = nullptr;
 };
 
 void colunas(Band& titulos, Band& detalhe, const Coluna* first, const Coluna* last, double top,
@@ -60,9 +63,10 @@ void colunas(Band& titulos, Band& detalhe, const Coluna* first, const Coluna* la
                   box.translated(0, top),
                   QCoreApplication::translate("statements::RelatoriosExtrato", c->titulo)),
               QStringLiteral("Titulo_") + QLatin1String(c->campo), fonteTitulo, alignment);
-        texto(detalhe.add<report::DataText>(box, QLatin1String(c->campo),
-                                            c->valor ? kValorFormat : QString()),
-              QLatin1String(c->campo), fonteDetalhe, alignment);
+        auto& valor = detalhe.add<report::DataText>(box, QLatin1String(c->campo),
+                                                    c->valor ? kValorFormat : QString());
+        valor.setValueContext(c->palavras);
+        texto(valor, QLatin1String(c->campo), fonteDetalhe, alignment);
     }
 }
 
@@ -129,7 +133,7 @@ std::unique_ptr<report::Report> criaListagem(db::Query& lista, db::Query& conta,
         {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Total Crédito"), "VALOR_CREDITO", 91.0,
          117.5, true, true},
         {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Situação"), "DESCRICAO_SITUACAO",
-         119.0, 138.0, false, false},
+         119.0, 138.0, false, false, palavrasDoExtrato},
         {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Data Criação"), "DATA_CRIACAO", 139.0,
          173.5, false, false},
         {QT_TRANSLATE_NOOP("statements::RelatoriosExtrato", "Usuário Criação"), "USUARIO_CRIACAO",

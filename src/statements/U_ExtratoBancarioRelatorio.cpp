@@ -6,6 +6,7 @@
 #include "framework/printing/ReportPrinting.h"
 #include "host/U_Funcoes.h"
 #include "report/Report.h"
+#include "statements/ExtratoSql.h"
 #include "statements/RelatoriosExtrato.h"
 #include "statements/U_ExtratoBancario.h"
 
@@ -38,7 +39,7 @@ CabecalhoConferencia cabecalho(TF_ExtratoBancario& lista) {
     c.contaCorrente = campo("NUMERO_CONTA") + QStringLiteral(" - ") + campo("DIGITO");
     c.banco = codigoENome(lista.L_Banco, lista.L_BancoDescricao);
     c.agencia = codigoENome(lista.L_Agencia, lista.L_AgenciaDescricao);
-    c.situacao = campo("DESCRICAO_SITUACAO");
+    c.situacao = db::shownWord(campo("DESCRICAO_SITUACAO"), palavrasDoExtrato);
     if (const db::Field* saldo = linha.findField(QStringLiteral("SALDO_FINAL_BANCO"));
         saldo && !saldo->isNull())
         c.saldoBanco = db::formatFloat(saldo->asFloat(), QStringLiteral("#,0.00;-#,0.00"));

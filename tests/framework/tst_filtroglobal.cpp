@@ -1,7 +1,10 @@
 #include "TestConnection.h"
+#include "WindowTexts.h"
+
 #include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "framework/lookup/C_FiltroGlobal2.h"
+#include "framework/lookup/FilterCriteria.h"
 #include "framework/text/SqlMarkers.h"
 #include "host/Errors.h"
 #include "host/FakeServices.h"
@@ -270,6 +273,32 @@ private Q_SLOTS:
         QVERIFY(clearedValue2.isEmpty());
         QVERIFY(dialog.OK);
         QCOMPARE(ids(main), (QList<int>{2, 3}));
+    }
+
+    // The criteria keep their words as written; the grid of criteria shows
+    // them in the session's language.
+    void criteriaGridShowsTranslatedWords() {
+        host::FakeServices fakes;
+        windowtexts::SessionLanguage english(3);
+        db::Query main;
+        ORVEX_TRY(mainQuery(main));
+        TF_FiltroGlobal2 dialog;
+        QStringList shown;
+        fakes.modal.onExec = [&](QWidget&) {
+            dialog.InsereCriterio->click();
+            dialog.DBComboBox3->setFocus();
+            QTest::keyClick(dialog.DBComboBox3, Qt::Key_Down); // "OR"
+            const QAbstractItemModel& grid = *dialog.DBCtrlGrid1->model();
+            for (int column = 0; column < 3; ++column)
+                shown << grid.index(0, column).data().toString();
+            return int(QDialog::Rejected);
+        };
+        ORVEX_TRY(dialog.Filtro(main));
+        QCOMPARE(shown, (QStringList{"OR", "ID", "EQUAL"}));
+        const QList<framework::Criterion> kept = framework::criteriaOf(*dialog.Q_Criterio);
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.first().conector, QStringLiteral("OU"));
+        QCOMPARE(kept.first().operador, QStringLiteral("IGUAL"));
     }
 };
 

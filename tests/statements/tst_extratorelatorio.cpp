@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "StatementWindowFixture.h"
+#include "WindowTexts.h"
 
 #include "framework/printing/ReportPrinting.h"
 #include "report/Band.h"
@@ -179,6 +180,46 @@ private Q_SLOTS:
             QVERIFY2(page.contains(QString::fromUtf8(text)), text);
         QVERIFY(!page.contains(QStringLiteral("980,40"))); // yesterday's
         QVERIFY(page.contains(f.today().addDays(-5).toString(QStringLiteral("dd/MM/yyyy"))));
+    }
+
+    // The status words print in the session's language, on the listing and
+    // on the sheet; the list keeps them as the query gives them.
+    void statusWordsPrintTranslated_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("sheet"); // the reconciled statement's
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("spanish") << 2 << QStringList{QStringLiteral("Abierto")}
+                                 << QStringLiteral("Conciliado")
+                                 << QStringList{QStringLiteral("Aberto")};
+        QTest::newRow("english") << 3
+                                 << QStringList{QStringLiteral("Open"), QStringLiteral("Divergent"),
+                                                QStringLiteral("Reconciled")}
+                                 << QStringLiteral("Reconciled")
+                                 << QStringList{QStringLiteral("Aberto"),
+                                                QStringLiteral("Divergente"),
+                                                QStringLiteral("Conciliado")};
+    }
+    void statusWordsPrintTranslated() {
+        QFETCH(int, language);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, sheet);
+        QFETCH(QStringList, absent);
+        windowtexts::SessionLanguage session(language);
+        const QString listing = pdfPages(print(false)).value(0);
+        for (const QString& word : listed)
+            QVERIFY2(listing.contains(word), qPrintable(listing));
+        for (const QString& word : absent)
+            QVERIFY2(!listing.contains(word), qPrintable(listing));
+        f.clickRow(f.rowOf(5));
+        const QString sheetPage = pdfPages(print(true)).value(0);
+        QVERIFY2(sheetPage.contains(sheet), qPrintable(sheetPage));
+        for (const QString& word : absent)
+            QVERIFY2(!sheetPage.contains(word), qPrintable(sheetPage));
+        QCOMPARE(f.messages(), QStringList());
+        db::Query& list = *f.window->MainTable;
+        QCOMPARE(list.fieldByName(QStringLiteral("DESCRICAO_SITUACAO")).asString(),
+                 QStringLiteral("Conciliado"));
     }
 
     // The closing balance the bank declared: in the list's column and on

@@ -7,7 +7,6 @@
 #include "host/Guard.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 
 namespace framework {
 
@@ -143,11 +142,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole: {
         const GridViewColumn& shown = column(index.column());
         const QString own = shown.displayFormat;
-        const QString text =
-            db::displayText(value, own.isEmpty() ? q.field(field).displayFormat() : own);
-        if (shown.valueContext && !text.isEmpty())
-            return QCoreApplication::translate(shown.valueContext, text.toUtf8().constData());
-        return text;
+        return db::shownWord(
+            db::displayText(value, own.isEmpty() ? q.field(field).displayFormat() : own),
+            shown.valueContext);
     }
     case Qt::EditRole:
         return db::plainText(value);

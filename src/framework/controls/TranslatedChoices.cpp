@@ -1,13 +1,14 @@
 #include "framework/controls/TranslatedChoices.h"
 
+#include "db/DisplayFormat.h"
+
 #include <QComboBox>
-#include <QCoreApplication>
 
 namespace framework {
 
 void addTranslatedChoices(QComboBox& box, const QStringList& keys, const char* context) {
     for (const QString& key : keys)
-        box.addItem(QCoreApplication::translate(context, key.toUtf8().constData()), key);
+        box.addItem(db::shownWord(key, context), key);
 }
 
 QString currentKey(const QComboBox& box) {

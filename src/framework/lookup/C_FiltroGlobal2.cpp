@@ -74,6 +74,9 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     Q_Criterio->afterInsert = [this](db::Query&) { Q_CriterioAfterInsert(); };
     DS_Criterio = named(new db::DataSource(this), "DS_Criterio");
     DS_Criterio->setDataSet(Q_Criterio);
+    // The criteria keep the words as written; the grid shows them translated.
+    for (const char* field : {"CONECTOR", "OPERADOR"})
+        DS_Criterio->setValueContext(QLatin1String(field), "framework::FilterCriteria");
 
     auto* column = new QVBoxLayout(client);
     auto* title = named(new QLabel(tr("Critério de Seleção"), client), "Label5");
