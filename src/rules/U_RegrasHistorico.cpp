@@ -218,7 +218,7 @@ void TF_RegrasHistorico::carrega() {
     for (int row = 0; row < m_regras.size(); ++row) {
         const HistoryRule& r = m_regras.at(row);
         setRow(*grd_Regras, row,
-               {r.texto, importcore::formName(r.forma), codeText(r.credito), r.descricaoCredito,
+               {r.texto, importcore::formText(r.forma), codeText(r.credito), r.descricaoCredito,
                 codeText(r.debito), r.descricaoDebito, r.ativa ? tr("Sim") : tr("Não")});
     }
     fit(*grd_Regras);
@@ -308,7 +308,7 @@ void TF_RegrasHistorico::B_DesativaClick() {
     const HistoryRule was = m_regras.at(m_atual);
     if (host::services().messages().confirm(
             tr("Desativar a regra \"%1\" (%2)? Ela deixa de valer nas importações.")
-                .arg(was.texto, importcore::formName(was.forma))) != host::Button::Yes)
+                .arg(was.texto, importcore::formText(was.forma))) != host::Button::Yes)
         return;
     HistoryRule now = was;
     now.ativa = false;
@@ -343,8 +343,8 @@ void TF_RegrasHistorico::B_TestarClick() {
         const importcore::RuleChoice& c = choices.at(row);
         setRow(*grd_Teste, row,
                {c.tipo, c.historico,
-                c.matched ? QStringLiteral("%1 (%2)").arg(c.texto, importcore::formName(c.forma))
-                          : QStringLiteral("sem regra"),
+                c.matched ? QStringLiteral("%1 (%2)").arg(c.texto, importcore::formText(c.forma))
+                          : tr("sem regra"),
                 !c.matched                   ? QString()
                 : c.codigoHistorico.isNull() ? tr("não configurado para %1").arg(c.tipo)
                                              : c.codigoHistorico.toString()});

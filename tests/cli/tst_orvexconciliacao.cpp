@@ -717,6 +717,25 @@ void tst_OrvexConciliacao::historyRules() {
     QVERIFY2(again.err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
                                                "\"HISTORICO SEM REGRA\" do banco 1.")),
              qPrintable(again.err));
+    // The form reads in the clerk's language; the JSON keeps the stored word.
+    const Run english = run(add + QStringList{QStringLiteral("--language"), QStringLiteral("en")});
+    QVERIFY2(english.err.contains(QStringLiteral("An active rule (exact) already exists")),
+             qPrintable(english.err));
+    const Run listedInEnglish =
+        run(bank + QStringList{QStringLiteral("--language"), QStringLiteral("en")});
+    QVERIFY2(listedInEnglish.out.contains(QStringLiteral("DEPOSITO (prefix)")),
+             qPrintable(listedInEnglish.out));
+    const Run jsonInEnglish =
+        run(bank + QStringList{QStringLiteral("--language"), QStringLiteral("en"),
+                               QStringLiteral("--json")});
+    QCOMPARE(jsonInEnglish.json()
+                 .value(QStringLiteral("regras"))
+                 .toArray()
+                 .at(1)
+                 .toObject()
+                 .value(QStringLiteral("forma"))
+                 .toString(),
+             QStringLiteral("prefixo"));
     const Run wrong =
         run(bank + QStringList{QStringLiteral("--adiciona"), QStringLiteral("X"),
                                QStringLiteral("--historico-debito"), QStringLiteral("101")});

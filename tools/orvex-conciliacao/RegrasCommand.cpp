@@ -42,7 +42,7 @@ int list(db::Database& database, const Options& options, Output& output) {
                                 {QStringLiteral("descricaoDebito"), rule.descricaoDebito},
                                 {QStringLiteral("ativa"), rule.ativa}});
         output.line(tr("%1 (%2): crédito %3; débito %4%5")
-                        .arg(rule.texto, importcore::formName(rule.forma),
+                        .arg(rule.texto, importcore::formText(rule.forma),
                              codeText(rule.credito, rule.descricaoCredito),
                              codeText(rule.debito, rule.descricaoDebito),
                              rule.ativa ? QString() : tr("; desativada")));
@@ -66,7 +66,7 @@ int add(db::Database& database, const Options& options, Output& output) {
         throw CliError(refused.message());
     }
     output.line(tr("Regra incluída: %1 (%2).")
-                    .arg(rule.texto.trimmed().toUpper(), importcore::formName(rule.forma)));
+                    .arg(rule.texto.trimmed().toUpper(), importcore::formText(rule.forma)));
     output.document().insert(QStringLiteral("incluida"), true);
     return Done;
 }
@@ -92,7 +92,7 @@ int test(db::Database& database, const Options& options, Output& output) {
                     row.insert(QStringLiteral("forma"), importcore::formName(choice.forma));
                     row.insert(QStringLiteral("historicoBancario"), code(choice.codigoHistorico));
                     taken = tr("regra %1 (%2), histórico %3")
-                                .arg(choice.texto, importcore::formName(choice.forma),
+                                .arg(choice.texto, importcore::formText(choice.forma),
                                      choice.codigoHistorico.isNull()
                                          ? tr("não configurado para %1").arg(choice.tipo)
                                          : choice.codigoHistorico.toString());

@@ -64,7 +64,7 @@ void refuseInvalid(db::Database& database, const HistoryRule& rule, bool checkDu
     if (checkDuplicate && rule.ativa && activeRuleExists(database, rule))
         throw RuleRefused(Texto::tr("Já existe uma regra ativa (%1) para o histórico \"%2\" "
                                     "do banco %3.")
-                              .arg(formName(rule.forma), upperOf(database, rule.texto))
+                              .arg(formText(rule.forma), upperOf(database, rule.texto))
                               .arg(rule.banco));
 }
 
@@ -98,10 +98,19 @@ QStringList questionsCte(int from, int count) {
 // SQLite takes at most 500 terms in one compound select.
 constexpr int QuestionsPerStatement = 200;
 
+const char* formWord(HistoryRule::Form form) {
+    return form == HistoryRule::Form::Prefix ? QT_TRANSLATE_NOOP("importcore", "prefixo")
+                                             : QT_TRANSLATE_NOOP("importcore", "exato");
+}
+
 } // namespace
 
 QString formName(HistoryRule::Form form) {
-    return form == HistoryRule::Form::Prefix ? QStringLiteral("prefixo") : QStringLiteral("exato");
+    return QString::fromUtf8(formWord(form));
+}
+
+QString formText(HistoryRule::Form form) {
+    return Texto::tr(formWord(form));
 }
 
 QList<HistoryRule> historyRules(db::Database& database, qint64 banco) {
@@ -274,7 +283,7 @@ RuleImpact stagedImpact(db::Database& database, const HistoryRule& rule) {
         if (now.at(i).matched) {
             impact.taken += counts.at(i);
             const QString from =
-                QStringLiteral("%1 (%2)").arg(now.at(i).texto, formName(now.at(i).forma));
+                QStringLiteral("%1 (%2)").arg(now.at(i).texto, formText(now.at(i).forma));
             if (!impact.takenFrom.contains(from))
                 impact.takenFrom.append(from);
         }

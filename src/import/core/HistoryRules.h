@@ -25,8 +25,10 @@ struct HistoryRule {
     bool ativa = true;
 };
 
-// "exato" or "prefixo".
+// "exato" or "prefixo", as the command line's JSON writes it.
 QString formName(HistoryRule::Form form);
+// The same word as the clerk reads it, in the session's language.
+QString formText(HistoryRule::Form form);
 
 // A rule that cannot be written, with the clerk's message.
 class RuleRefused : public std::runtime_error {

@@ -155,6 +155,10 @@
         <source>Pesquisa indisponível!</source>
         <translation>Search unavailable!</translation>
     </message>
+    <message>
+        <source>sem regra</source>
+        <translation>no rule</translation>
+    </message>
 </context>
 <context>
     <name>framework::LookupTitle</name>

@@ -155,6 +155,10 @@
         <source>Pesquisa indisponível!</source>
         <translation>¡Búsqueda no disponible!</translation>
     </message>
+    <message>
+        <source>sem regra</source>
+        <translation>sin regla</translation>
+    </message>
 </context>
 <context>
     <name>framework::LookupTitle</name>

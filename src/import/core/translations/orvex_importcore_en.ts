@@ -305,5 +305,13 @@ before it can be imported again! Please check!</translation>
         <source>O extrato de %1 terminou com saldo de %2 e o arquivo começa o dia %3 com saldo de %4. Verificar se falta o arquivo de algum dia ou se o banco corrigiu o saldo. </source>
         <translation>The statement of %1 closed with a balance of %2 and the file opens %3 with a balance of %4. Check whether a day&apos;s file is missing or the bank corrected the balance. </translation>
     </message>
+    <message>
+        <source>exato</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefix</translation>
+    </message>
 </context>
 </TS>

@@ -305,5 +305,13 @@ para poder importarlo nuevamente. ¡Por favor, verifique!</translation>
         <source>O extrato de %1 terminou com saldo de %2 e o arquivo começa o dia %3 com saldo de %4. Verificar se falta o arquivo de algum dia ou se o banco corrigiu o saldo. </source>
         <translation>El extracto de %1 terminó con saldo de %2 y el archivo comienza el día %3 con saldo de %4. Verificar si falta el archivo de algún día o si el banco corrigió el saldo. </translation>
     </message>
+    <message>
+        <source>exato</source>
+        <translation>exacto</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefijo</translation>
+    </message>
 </context>
 </TS>
