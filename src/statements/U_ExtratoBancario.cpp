@@ -188,7 +188,7 @@ QWidget* TF_ExtratoBancario::buildAccountPanel() {
     AdrockDateTimeEdit2 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit2"));
     auto* period = new QHBoxLayout;
     period->addWidget(AdrockDateTimeEdit1);
-    period->addWidget(new QLabel(QStringLiteral("a"), panel));
+    period->addWidget(new QLabel(tr("a", "entre as datas do período"), panel));
     period->addWidget(AdrockDateTimeEdit2);
     period->addStretch();
     grid->addWidget(boldLabel(panel, QString(), tr("Período")), 4, 0);

@@ -17,14 +17,11 @@ class TstStatementLanguage : public QObject {
     StatementWindowFixture f;
 
     // Controls that show the account's data.
-    const QStringList data{QStringLiteral("DBText1"), QStringLiteral("DBText2"),
-                           QStringLiteral("DBText3"), QStringLiteral("DBText4"),
-                           QStringLiteral("DBText5"), QStringLiteral("DBText6"),
-                           QStringLiteral("L_ContaCorrente"), QStringLiteral("L_BancoDescricao"),
-                           QStringLiteral("L_AgenciaDescricao"),
-                           // PENDING: the account panel's captions come with the
-                           // reconciliation window's translations; drop it from here then.
-                           QStringLiteral("Panel_Conta")};
+    const QStringList data{QStringLiteral("DBText1"),           QStringLiteral("DBText2"),
+                           QStringLiteral("DBText3"),           QStringLiteral("DBText4"),
+                           QStringLiteral("DBText5"),           QStringLiteral("DBText6"),
+                           QStringLiteral("L_ContaCorrente"),   QStringLiteral("L_BancoDescricao"),
+                           QStringLiteral("L_AgenciaDescricao")};
 
     // Every caption of the windows, opened and listed as a clerk does.
     QList<windowtexts::ShownText> texts() {

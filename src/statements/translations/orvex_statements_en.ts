@@ -334,6 +334,11 @@
         <source>Saldo Banco</source>
         <translation>Bank Balance</translation>
     </message>
+    <message>
+        <source>a</source>
+        <comment>entre as datas do período</comment>
+        <translation>to</translation>
+    </message>
 </context>
 <context>
     <name>statements::TF_ExtratoBancarioDetalhe</name>

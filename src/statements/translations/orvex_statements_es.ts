@@ -334,6 +334,11 @@
         <source>Saldo Banco</source>
         <translation>Saldo Banco</translation>
     </message>
+    <message>
+        <source>a</source>
+        <comment>entre as datas do período</comment>
+        <translation>a</translation>
+    </message>
 </context>
 <context>
     <name>statements::TF_ExtratoBancarioDetalhe</name>
