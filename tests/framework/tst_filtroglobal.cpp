@@ -276,7 +276,7 @@ private Q_SLOTS:
     }
 
     // The criteria keep their words as written; the grid of criteria shows
-    // them in the session's language.
+    // them, and its titles, in the session's language.
     void criteriaGridShowsTranslatedWords() {
         host::FakeServices fakes;
         windowtexts::SessionLanguage english(3);
@@ -290,11 +290,12 @@ private Q_SLOTS:
             QTest::keyClick(dialog.DBComboBox3, Qt::Key_Down); // "OR"
             const QAbstractItemModel& grid = *dialog.DBCtrlGrid1->model();
             for (int column = 0; column < 3; ++column)
-                shown << grid.index(0, column).data().toString();
+                shown << grid.headerData(column, Qt::Horizontal).toString()
+                      << grid.index(0, column).data().toString();
             return int(QDialog::Rejected);
         };
         ORVEX_TRY(dialog.Filtro(main));
-        QCOMPARE(shown, (QStringList{"OR", "ID", "EQUAL"}));
+        QCOMPARE(shown, (QStringList{"CONNECTOR", "OR", "FIELD", "ID", "OPERATOR", "EQUAL"}));
         const QList<framework::Criterion> kept = framework::criteriaOf(*dialog.Q_Criterio);
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().conector, QStringLiteral("OU"));

@@ -2,6 +2,7 @@
 
 #include "db/DataSource.h"
 #include "db/DatabaseError.h"
+#include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "framework/controls/CurrentRowLink.h"
 #include "framework/controls/TranslatedChoices.h"
@@ -46,6 +47,13 @@ std::optional<ValueKind> kindOfField(db::Query& query, const QString& name) {
     }
 }
 
+// The criteria grid's titles: the criteria query's names, shown translated.
+const char* const criteriaTitles[] = {QT_TRANSLATE_NOOP("framework::FilterCriteria", "CONECTOR"),
+                                      QT_TRANSLATE_NOOP("framework::FilterCriteria", "CAMPO"),
+                                      QT_TRANSLATE_NOOP("framework::FilterCriteria", "OPERADOR"),
+                                      QT_TRANSLATE_NOOP("framework::FilterCriteria", "VALOR1"),
+                                      QT_TRANSLATE_NOOP("framework::FilterCriteria", "VALOR2")};
+
 // The main query's own values, kept across the rewrite, and the criteria's.
 void bindAll(db::Query& query, const QList<db::Param>& saved, const ParameterValues& values) {
     for (db::Param& param : query.params()) {
@@ -72,6 +80,14 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : QDialog(parent) {
     Q_Criterio = named(new db::Query(this), "Q_Criterio");
     setUpCriteriaQuery(*Q_Criterio);
     Q_Criterio->afterInsert = [this](db::Query&) { Q_CriterioAfterInsert(); };
+    // Before the grid's model hears of the opening: its titles are set then.
+    connect(Q_Criterio, &db::Query::opened, this, [this] {
+        for (const char* title : criteriaTitles) {
+            if (db::Field* field = Q_Criterio->findField(QLatin1String(title)))
+                field->setDisplayLabel(
+                    db::shownWord(QLatin1String(title), "framework::FilterCriteria"));
+        }
+    });
     DS_Criterio = named(new db::DataSource(this), "DS_Criterio");
     DS_Criterio->setDataSet(Q_Criterio);
     // The criteria keep the words as written; the grid shows them translated.

@@ -91,6 +91,26 @@ Do you want to view the spreadsheet?</translation>
         <source>NULO</source>
         <translation>NULL</translation>
     </message>
+    <message>
+        <source>CONECTOR</source>
+        <translation>CONNECTOR</translation>
+    </message>
+    <message>
+        <source>CAMPO</source>
+        <translation>FIELD</translation>
+    </message>
+    <message>
+        <source>OPERADOR</source>
+        <translation>OPERATOR</translation>
+    </message>
+    <message>
+        <source>VALOR1</source>
+        <translation>VALUE1</translation>
+    </message>
+    <message>
+        <source>VALOR2</source>
+        <translation>VALUE2</translation>
+    </message>
 </context>
 <context>
     <name>framework::LookupDialog</name>

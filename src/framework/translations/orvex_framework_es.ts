@@ -91,6 +91,26 @@ Deseja visualizar a planilha?</source>
         <source>NULO</source>
         <translation>NULO</translation>
     </message>
+    <message>
+        <source>CONECTOR</source>
+        <translation>CONECTOR</translation>
+    </message>
+    <message>
+        <source>CAMPO</source>
+        <translation>CAMPO</translation>
+    </message>
+    <message>
+        <source>OPERADOR</source>
+        <translation>OPERADOR</translation>
+    </message>
+    <message>
+        <source>VALOR1</source>
+        <translation>VALOR1</translation>
+    </message>
+    <message>
+        <source>VALOR2</source>
+        <translation>VALOR2</translation>
+    </message>
 </context>
 <context>
     <name>framework::LookupDialog</name>
