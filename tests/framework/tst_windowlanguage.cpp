@@ -59,6 +59,36 @@ private Q_SLOTS:
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
 
+    // The lookups are made when the module loads, before the session's
+    // language is known: they follow it when it comes.
+    void lookupsFollowALaterLanguage_data() {
+        QTest::addColumn<Open>("open");
+        QTest::addColumn<int>("language");
+        const struct {
+            const char* name;
+            Open open;
+        } lookups[] = {
+            {"lookup", opens<framework::TF_PesquisaGlobal5>()},
+            {"lookup contains first", opens<framework::TF_PesquisaGlobal2>()},
+            {"lookup by content", opens<framework::TF_PesquisaGlobal>()},
+            {"report lookup", opens<framework::TF_PesquisaGlobal5Report>()},
+        };
+        for (const auto& l : lookups)
+            for (const auto& [language, suffix] : {std::pair{2, "es"}, std::pair{3, "en"}})
+                QTest::addRow("%s %s", l.name, suffix) << l.open << language;
+    }
+    void lookupsFollowALaterLanguage() {
+        QFETCH(Open, open);
+        QFETCH(int, language);
+        const std::unique_ptr<QWidget> lookup = open();
+        const auto portuguese = windowtexts::shownTexts(*lookup);
+        windowtexts::SessionLanguage session(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QStringList left =
+            windowtexts::portugueseLeft(portuguese, windowtexts::shownTexts(*lookup), language);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+    }
+
     // The operator words read in the session's language; the search keeps
     // the operator itself.
     void lookupOperatorsShowTranslated() {

@@ -7,6 +7,9 @@
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
 // The statement list with its editor and print dialog, and the rules
 // window, in a Spanish or English session: no Portuguese caption left, and
 // the status words of the rows read in the session's language while the
@@ -112,6 +115,7 @@ private Q_SLOTS:
         QStringList fields;
         int all = -1;
         int found = -1;
+        bool fits = false;
         f.fakes->modal.onExec = [&](QWidget&) {
             d.show();
             if (!QTest::qWaitForWindowExposed(&d))
@@ -121,6 +125,14 @@ private Q_SLOTS:
                 headers << grid.headerData(column, Qt::Horizontal).toString();
             for (int entry = 0; entry < d.ComboBox1->count(); ++entry)
                 fields << d.ComboBox1->itemText(entry);
+            // The chosen field's title is read whole in its box.
+            QStyleOptionComboBox option;
+            option.initFrom(d.ComboBox1);
+            const int room = d.ComboBox1->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, d.ComboBox1)
+                                 .width();
+            fits = room >= d.ComboBox1->fontMetrics().horizontalAdvance(d.ComboBox1->currentText());
             all = d.Query->recordCount();
             if (!word.isEmpty()) {
                 QTest::keyClicks(d.Word_Search, word);
@@ -130,9 +142,14 @@ private Q_SLOTS:
             d.hide();
             return int(QDialog::Rejected);
         };
+        // The one dialog served a lookup of short titles before.
+        d.Open(statements::pesquisaEspecieSql(), 1, 1, 1, framework::pgWordSearch);
+        headers.clear();
+        fields.clear();
         d.Open(sql, 1, 2, 3, framework::pgWordSearch);
         QCOMPARE(headers, titles);
         QCOMPARE(fields, titles);
+        QVERIFY(fits);
         if (!word.isEmpty())
             QVERIFY2(found > 0 && found < all,
                      qPrintable(QStringLiteral("%1 of %2").arg(found).arg(all)));

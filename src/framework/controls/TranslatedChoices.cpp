@@ -11,6 +11,11 @@ void addTranslatedChoices(QComboBox& box, const QStringList& keys, const char* c
         box.addItem(db::shownWord(key, context), key);
 }
 
+void retranslateChoices(QComboBox& box, const char* context) {
+    for (int i = 0; i < box.count(); ++i)
+        box.setItemText(i, db::shownWord(box.itemData(i).toString(), context));
+}
+
 QString currentKey(const QComboBox& box) {
     return box.currentData().toString();
 }

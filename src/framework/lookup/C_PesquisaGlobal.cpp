@@ -53,16 +53,16 @@ QString toggledOrdering(const QString& sql, const QString& field) {
 } // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Pesquisa"), tr("&Pesquisar"), true, parent) {
+    : LookupDialog(QStringLiteral("B_Pesquisa"), true, parent) {
     B_Pesquisa = searchButton();
     Word_Search = new QLineEdit(QStringLiteral("%"), Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->installEventFilter(this);
-    RadioConteudo = new QRadioButton(tr("Conteúdo"), Panel1);
+    RadioConteudo = new QRadioButton(Panel1);
     RadioConteudo->setObjectName(QStringLiteral("RadioConteudo"));
-    RadioIniciado = new QRadioButton(tr("Iniciado por"), Panel1);
+    RadioIniciado = new QRadioButton(Panel1);
     RadioIniciado->setObjectName(QStringLiteral("RadioIniciado"));
-    RadioFinalizado = new QRadioButton(tr("Finalizado por"), Panel1);
+    RadioFinalizado = new QRadioButton(Panel1);
     RadioFinalizado->setObjectName(QStringLiteral("RadioFinalizado"));
     RadioConteudo->setChecked(true);
     for (QWidget* control :
@@ -70,6 +70,18 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
           static_cast<QWidget*>(RadioIniciado), static_cast<QWidget*>(RadioFinalizado)})
         addToPanel(control);
     bindTitleClick(*DBGrid1, [this](int column) { DBGrid1TitleClick(column); });
+    retranslate();
+}
+
+QString TF_PesquisaGlobal::searchCaption() const {
+    return tr("&Pesquisar");
+}
+
+void TF_PesquisaGlobal::retranslate() {
+    LookupDialog::retranslate();
+    RadioConteudo->setText(tr("Conteúdo"));
+    RadioIniciado->setText(tr("Iniciado por"));
+    RadioFinalizado->setText(tr("Finalizado por"));
 }
 
 QVariant TF_PesquisaGlobal::Open() {

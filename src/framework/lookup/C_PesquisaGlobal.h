@@ -35,6 +35,8 @@ public:
 
 protected:
     void search() override { B_PesquisaClick(); }
+    QString searchCaption() const override;
+    void retranslate() override;
 
 private:
     QVariantList m_results;

@@ -7,10 +7,15 @@
 namespace framework {
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Pesquisa"), tr("&Pesquisar"), true, parent) {
+    : LookupDialog(QStringLiteral("B_Pesquisa"), true, parent) {
     B_Pesquisa = searchButton();
     buildWordSearch(containsFirstOperators());
     orderByTitleClick();
+    retranslate();
+}
+
+QString TF_PesquisaGlobal2::searchCaption() const {
+    return tr("&Pesquisar");
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& sql, int resultField, int defaultField,

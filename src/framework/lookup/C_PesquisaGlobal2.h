@@ -24,6 +24,7 @@ public:
 
 protected:
     void search() override { B_PesquisaClick(); }
+    QString searchCaption() const override;
 };
 
 } // namespace framework

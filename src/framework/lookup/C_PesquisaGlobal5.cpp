@@ -6,11 +6,16 @@
 namespace framework {
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Localiza"), tr("&Localizar"), false, parent) {
+    : LookupDialog(QStringLiteral("B_Localiza"), false, parent) {
     B_Localiza = searchButton();
     buildWordSearch(searchOperators());
     hideRowIdColumns();
     orderByTitleClick();
+    retranslate();
+}
+
+QString TF_PesquisaGlobal5::searchCaption() const {
+    return tr("&Localizar");
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& sql, int resultField, int defaultField,

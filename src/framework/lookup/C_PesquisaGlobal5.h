@@ -33,6 +33,7 @@ public:
 
 protected:
     void search() override { B_LocalizaClick(); }
+    QString searchCaption() const override;
 
 private:
     int m_tag = 0;

@@ -22,11 +22,9 @@ namespace {
 
 const QString SelField = QStringLiteral("SEL");
 
-QToolButton* smallButton(QWidget* parent, const char* name, const QString& hint,
-                         const QString& text) {
+QToolButton* smallButton(QWidget* parent, const char* name, const QString& text) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(hint);
     button->setText(text);
     parent->layout()->addWidget(button);
     return button;
@@ -56,7 +54,7 @@ private:
 };
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
-    : LookupDialog(QStringLiteral("B_Localiza"), tr("&Localizar"), false, parent) {
+    : LookupDialog(QStringLiteral("B_Localiza"), false, parent) {
     B_Localiza = searchButton();
     buildWordSearch(searchOperators());
     Query->setCachedUpdates(true);
@@ -64,9 +62,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     pnlAtivo = new QWidget(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
     new QHBoxLayout(pnlAtivo);
-    chkAtivos = new QCheckBox(tr("Ativos"), pnlAtivo);
+    chkAtivos = new QCheckBox(pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
-    chkInativos = new QCheckBox(tr("Inativos"), pnlAtivo);
+    chkInativos = new QCheckBox(pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     pnlAtivo->layout()->addWidget(chkAtivos);
     pnlAtivo->layout()->addWidget(chkInativos);
@@ -75,12 +73,11 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
     pnlMultiplasSelecao = new QWidget(this);
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
     new QHBoxLayout(pnlMultiplasSelecao);
-    btnSelecionarTodos = smallButton(pnlMultiplasSelecao, "btnSelecionarTodos",
-                                     tr("Selecionar Todos"), QStringLiteral("+"));
-    btnDesmarcarTodos = smallButton(pnlMultiplasSelecao, "btnDesmarcarTodos", tr("Desmarcar Todos"),
-                                    QStringLiteral("-"));
-    btnInverterSelecao = smallButton(pnlMultiplasSelecao, "btnInverterSelecao",
-                                     tr("Inverter Seleção"), QStringLiteral("~"));
+    btnSelecionarTodos =
+        smallButton(pnlMultiplasSelecao, "btnSelecionarTodos", QStringLiteral("+"));
+    btnDesmarcarTodos = smallButton(pnlMultiplasSelecao, "btnDesmarcarTodos", QStringLiteral("-"));
+    btnInverterSelecao =
+        smallButton(pnlMultiplasSelecao, "btnInverterSelecao", QStringLiteral("~"));
     DBGrid1->parentWidget()->layout()->addWidget(pnlMultiplasSelecao);
     DBGrid1->setItemDelegate(new ActiveRowDelegate(*this));
 
@@ -103,6 +100,20 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget* parent)
                 }
                 accept();
             }));
+    retranslate();
+}
+
+QString TF_PesquisaGlobal5Report::searchCaption() const {
+    return tr("&Localizar");
+}
+
+void TF_PesquisaGlobal5Report::retranslate() {
+    LookupDialog::retranslate();
+    chkAtivos->setText(tr("Ativos"));
+    chkInativos->setText(tr("Inativos"));
+    btnSelecionarTodos->setToolTip(tr("Selecionar Todos"));
+    btnDesmarcarTodos->setToolTip(tr("Desmarcar Todos"));
+    btnInverterSelecao->setToolTip(tr("Inverter Seleção"));
 }
 
 std::optional<QStringList> TF_PesquisaGlobal5Report::Open() {

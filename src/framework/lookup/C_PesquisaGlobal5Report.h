@@ -54,6 +54,8 @@ public:
 
 protected:
     void search() override { B_LocalizaClick(); }
+    QString searchCaption() const override;
+    void retranslate() override;
 
 private:
     QStringList reportSql() const;

@@ -37,14 +37,12 @@ template <class T> T* named(T* object, const char* name) {
 
 } // namespace
 
-LookupDialog::LookupDialog(const QString& searchName, const QString& searchCaption,
-                           bool searchInPanel, QWidget* parent)
+LookupDialog::LookupDialog(const QString& searchName, bool searchInPanel, QWidget* parent)
     : QDialog(parent), m_searchInPanel(searchInPanel) {
-    setWindowTitle(tr("Pesquisa "));
     resize(540, 438);
     Panel_ToolBar = new ToolBarFrame(QSize(60, 40), this);
-    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), tr("&OK"), QString());
-    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString());
+    B_OK = Panel_ToolBar->addButton(QStringLiteral("B_OK"), QString(), QString());
+    B_Cancela = Panel_ToolBar->addButton(QStringLiteral("B_Cancela"), QString(), QString());
     QWidget* client = layOutUnderToolBar(*this, *Panel_ToolBar);
     auto* column = new QVBoxLayout(client);
 
@@ -52,13 +50,12 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     new QHBoxLayout(Panel1);
     column->addWidget(Panel1);
     if (searchInPanel) {
-        auto* button = new QPushButton(searchCaption, Panel1);
+        auto* button = new QPushButton(Panel1);
         button->setAutoDefault(false);
         m_searchButton = button;
         Panel1->layout()->addWidget(button);
     } else {
-        m_searchButton =
-            Panel_ToolBar->addButton(searchName, searchCaption, tr("Localiza um registro"));
+        m_searchButton = Panel_ToolBar->addButton(searchName, QString(), QString());
     }
     m_searchButton->setObjectName(searchName);
 
@@ -81,13 +78,13 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     column->addWidget(DBGrid1, 1);
 
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    Pesquisar1 = named(PopupMenu1->addAction(searchCaption), "Pesquisar1");
+    Pesquisar1 = named(PopupMenu1->addAction(QString()), "Pesquisar1");
     Pesquisar1->setShortcut(Qt::Key_F3);
-    OK1 = named(PopupMenu1->addAction(tr("OK")), "OK1");
-    Cancela1 = named(PopupMenu1->addAction(tr("Cancela")), "Cancela1");
+    OK1 = named(PopupMenu1->addAction(QString()), "OK1");
+    Cancela1 = named(PopupMenu1->addAction(QString()), "Cancela1");
     addAction(Pesquisar1);
     PopupMenu2 = named(new QMenu(this), "PopupMenu2");
-    Localizar1 = named(PopupMenu2->addAction(tr("Localizar")), "Localizar1");
+    Localizar1 = named(PopupMenu2->addAction(QString()), "Localizar1");
 
     connect(B_OK, &QToolButton::clicked, this, &QDialog::accept);
     connect(B_Cancela, &QToolButton::clicked, this, &QDialog::reject);
@@ -104,6 +101,34 @@ LookupDialog::LookupDialog(const QString& searchName, const QString& searchCapti
     connect(DBGrid1, &QTableView::doubleClicked, this, &QDialog::accept);
 }
 
+void LookupDialog::retranslate() {
+    setWindowTitle(tr("Pesquisa "));
+    B_OK->setText(tr("&OK"));
+    B_Cancela->setText(tr("&Cancela"));
+    const QString search = searchCaption();
+    m_searchButton->setText(search);
+    Pesquisar1->setText(search);
+    if (!m_searchInPanel) {
+        m_searchButton->setToolTip(tr("Localiza um registro"));
+        m_searchButton->setStatusTip(tr("Localiza um registro"));
+    }
+    OK1->setText(tr("OK"));
+    Cancela1->setText(tr("Cancela"));
+    Localizar1->setText(tr("Localizar"));
+    if (RadioMaiuscula) {
+        retranslateChoices(*ComboBox2, "framework::WordSearch");
+        RadioMaiuscula->setText(tr("&Maiúsculas"));
+        RadioMinuscula->setText(tr("Mi&núsculas"));
+        RadioIdentico->setText(tr("&Idêntico"));
+    }
+}
+
+void LookupDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
 void LookupDialog::addToPanel(QWidget* control) {
     auto* row = static_cast<QHBoxLayout*>(Panel1->layout());
     if (m_searchInPanel)
@@ -114,13 +139,14 @@ void LookupDialog::addToPanel(QWidget* control) {
 
 void LookupDialog::buildWordSearch(const QStringList& operators) {
     ComboBox1 = named(new QComboBox(Panel1), "ComboBox1");
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboBox2 = named(new QComboBox(Panel1), "ComboBox2");
     addTranslatedChoices(*ComboBox2, operators, "framework::WordSearch");
     Word_Search = named(new QLineEdit(Panel1), "Word_Search");
     Word_Search->installEventFilter(this);
-    RadioMaiuscula = named(new QRadioButton(tr("&Maiúsculas"), Panel1), "RadioMaiuscula");
-    RadioMinuscula = named(new QRadioButton(tr("Mi&núsculas"), Panel1), "RadioMinuscula");
-    RadioIdentico = named(new QRadioButton(tr("&Idêntico"), Panel1), "RadioIdentico");
+    RadioMaiuscula = named(new QRadioButton(Panel1), "RadioMaiuscula");
+    RadioMinuscula = named(new QRadioButton(Panel1), "RadioMinuscula");
+    RadioIdentico = named(new QRadioButton(Panel1), "RadioIdentico");
     RadioMaiuscula->setChecked(true);
     for (QWidget* control :
          {static_cast<QWidget*>(ComboBox1), static_cast<QWidget*>(ComboBox2),
@@ -145,6 +171,10 @@ void LookupDialog::fillSearchLists(int defaultField, int defaultOperator) {
     ComboBox1->clear();
     for (const QString& name : Query->fieldNames())
         ComboBox1->addItem(lookupTitle(name), name);
+    // One dialog serves every lookup: its field list is never narrower than
+    // this one's titles, in any language (the box's own minimum stays that
+    // of its first filling).
+    ComboBox1->setMinimumWidth(ComboBox1->sizeHint().width());
     ComboBox1->setCurrentIndex(defaultField - 1);
     ComboBox2->setCurrentIndex(defaultOperator - 1);
 }

@@ -59,8 +59,14 @@ public:
 protected:
     // The search button is named searchName; it sits on the toolbar, or at
     // the end of Panel1 when searchInPanel.
-    LookupDialog(const QString& searchName, const QString& searchCaption, bool searchInPanel,
-                 QWidget* parent);
+    LookupDialog(const QString& searchName, bool searchInPanel, QWidget* parent);
+
+    // The captions in the session's language; a dialog with controls of its
+    // own adds theirs, and each dialog calls it once built. The dialogs are
+    // made before the session's language is known and live on through it.
+    virtual void retranslate();
+    // The search button's caption.
+    virtual QString searchCaption() const = 0;
 
     // The search of the dialog, run by its button, F3 and Enter in the box.
     virtual void search() = 0;
@@ -117,6 +123,7 @@ protected:
     // Runs the dialog modally through the module's services.
     bool runModal();
 
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
