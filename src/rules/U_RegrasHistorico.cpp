@@ -42,6 +42,7 @@ QTableWidget* newGrid(QWidget* parent, const QString& name, const QStringList& t
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
     grid->horizontalHeader()->setStretchLastSection(true);
+    grid->resizeColumnsToContents(); // the titles whole while it is empty
     return grid;
 }
 
@@ -105,6 +106,9 @@ void TF_RegrasHistorico::buildControls() {
     B_Testar =
         Panel_ToolBar->addButton(QStringLiteral("B_Testar"), tr("&Testar"),
                                  tr("Testar as regras com um arquivo, sem importar"), B_Sair);
+    // Captions longer in other languages than the buttons' width.
+    for (QToolButton* button : {B_Novo, B_Grava, B_Desativa, B_Testar})
+        framework::widenToCaption(*button, button->width());
 
     Q_Banco = new db::Query(this);
     Q_Banco->setObjectName(QStringLiteral("Q_Banco"));

@@ -1,3 +1,4 @@
+#include "OwnCaptions.h"
 #include "StatementWindowFixture.h"
 #include "WindowTexts.h"
 
@@ -7,8 +8,10 @@
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
+#include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 
 // The statement list with its editor and print dialog, and the rules
 // window, in a Spanish or English session: no Portuguese caption left, and
@@ -78,6 +81,25 @@ private Q_SLOTS:
         db::Query& t = *f.window->MainTable;
         QCOMPARE(t.value(divergent, t.fieldIndex(QStringLiteral("DESCRICAO_SITUACAO"))).toString(),
                  QStringLiteral("Divergente"));
+    }
+
+    // The rules window's buttons and the titles of its grids, the test's
+    // still empty, are not cut in the longer languages.
+    void rulesWindowFitsItsCaptions_data() { noPortugueseLeft_data(); }
+    void rulesWindowFitsItsCaptions() {
+        QFETCH(int, language);
+        windowtexts::SessionLanguage session(language);
+        rules::TF_RegrasHistorico w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList cut = cutCaptions(w);
+        for (const QTableWidget* grid : {w.grd_Regras, w.grd_Teste}) {
+            const QHeaderView& header = *grid->horizontalHeader();
+            for (int column = 0; column < header.count(); ++column)
+                if (header.sectionSize(column) < header.sectionSizeHint(column))
+                    cut << grid->horizontalHeaderItem(column)->text();
+        }
+        QCOMPARE(cut.join(QLatin1Char('|')), QString());
     }
 
     // The editor's lookups title their columns by the statement's names:
