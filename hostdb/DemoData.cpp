@@ -4,6 +4,7 @@
 #include "hostdb/Error.h"
 #include "hostdb/Rows.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QtEndian>
 
@@ -484,7 +485,8 @@ void reconcile(QSqlDatabase& db, const QDate& today) {
         status.addBindValue(e.conta);
         status.addBindValue(run.day(day));
         if (!status.exec() || !status.next() || status.value(0).toString() != QLatin1String("C"))
-            throw Error(QStringLiteral("O extrato de demonstração da conta %1 de %2 não concilia.")
+            throw Error(QCoreApplication::translate(
+                            "hostdb", "O extrato de demonstração da conta %1 de %2 não concilia.")
                             .arg(e.conta)
                             .arg(day.toString(QStringLiteral("dd/MM/yyyy"))));
     }

@@ -3,21 +3,22 @@
 #include "hostdb/Error.h"
 #include "hostdb/HostDatabase.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 
 namespace hostdb {
 
 Rows::Rows(QSqlDatabase& db, const QString& sql) : m_query(db), m_sqlite(isSQLite(db)) {
     if (!m_query.prepare(sql))
-        throw Error(
-            QStringLiteral("Falha ao preparar \"%1\": %2").arg(sql, m_query.lastError().text()));
+        throw Error(QCoreApplication::translate("hostdb", "Falha ao preparar \"%1\": %2")
+                        .arg(sql, m_query.lastError().text()));
 }
 
 void Rows::add(std::initializer_list<QVariant> values) {
     for (const QVariant& value : values)
         m_query.addBindValue(value);
     if (!m_query.exec())
-        throw Error(QStringLiteral("Falha ao gravar \"%1\": %2")
+        throw Error(QCoreApplication::translate("hostdb", "Falha ao gravar \"%1\": %2")
                         .arg(m_query.lastQuery(), m_query.lastError().text()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "hostdb/Error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -70,7 +71,8 @@ QStringList splitStatements(const QString& script) {
 QString readScript(const QString& resource) {
     QFile file(resource);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Script %1 não encontrado.").arg(resource));
+        throw Error(
+            QCoreApplication::translate("hostdb", "Script %1 não encontrado.").arg(resource));
     return QString::fromUtf8(file.readAll());
 }
 

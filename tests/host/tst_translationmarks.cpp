@@ -58,6 +58,8 @@ const struct {
 } allowed[] = {
     {"", "Arial|DejaVu Sans|Excel|Orvex|Query|Grid|Portuguese|Spanish|English"},
     {"src/host/Errors.h", "Operation aborted"},
+    // The demo company's own data: names, accounts and histories as stored.
+    {"hostdb/DemoData.cpp", ".*"},
     // Qt's command-line parser's English, which the host maps to its own
     // words, and the language names --language accepts.
     {"tools/orvex-host/Language.cpp",
@@ -299,7 +301,7 @@ QList<TsEntry> tsEntries(const QString& file) {
 
 QStringList files(const QStringList& patterns) {
     QStringList all;
-    for (const char* top : {"src", "tools"}) {
+    for (const char* top : {"src", "tools", "hostdb"}) {
         QDirIterator it(sourceDir() + QLatin1Char('/') + QLatin1String(top), patterns, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext())

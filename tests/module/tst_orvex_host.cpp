@@ -335,6 +335,23 @@ void tst_OrvexHost::helpAndStartUpInTheLanguage_data() {
                        QStringLiteral("/nonexistent/x.png")}
         << true << 1 << texts({"No fue posible cargar el módulo: /nonexistent/libx.so no existe."})
         << QStringList{};
+    QTest::newRow("missing database, Spanish")
+        << QStringList{language,
+                       QStringLiteral("es"),
+                       QStringLiteral("--db"),
+                       QStringLiteral("sqlite:/nonexistent/x.db"),
+                       QStringLiteral("--screenshot"),
+                       QStringLiteral("/nonexistent/x.png")}
+        << true << 1 << texts({"Base de datos no encontrada: /nonexistent/x.db"})
+        << texts({"Banco de dados"});
+    QTest::newRow("bad connection, English")
+        << QStringList{language,
+                       QStringLiteral("en"),
+                       QStringLiteral("--db"),
+                       QStringLiteral("host=/tmp port=x"),
+                       QStringLiteral("--screenshot"),
+                       QStringLiteral("/nonexistent/x.png")}
+        << true << 1 << texts({"Invalid connection: invalid port \"x\"."}) << QStringList{};
     QTest::newRow("no display, English")
         << QStringList{language, QStringLiteral("en")} << false << 2
         << texts({"there is no graphical display (DISPLAY)"}) << QStringList{};

@@ -86,16 +86,22 @@ int languageOfArguments(const QStringList& arguments) {
     return 1;
 }
 
-std::unique_ptr<QTranslator> installTranslation(int language) {
-    auto translator = std::make_unique<HostTranslator>();
+Translations installTranslation(int language) {
+    Translations installed;
+    installed.push_back(std::make_unique<HostTranslator>());
     if (language != 1) {
-        const QString file = language == 2 ? QStringLiteral(":/i18n/orvex-host_es.qm")
-                                           : QStringLiteral(":/i18n/orvex-host_en.qm");
-        if (!translator->load(file))
-            qWarning("Translation %s is unreadable", qPrintable(file));
+        installed.push_back(std::make_unique<QTranslator>());
+        const QString suffix = language == 2 ? QStringLiteral("_es.qm") : QStringLiteral("_en.qm");
+        const QString files[] = {QStringLiteral(":/i18n/orvex-host") + suffix,
+                                 QStringLiteral(":/i18n/orvex_hostdb") + suffix};
+        for (std::size_t i = 0; i < installed.size(); ++i) {
+            if (!installed[i]->load(files[i]))
+                qWarning("Translation %s is unreadable", qPrintable(files[i]));
+        }
     }
-    QCoreApplication::installTranslator(translator.get());
-    return translator;
+    for (const auto& translator : installed)
+        QCoreApplication::installTranslator(translator.get());
+    return installed;
 }
 
 } // namespace orvexhost

@@ -5,6 +5,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <vector>
 
 namespace orvexhost {
 
@@ -17,8 +18,11 @@ int parseLanguage(const QString& text);
 // parsed. Throws HostError, in Portuguese, when the value names none.
 int languageOfArguments(const QStringList& arguments);
 
+using Translations = std::vector<std::unique_ptr<QTranslator>>;
+
 // The host's own texts in the language, Qt's command-line parser's words
-// among them; the texts follow it while the returned object lives.
-std::unique_ptr<QTranslator> installTranslation(int language);
+// and the host database's messages among them; the texts follow it while
+// the returned objects live.
+Translations installTranslation(int language);
 
 } // namespace orvexhost

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
 
     // The language comes first: the help, the options' errors and the
     // start-up messages are worded in it.
-    std::unique_ptr<QTranslator> translation;
+    orvexhost::Translations translation;
     orvexhost::Options options;
     try {
         translation = orvexhost::installTranslation(
