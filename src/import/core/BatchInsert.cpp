@@ -186,6 +186,13 @@ void BatchInsert::text(QStringView value) {
     text(utf8(m_column, value));
 }
 
+void BatchInsert::textOrNull(std::optional<QStringView> value) {
+    if (value)
+        text(*value);
+    else
+        null();
+}
+
 void BatchInsert::date(const QDate& value) {
     text(dateText(m_column, value));
 }

@@ -9,6 +9,7 @@
 #include <QStringView>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -50,6 +51,7 @@ public:
     void text(QByteArrayView utf8);
     void text(QStringView text);  // encoded into the column's own buffer
     void date(const QDate& date); // as add() takes a date
+    void textOrNull(std::optional<QStringView> text);
     void endRow();
 
 private:

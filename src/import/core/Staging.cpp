@@ -124,12 +124,6 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql) {
     // Each value goes as it is, without a variant per value: the lines are
     // many. Agency and account repeat from line to line: their texts are
     // kept.
-    const auto text = [&insert](TextForm form, const QString& value) {
-        if (const std::optional<QStringView> view = formedText(form, value))
-            insert.text(*view);
-        else
-            insert.null();
-    };
     qint64 agency = -1, account = -1;
     QByteArray agencyText, accountText;
     for (const StatementLine& line : file.lines) {
@@ -139,14 +133,14 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql) {
             accountText = QByteArray::number(account = line.account);
         insert.integer(line.bank);
         insert.text(agencyText);
-        text(sql.agencyDigit, line.agencyDigit);
+        insert.textOrNull(formedText(sql.agencyDigit, line.agencyDigit));
         insert.text(accountText);
         insert.text(QStringView(line.accountDigit));
         insert.date(line.date);
         insert.text(decimal(line.amountCents));
         insert.text(QStringView(line.type));
-        text(TextForm::Trimmed, line.history);
-        text(sql.document, line.document);
+        insert.textOrNull(formedText(TextForm::Trimmed, line.history));
+        insert.textOrNull(formedText(sql.document, line.document));
         insert.text(opening);
         insert.text(debits);
         insert.text(credits);
