@@ -190,29 +190,41 @@ void removeWritten(Demo& d) {
 
 // Read, stage, match, check and write the statements, committed; the
 // statements are removed again between runs.
+bool importWhole(benchmark::State& state, Demo& d, const QByteArray& bytes) {
+    try {
+        const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
+        const CommitOutcome written = gravaExtratos(*d.database, bytes);
+        if (result.staged != Entries || written.stop != CommitOutcome::Stop::None) {
+            state.SkipWithError(("not a clean import: " + written.message).toUtf8().constData());
+            return false;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+    return true;
+}
+
+// The peak of memory is that of an import of its own before the timed ones,
+// on a heap given back to the system: the memory of a run that follows the
+// trim is new to the process (a page fault per page), which neither the
+// timed runs nor the bulk insert beside them pay.
 void ImportEndToEnd(benchmark::State& state) {
     Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
     const QByteArray& bytes = statementFile(Histories(state.range(1)), int(state.range(2)));
     bench::PeakMemory memory;
+    if (!importWhole(state, d, bytes))
+        return;
+    memory.read();
+    removeWritten(d);
     for (auto _ : state) {
-        try {
-            const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
-            const CommitOutcome written = gravaExtratos(*d.database, bytes);
-            state.PauseTiming();
-            memory.read();
-            removeWritten(d);
-            state.ResumeTiming();
-            if (result.staged != Entries || written.stop != CommitOutcome::Stop::None) {
-                state.SkipWithError(
-                    ("not a clean import: " + written.message).toUtf8().constData());
-                return;
-            }
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
+        if (!importWhole(state, d, bytes))
             return;
-        }
+        state.PauseTiming();
+        removeWritten(d);
+        state.ResumeTiming();
     }
     state.counters["file_MB"] = double(bytes.size()) / 1e6;
     state.counters["peak_over_file"] = memory.over(double(bytes.size()));
