@@ -6,6 +6,7 @@
 // bench/README.md. ORVEX_BENCH_EXPLAIN=1 (=many: of the file with many
 // histories) prints the plans of the matched view and of the checks' key
 // query over the staged file first.
+#include "BulkBaseline.h"
 #include "PeakMemory.h"
 #include "StatementBuilder.h"
 #include "TestHostDatabase.h"
@@ -23,16 +24,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabBar>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
-#ifdef ORVEX_BENCH_LIBPQ
-#include <libpq-fe.h>
-#endif
 
 #include <cstdio>
 #include <map>
@@ -194,29 +190,41 @@ void removeWritten(Demo& d) {
 
 // Read, stage, match, check and write the statements, committed; the
 // statements are removed again between runs.
+bool importWhole(benchmark::State& state, Demo& d, const QByteArray& bytes) {
+    try {
+        const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
+        const CommitOutcome written = gravaExtratos(*d.database, bytes);
+        if (result.staged != Entries || written.stop != CommitOutcome::Stop::None) {
+            state.SkipWithError(("not a clean import: " + written.message).toUtf8().constData());
+            return false;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return false;
+    }
+    return true;
+}
+
+// The peak of memory is that of an import of its own before the timed ones,
+// on a heap given back to the system: the memory of a run that follows the
+// trim is new to the process (a page fault per page), which neither the
+// timed runs nor the bulk insert beside them pay.
 void ImportEndToEnd(benchmark::State& state) {
     Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
     const QByteArray& bytes = statementFile(Histories(state.range(1)), int(state.range(2)));
     bench::PeakMemory memory;
+    if (!importWhole(state, d, bytes))
+        return;
+    memory.read();
+    removeWritten(d);
     for (auto _ : state) {
-        try {
-            const FixedWidthResult result = importFixedWidth(*d.database, bytes, request());
-            const CommitOutcome written = gravaExtratos(*d.database, bytes);
-            state.PauseTiming();
-            memory.read();
-            removeWritten(d);
-            state.ResumeTiming();
-            if (result.staged != Entries || written.stop != CommitOutcome::Stop::None) {
-                state.SkipWithError(
-                    ("not a clean import: " + written.message).toUtf8().constData());
-                return;
-            }
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
+        if (!importWhole(state, d, bytes))
             return;
-        }
+        state.PauseTiming();
+        removeWritten(d);
+        state.ResumeTiming();
     }
     state.counters["file_MB"] = double(bytes.size()) / 1e6;
     state.counters["peak_over_file"] = memory.over(double(bytes.size()));
@@ -376,9 +384,9 @@ void explain(BackendArg backend, Histories histories) {
 }
 
 // The staging rows of the file as text, in the staging table's columns.
-std::vector<std::array<QByteArray, 13>> stagingRows() {
+std::vector<bench::StagingRow> stagingRows() {
     const StatementFile file = readFebraban(statementFile(), {FebrabanProfile::Bank237, {}});
-    std::vector<std::array<QByteArray, 13>> rows;
+    std::vector<bench::StagingRow> rows;
     const QByteArray opening = decimalText(file.openingBalanceCents).toLatin1();
     const QByteArray debits = decimalText(file.totalDebitCents).toLatin1();
     const QByteArray credits = decimalText(file.totalCreditCents).toLatin1();
@@ -395,94 +403,13 @@ std::vector<std::array<QByteArray, 13>> stagingRows() {
     return rows;
 }
 
-void run(QSqlDatabase db, const QString& sql) {
-    QSqlQuery query(db);
-    if (!query.exec(sql))
-        throw std::runtime_error(query.lastError().text().toStdString());
-}
-
-// SQLite's own way: one prepared statement stepped once per row.
-void sqliteBulk(QSqlDatabase db, const std::vector<std::array<QByteArray, 13>>& rows) {
-    sqlite3* handle = *static_cast<sqlite3* const*>(db.driver()->handle().data());
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(handle,
-                       "insert into orvex_fin.temp_extrato_bancario (banco, agencia,"
-                       " digito_agencia, conta, digito_conta, data_lancamento, valor, tipo,"
-                       " historico, numero_documento, saldo_inicial, total_debito, total_credito)"
-                       " values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &insert, nullptr);
-    for (const auto& row : rows) {
-        for (int i = 0; i < 13; ++i)
-            sqlite3_bind_text(insert, i + 1, row[size_t(i)].constData(), int(row[size_t(i)].size()),
-                              SQLITE_STATIC);
-        if (sqlite3_step(insert) != SQLITE_DONE)
-            throw std::runtime_error(sqlite3_errmsg(handle));
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-}
-
-// PostgreSQL's own way: COPY into the table under the connection's view.
-void postgresBulk(QSqlDatabase db, const std::vector<std::array<QByteArray, 13>>& rows) {
-#ifdef ORVEX_BENCH_LIBPQ
-    PGconn* connection = *static_cast<PGconn* const*>(db.driver()->handle().data());
-    PGresult* result =
-        PQexec(connection, "copy orvex_fin.temp_extrato_bancario_sessao (banco, agencia,"
-                           " digito_agencia, conta, digito_conta, data_lancamento, valor, tipo,"
-                           " historico, numero_documento, saldo_inicial, total_debito,"
-                           " total_credito) from stdin");
-    PQclear(result);
-    QByteArray buffer;
-    for (const auto& row : rows) {
-        for (int i = 0; i < 13; ++i) {
-            buffer += row[size_t(i)];
-            buffer += i == 12 ? '\n' : '\t';
-        }
-        if (buffer.size() > 1 << 16) {
-            PQputCopyData(connection, buffer.constData(), int(buffer.size()));
-            buffer.clear();
-        }
-    }
-    PQputCopyData(connection, buffer.constData(), int(buffer.size()));
-    PQputCopyEnd(connection, nullptr);
-    result = PQgetResult(connection);
-    const bool ok = PQresultStatus(result) == PGRES_COMMAND_OK;
-    PQclear(result);
-    while ((result = PQgetResult(connection)))
-        PQclear(result);
-    if (!ok)
-        throw std::runtime_error(PQerrorMessage(connection));
-#else
-    Q_UNUSED(db);
-    Q_UNUSED(rows);
-    throw std::runtime_error("built without libpq");
-#endif
-}
-
 // The same rows by the database's own bulk path, in a transaction rolled
 // back afterwards.
 void BulkInsert(benchmark::State& state) {
-    const BackendArg backend = BackendArg(state.range(0));
-    Demo& d = demo(backend);
+    Demo& d = demo(BackendArg(state.range(0)));
     if (!ready(state, d))
         return;
-    const auto rows = stagingRows();
-    QSqlDatabase db = d.host->database();
-    for (auto _ : state) {
-        try {
-            state.PauseTiming();
-            run(db, QStringLiteral("begin"));
-            state.ResumeTiming();
-            backend == SQLite ? sqliteBulk(db, rows) : postgresBulk(db, rows);
-            state.PauseTiming();
-            run(db, QStringLiteral("rollback"));
-            state.ResumeTiming();
-        } catch (const std::exception& e) {
-            run(db, QStringLiteral("rollback"));
-            state.SkipWithError(e.what());
-            return;
-        }
-    }
+    bench::bulkInsertRuns(state, d.host->database(), stagingRows());
 }
 BENCHMARK(BulkInsert)
     ->ArgNames({"postgres"})

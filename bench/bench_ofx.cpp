@@ -2,8 +2,10 @@
 // peak memory against the file's size; then the import up to the review
 // (read, stage, match, check) on the demo data, and end to end with the
 // write of a day's file, on SQLite and (when ORVEX_TEST_PG names a server)
-// PostgreSQL. The files are generated here.
+// PostgreSQL, beside the database's own bulk insert of the rows that file
+// stages. The files are generated here.
 
+#include "BulkBaseline.h"
 #include "PeakMemory.h"
 #include "TestHostDatabase.h"
 
@@ -275,6 +277,30 @@ void BM_OfxEndToEnd(benchmark::State& state) {
     }
 }
 
+// The rows that the day's file stages, by the database's own bulk path: the
+// baseline of BM_OfxEndToEnd. The rows are taken from an import of the
+// file, rolled back.
+void BM_OfxBulkInsert(benchmark::State& state) {
+    QByteArray data;
+    Demo* d = importCase(state, 1, data);
+    if (!d)
+        return;
+    std::vector<bench::StagingRow> rows;
+    try {
+        const auto result = importcore::ImportaOFX(*d->database, data, account1());
+        rows = bench::stagedRows(d->host->database());
+        d->database->rollback();
+        if (result.staged != kTransactions || rows.size() != size_t(kTransactions)) {
+            state.SkipWithError("not a clean import");
+            return;
+        }
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    bench::bulkInsertRuns(state, d->host->database(), rows);
+}
+
 } // namespace
 
 BENCHMARK(BM_OfxParse)->Arg(0)->Arg(1)->ArgName("xml")->Unit(benchmark::kMillisecond);
@@ -286,6 +312,12 @@ BENCHMARK(BM_OfxImport)
     ->UseRealTime();
 
 BENCHMARK(BM_OfxEndToEnd)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"xml", "postgres"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+BENCHMARK(BM_OfxBulkInsert)
     ->ArgsProduct({{0, 1}, {0, 1}})
     ->ArgNames({"xml", "postgres"})
     ->Unit(benchmark::kMillisecond)

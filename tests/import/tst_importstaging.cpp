@@ -33,6 +33,7 @@ private slots:
     void failingLinesAmongCleanOnes();
     void existingAndReconciledStatements();
     void importOutcomes();
+    void plannerSettingsComeBack();
     void twoClerksOnPostgres();
     void twoImportsOfOneFileTakeTurns();
 };
@@ -567,6 +568,38 @@ void tst_ImportStaging::importOutcomes() {
         QCOMPARE(result.staged, 0);
         QCOMPARE(scalar(sql, count).toInt(), 0);
         QVERIFY(!f.database->inTransaction());
+    });
+}
+
+// The checks plan the file's distinct keys with sorting and JIT off; the
+// session's own settings hold again for the rest of the import.
+void tst_ImportStaging::plannerSettingsComeBack() {
+    using namespace statementbuilder;
+    OPEN_FIXTURE(f);
+    if (!f.host.isPostgres())
+        QSKIP("SQLite has no planner settings");
+    QSqlDatabase sql = f.host.database();
+    Entry e;
+    e.history = QStringLiteral("TARIFA BANCARIA");
+    e.document = QStringLiteral("1");
+    e.cents = 1290;
+    const QByteArray clean =
+        fileBytes({febrabanHeader(10000), febrabanDetail(e, FebrabanProfile::Bank237),
+                   febrabanTrailer(1290, 0)});
+    FixedWidthRequest request;
+    request.profile = FebrabanProfile::Bank237;
+    request.account = 2;
+    const QString settings =
+        QStringLiteral("select current_setting('enable_sort') || ' ' || current_setting('jit')");
+    ORVEX_TRY({
+        QSqlQuery set(sql);
+        QVERIFY_SQL(set, set.exec(QStringLiteral("set jit = off")));
+        const FixedWidthResult result = importFixedWidth(*f.database, clean, request);
+        QCOMPARE(result.checks.errorRows, 0);
+        QVERIFY(f.database->inTransaction());
+        QCOMPARE(scalar(sql, settings).toString(), QStringLiteral("on off"));
+        f.database->rollback();
+        QVERIFY_SQL(set, set.exec(QStringLiteral("reset jit")));
     });
 }
 

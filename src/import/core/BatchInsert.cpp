@@ -13,8 +13,9 @@ namespace importcore {
 
 namespace {
 
-// Bytes of COPY data sent at a time.
-constexpr qsizetype CopyChunk = 4 << 20;
+// Bytes of COPY data sent at a time: small enough that the server stores
+// rows while the next are formed.
+constexpr qsizetype CopyChunk = 64 << 10;
 
 // A value in COPY's text form: \N for null, the rest escaped.
 void appendCopyText(QByteArray& out, const char* data, qsizetype size) {
@@ -75,6 +76,14 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
 
 BatchInsert::~BatchInsert() {
     sqlite3_finalize(m_statement);
+    if (m_copying) {
+        // Left before finish() by an error: the copy is abandoned, so that
+        // the connection takes statements again (the caller rolls back).
+        const LibPq& pq = LibPq::instance();
+        pq.putCopyEnd(m_postgres, "abandoned");
+        while (void* result = pq.getResult(m_postgres))
+            pq.clear(result);
+    }
 }
 
 const QByteArray& BatchInsert::dateText(int column, const QDate& date) {
@@ -87,7 +96,7 @@ const QByteArray& BatchInsert::dateText(int column, const QDate& date) {
 }
 
 // Encoded into the column's own buffer.
-const QByteArray& BatchInsert::utf8(int column, const QString& text) {
+const QByteArray& BatchInsert::utf8(int column, QStringView text) {
     Buffer& buffer = m_texts[size_t(column)];
     buffer.date = QDate();
     buffer.text.resize(m_utf8.requiredSpace(text.size()));
@@ -122,10 +131,10 @@ void BatchInsert::value(const QVariant& value) {
         real(value.toDouble());
         break;
     case QMetaType::QDate:
-        text(dateText(m_column, value.toDate()));
+        date(value.toDate());
         break;
     case QMetaType::QString:
-        text(utf8(m_column, *static_cast<const QString*>(value.constData())));
+        text(QStringView(*static_cast<const QString*>(value.constData())));
         break;
     default:
         text(utf8(m_column, value.toString()));
@@ -173,6 +182,21 @@ void BatchInsert::text(QByteArrayView utf8) {
     appendCopyText(m_copy, utf8.data(), utf8.size());
 }
 
+void BatchInsert::text(QStringView value) {
+    text(utf8(m_column, value));
+}
+
+void BatchInsert::textOrNull(std::optional<QStringView> value) {
+    if (value)
+        text(*value);
+    else
+        null();
+}
+
+void BatchInsert::date(const QDate& value) {
+    text(dateText(m_column, value));
+}
+
 void BatchInsert::endRow() {
     m_column = 0;
     if (m_statement) {
@@ -186,32 +210,38 @@ void BatchInsert::endRow() {
     m_copy += '\n';
     ++m_pending;
     if (m_copy.size() >= CopyChunk)
-        flush();
+        send();
 }
 
 void BatchInsert::finish() {
-    if (m_pending > 0)
-        flush();
-}
-
-void BatchInsert::flush() {
+    if (m_pending == 0)
+        return;
+    send();
+    m_copying = false;
     const LibPq& pq = LibPq::instance();
-    void* result = pq.exec(m_postgres, m_sql.toUtf8().constData());
-    const bool copying = pq.resultStatus(result) == LibPq::CopyIn;
-    pq.clear(result);
-    if (!copying)
-        throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
-    bool sent = pq.putCopyData(m_postgres, m_copy.constData(), int(m_copy.size())) == 1;
-    sent = pq.putCopyEnd(m_postgres, sent ? nullptr : "not sent") == 1 && sent;
-    bool done = true;
-    while ((result = pq.getResult(m_postgres))) {
+    bool done = pq.putCopyEnd(m_postgres, nullptr) == 1;
+    while (void* result = pq.getResult(m_postgres)) {
         done = done && pq.resultStatus(result) == LibPq::CommandOk;
         pq.clear(result);
     }
-    if (!sent || !done)
+    if (!done)
         throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
     m_written += m_pending;
     m_pending = 0;
+}
+
+// One COPY for all the rows, started with the first chunk.
+void BatchInsert::send() {
+    const LibPq& pq = LibPq::instance();
+    if (!m_copying) {
+        void* result = pq.exec(m_postgres, m_sql.toUtf8().constData());
+        m_copying = pq.resultStatus(result) == LibPq::CopyIn;
+        pq.clear(result);
+        if (!m_copying)
+            throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+    }
+    if (pq.putCopyData(m_postgres, m_copy.constData(), int(m_copy.size())) != 1)
+        throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
     m_copy.truncate(0);
 }
 

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringEncoder>
 #include <QStringList>
+#include <QStringView>
 #include <QVariantList>
 
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -35,7 +37,7 @@ public:
     BatchInsert(const BatchInsert&) = delete;
     BatchInsert& operator=(const BatchInsert&) = delete;
 
-    void add(const QVariantList& row); // writes when a batch is full
+    void add(const QVariantList& row); // sends when a batch is full
     void add(std::initializer_list<QVariant> row);
     void finish(); // writes what is left
     int written() const { return m_written; }
@@ -47,13 +49,16 @@ public:
     void integer(qint64 value);
     void real(double value);
     void text(QByteArrayView utf8);
+    void text(QStringView text);  // encoded into the column's own buffer
+    void date(const QDate& date); // as add() takes a date
+    void textOrNull(std::optional<QStringView> text);
     void endRow();
 
 private:
     void separate(); // before a value of the COPY text
-    void flush();
+    void send();     // the rows formed so far, into the COPY
     const QByteArray& dateText(int column, const QDate& date);
-    const QByteArray& utf8(int column, const QString& text);
+    const QByteArray& utf8(int column, QStringView text);
 
     sqlite3* m_sqlite = nullptr;
     sqlite3_stmt* m_statement = nullptr;
@@ -69,7 +74,8 @@ private:
     std::vector<Buffer> m_texts;
     QByteArray m_copy; // rows in COPY's text form, not yet sent
     int m_column = 0;  // of the row being added
-    int m_pending = 0;
+    int m_pending = 0; // rows sent or formed, not yet confirmed
+    bool m_copying = false;
     int m_written = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "import/core/Texto.h"
 
 #include "import/core/BatchInsert.h"
+#include "import/core/HashedDistinct.h"
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 #include "import/core/Staging.h"
@@ -232,7 +233,10 @@ struct KeyScan {
 
 KeyScan scanKeys(db::Database& database, const CheckOptions& options) {
     Statement keys(database, matchedKeysSql(database.backend()));
-    keys.query.open();
+    {
+        const HashedDistinct hashed(database);
+        keys.query.open();
+    }
     const ViewColumns columns(keys.query);
     std::optional<double> firstAccount;
     KeyScan scan;
@@ -420,7 +424,10 @@ std::optional<Inconsistency> ImportChecks::statementExists(double account) {
         return std::nullopt;
     Statement last(m_database, matchedViewLastRowSql(m_database.backend()));
     db::Query& q = last.query;
-    q.open();
+    {
+        const HashedDistinct hashed(m_database);
+        q.open();
+    }
     const QDate day = dayOf(q.fieldByName(QStringLiteral("data_lancamento")));
     return Inconsistency{
         Texto::tr("Já Existe Extrato Bancário para essa Data e Conta!"),

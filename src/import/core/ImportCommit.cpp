@@ -256,20 +256,24 @@ private:
             else
                 insert.text(value);
         };
-        QByteArray valor;
+        DecimalText valor;
         size_t at = 0;
+        // The rows come by account and day: the header is looked up when
+        // they change.
+        QPair<double, QDate> dia{-1, QDate()};
+        qint64 idExtrato = 0;
         m_rows.each([&](const MatchedRow& row) {
             insert.integer(chaves[at++]);
-            insert.integer(
-                qint64(m_idExtrato.value({row.conta ? double(*row.conta) : 0, row.dia})));
+            const QPair<double, QDate> rowDia{row.conta ? double(*row.conta) : 0, row.dia};
+            if (rowDia != dia)
+                idExtrato = qint64(m_idExtrato.value(dia = rowDia));
+            insert.integer(idExtrato);
             number(row.codigoHistorico);
             text(row.documento);
-            if (row.cents) {
-                valor = decimalText(*row.cents).toLatin1();
-                insert.text(valor);
-            } else {
+            if (row.cents)
+                insert.text(valor(*row.cents));
+            else
                 insert.null();
-            }
             text(row.codigoEspecie);
             number(row.codigoEmpenho);
             number(row.codigoObjetoCusto);

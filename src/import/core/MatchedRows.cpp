@@ -1,5 +1,6 @@
 #include "import/core/MatchedRows.h"
 
+#include "import/core/HashedDistinct.h"
 #include "import/core/ImportSql.h"
 #include "import/core/RowStream.h"
 
@@ -195,6 +196,7 @@ private:
     }
 
     void readMatches(db::Database& database) {
+        const HashedDistinct hashed(database);
         RowStream row(database, matchedLineKeysSql(database.backend()).join(QLatin1Char('\n')));
         while (row.next()) {
             Match match;

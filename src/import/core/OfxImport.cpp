@@ -194,23 +194,38 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         const OfxStagedAccount account = accounts.resolve(*key, request.agency);
         BatchInsert insert(database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
                            stagingColumns());
-        const QString debits = decimalText(std::abs(totalDebit));
-        const QString credits = decimalText(totalCredit);
+        const QByteArray debits = decimalText(std::abs(totalDebit)).toLatin1();
+        const QByteArray credits = decimalText(totalCredit).toLatin1();
+        const QVariant digitoAgencia = trimmedOrNull(account.digitoAgencia);
+        const QVariant digitoConta = trimmedOrNull(account.digitoConta);
+        DecimalText decimal;
         for (const TOFXItem& item : items) {
             Species s = speciesOf(item);
             if (s.code == QLatin1String("CHE") && s.amount > 0)
                 s.code = QStringLiteral("CH");
             const auto type = species.type(s.code);
             // The document is the reference, or the FITID without one; the
-            // amount and the debit total go as magnitudes.
-            QVariant document = textIn(TextForm::Trimmed, item.Document.left(80));
-            if (document.isNull())
-                document = textIn(TextForm::Trimmed, item.ID);
-            insert.add({key->bank, account.agencia, trimmedOrNull(account.digitoAgencia),
-                        account.conta, trimmedOrNull(account.digitoConta), item.MovDate,
-                        decimalText(std::abs(s.amount)), type ? QVariant(*type) : QVariant(),
-                        textIn(TextForm::Trimmed, item.Desc.trimmed().toUpper()), document,
-                        qint64(0), debits, credits});
+            // amount and the debit total go as magnitudes. Each value goes
+            // as it is, without a variant per value: the lines are many.
+            const QString reference = item.Document.left(80);
+            std::optional<QStringView> document = formedText(TextForm::Trimmed, reference);
+            if (!document)
+                document = formedText(TextForm::Trimmed, item.ID);
+            const QString memo = item.Desc.trimmed().toUpper();
+            insert.integer(key->bank);
+            insert.value(account.agencia);
+            insert.value(digitoAgencia);
+            insert.text(QStringView(account.conta));
+            insert.value(digitoConta);
+            insert.date(item.MovDate);
+            insert.text(decimal(std::abs(s.amount)));
+            insert.textOrNull(type ? std::optional<QStringView>(*type) : std::nullopt);
+            insert.textOrNull(formedText(TextForm::Trimmed, memo));
+            insert.textOrNull(document);
+            insert.integer(0);
+            insert.text(debits);
+            insert.text(credits);
+            insert.endRow();
         }
         insert.finish();
         result.staged = insert.written();

@@ -33,13 +33,15 @@ const QStringList& stagingColumns() {
     return columns;
 }
 
-QVariant textIn(TextForm form, const QString& text) {
+std::optional<QStringView> formedText(TextForm form, const QString& text) {
     QStringView view(text);
     switch (form) {
     case TextForm::AsIs:
-        return text;
+        return view;
     case TextForm::NullIfSpace:
-        return text == QLatin1String(" ") ? QVariant() : QVariant(text);
+        if (text == QLatin1String(" "))
+            return std::nullopt;
+        return view;
     case TextForm::Trimmed:
         // trim() of SQL takes blanks only.
         while (view.startsWith(QLatin1Char(' ')))
@@ -53,8 +55,15 @@ QVariant textIn(TextForm form, const QString& text) {
         break;
     }
     if (view.isEmpty())
+        return std::nullopt;
+    return view;
+}
+
+QVariant textIn(TextForm form, const QString& text) {
+    const std::optional<QStringView> formed = formedText(form, text);
+    if (!formed)
         return {};
-    return view.size() == text.size() ? text : view.toString();
+    return formed->size() == text.size() ? text : formed->toString();
 }
 
 StagingSql stagingSqlFor(FebrabanProfile profile) {
@@ -73,10 +82,9 @@ StagingSql txtStagingSql() {
     return {QString(), TextForm::AsIs, TextForm::LeadingZerosOff};
 }
 
-QString decimalText(qint64 cents) {
+QByteArrayView DecimalText::operator()(qint64 cents) {
     const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
-    char buffer[32];
-    char* end = buffer + sizeof buffer;
+    char* end = m_buffer + sizeof m_buffer;
     char* at = end;
     quint64 rest = magnitude;
     *--at = char('0' + rest % 10);
@@ -90,7 +98,13 @@ QString decimalText(qint64 cents) {
     } while (rest > 0);
     if (cents < 0)
         *--at = '-';
-    return QString::fromLatin1(at, end - at);
+    return {at, end - at};
+}
+
+QString decimalText(qint64 cents) {
+    DecimalText text;
+    const QByteArrayView bytes = text(cents);
+    return QString::fromLatin1(bytes.data(), bytes.size());
 }
 
 void Staging::empty(const QString& tag) {
@@ -101,23 +115,36 @@ void Staging::empty(const QString& tag) {
 }
 
 int Staging::stage(const StatementFile& file, const StagingSql& sql) {
-    const QString opening = decimalText(file.openingBalanceCents);
-    const QString debits = decimalText(file.totalDebitCents);
-    const QString credits = decimalText(file.totalCreditCents);
+    DecimalText decimal;
+    const QByteArray opening = decimal(file.openingBalanceCents).toByteArray();
+    const QByteArray debits = decimal(file.totalDebitCents).toByteArray();
+    const QByteArray credits = decimal(file.totalCreditCents).toByteArray();
     BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
                        stagingColumns());
-    // Agency and account repeat from line to line: their texts are kept.
+    // Each value goes as it is, without a variant per value: the lines are
+    // many. Agency and account repeat from line to line: their texts are
+    // kept.
     qint64 agency = -1, account = -1;
-    QString agencyText, accountText;
+    QByteArray agencyText, accountText;
     for (const StatementLine& line : file.lines) {
         if (line.agency != agency)
-            agencyText = QString::number(agency = line.agency);
+            agencyText = QByteArray::number(agency = line.agency);
         if (line.account != account)
-            accountText = QString::number(account = line.account);
-        insert.add({line.bank, agencyText, textIn(sql.agencyDigit, line.agencyDigit), accountText,
-                    line.accountDigit, line.date, decimalText(line.amountCents), line.type,
-                    textIn(TextForm::Trimmed, line.history), textIn(sql.document, line.document),
-                    opening, debits, credits});
+            accountText = QByteArray::number(account = line.account);
+        insert.integer(line.bank);
+        insert.text(agencyText);
+        insert.textOrNull(formedText(sql.agencyDigit, line.agencyDigit));
+        insert.text(accountText);
+        insert.text(QStringView(line.accountDigit));
+        insert.date(line.date);
+        insert.text(decimal(line.amountCents));
+        insert.text(QStringView(line.type));
+        insert.textOrNull(formedText(TextForm::Trimmed, line.history));
+        insert.textOrNull(formedText(sql.document, line.document));
+        insert.text(opening);
+        insert.text(debits);
+        insert.text(credits);
+        insert.endRow();
     }
     insert.finish();
     return insert.written();

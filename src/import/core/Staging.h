@@ -3,8 +3,12 @@
 #include "import/core/ReadOptions.h"
 #include "import/core/StatementFile.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <QVariant>
+
+#include <optional>
 
 namespace db {
 class Database;
@@ -24,6 +28,8 @@ enum class TextForm {
 
 // Returns the text in that form; a null QVariant for null.
 QVariant textIn(TextForm form, const QString& text);
+// The same as a view of `text`; nullopt for null.
+std::optional<QStringView> formedText(TextForm form, const QString& text);
 
 // How one reader's lines go into the staging table.
 struct StagingSql {
@@ -37,6 +43,16 @@ StagingSql txtStagingSql();
 
 // Decimal text of an amount in cents ("-12.34"): exact on every backend.
 QString decimalText(qint64 cents);
+
+// The same into a buffer of its own, for many amounts in a row: valid
+// until the next call.
+class DecimalText {
+public:
+    QByteArrayView operator()(qint64 cents);
+
+private:
+    char m_buffer[24];
+};
 
 // The staging table's columns, in the order the rows give them.
 const QStringList& stagingColumns();
