@@ -110,6 +110,25 @@ struct Fixture {
     }
 };
 
+// A Bradesco file of one fee that adds up, and the request for it.
+QByteArray oneFeeFile() {
+    using namespace statementbuilder;
+    Entry e;
+    e.history = QStringLiteral("TARIFA BANCARIA");
+    e.document = QStringLiteral("1");
+    e.cents = 1290;
+    return fileBytes({febrabanHeader(10000), febrabanDetail(e, FebrabanProfile::Bank237),
+                      febrabanTrailer(1290, 0)});
+}
+
+FixedWidthRequest oneFeeRequest() {
+    FixedWidthRequest request;
+    using namespace statementbuilder;
+    request.profile = FebrabanProfile::Bank237;
+    request.account = 2;
+    return request;
+}
+
 #define OPEN_FIXTURE(f)                                                                            \
     Fixture f;                                                                                     \
     ORVEX_CREATE_HOST_DB(f.host);                                                                  \
@@ -533,16 +552,8 @@ void tst_ImportStaging::importOutcomes() {
     using namespace statementbuilder;
     OPEN_FIXTURE(f);
     QSqlDatabase sql = f.host.database();
-    Entry e;
-    e.history = QStringLiteral("TARIFA BANCARIA");
-    e.document = QStringLiteral("1");
-    e.cents = 1290;
-    const QByteArray clean =
-        fileBytes({febrabanHeader(10000), febrabanDetail(e, FebrabanProfile::Bank237),
-                   febrabanTrailer(1290, 0)});
-    FixedWidthRequest request;
-    request.profile = FebrabanProfile::Bank237;
-    request.account = 2;
+    const QByteArray clean = oneFeeFile();
+    FixedWidthRequest request = oneFeeRequest();
     const QString count = QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario");
     ORVEX_TRY({
         FixedWidthResult result = importFixedWidth(*f.database, clean, request);
@@ -579,16 +590,8 @@ void tst_ImportStaging::plannerSettingsComeBack() {
     if (!f.host.isPostgres())
         QSKIP("SQLite has no planner settings");
     QSqlDatabase sql = f.host.database();
-    Entry e;
-    e.history = QStringLiteral("TARIFA BANCARIA");
-    e.document = QStringLiteral("1");
-    e.cents = 1290;
-    const QByteArray clean =
-        fileBytes({febrabanHeader(10000), febrabanDetail(e, FebrabanProfile::Bank237),
-                   febrabanTrailer(1290, 0)});
-    FixedWidthRequest request;
-    request.profile = FebrabanProfile::Bank237;
-    request.account = 2;
+    const QByteArray clean = oneFeeFile();
+    FixedWidthRequest request = oneFeeRequest();
     const QString settings =
         QStringLiteral("select current_setting('enable_sort') || ' ' || current_setting('jit')");
     ORVEX_TRY({
