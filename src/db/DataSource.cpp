@@ -71,8 +71,11 @@ QVariant DataSource::data(const QModelIndex& index, int role) const {
     switch (role) {
     case Qt::DisplayRole: {
         const Field& field = m_query->field(index.column());
-        return shownWord(displayText(value, field.displayFormat()),
-                         m_valueContexts.value(field.fieldName().toUpper()));
+        const QString text = displayText(value, field.displayFormat());
+        // Painting asks for every cell: most sources translate no field.
+        if (m_valueContexts.isEmpty())
+            return text;
+        return shownWord(text, m_valueContexts.value(field.fieldName().toUpper()));
     }
     case Qt::EditRole:
         return value;

@@ -1,11 +1,11 @@
 #include "framework/lookup/LookupTitles.h"
 
-#include <QCoreApplication>
+#include "db/DisplayFormat.h"
 
 namespace framework {
 
 QString lookupTitle(const QString& fieldName) {
-    return QCoreApplication::translate("framework::LookupTitle", fieldName.toUtf8().constData());
+    return db::shownWord(fieldName, "framework::LookupTitle");
 }
 
 QString titleAlias(const char* title) {
