@@ -1,0 +1,63 @@
+#include "db/Transaction.h"
+
+#include "db/Database.h"
+
+namespace db {
+
+Transaction::Transaction(Database& database, Start start) : m_database(database) {
+    if (start == Start::Fresh)
+        m_database.rollback();
+    if (!m_database.inTransaction()) {
+        m_database.startTransaction();
+        m_owns = true;
+    }
+}
+
+Transaction::~Transaction() {
+    if (!m_owns || m_done)
+        return;
+    // Unwinding already carries the error that matters; a failed rollback
+    // (a lost connection) has lost the transaction anyway.
+    try {
+        m_database.rollback();
+    } catch (...) {
+    }
+}
+
+void Transaction::commit() {
+    if (!m_owns || m_done)
+        return;
+    m_done = true;
+    m_database.commit();
+}
+
+void Transaction::rollback() {
+    if (!m_owns || m_done)
+        return;
+    m_done = true;
+    m_database.rollback();
+}
+
+void Transaction::commitAndRestart() {
+    if (!m_owns || m_done)
+        return;
+    m_done = true;
+    m_database.commit();
+    m_database.startTransaction();
+    m_done = false;
+}
+
+void runInTransaction(Database& database, const std::function<void()>& work,
+                      const std::function<void()>& onFailure) {
+    try {
+        Transaction transaction(database);
+        work();
+        transaction.commit();
+    } catch (...) {
+        if (onFailure)
+            onFailure();
+        throw;
+    }
+}
+
+} // namespace db
