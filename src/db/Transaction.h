@@ -14,9 +14,12 @@ class Database;
 class Transaction {
 public:
     enum class Start {
-        Join,  // join the open transaction, or own a new one
-        Fresh, // roll back whatever is open and own a new one (the import
-               // readers start every import from a clean slate)
+        Join,     // join the open transaction, or own a new one
+        Fresh,    // roll back whatever is open and own a new one (the import
+                  // readers start every import from a clean slate)
+        TakeOver, // own the open transaction, or a new one: a step that ends
+                  // work begun elsewhere (the review's steps commit the
+                  // transaction the import's reader left open for them)
     };
 
     explicit Transaction(Database& database, Start start = Start::Join);
@@ -35,10 +38,15 @@ public:
     // has written so far is committed, so it outlives a later rollback, and
     // a new transaction of the scope's own starts. Joined, it does nothing.
     void commitAndRestart();
+    // Leaves a taken-over transaction open as it came, no longer the
+    // scope's; one the scope began is rolled back. A refusal keeps what the
+    // import staged for the clerk to mend.
+    void handBack();
 
 private:
     Database& m_database;
     bool m_owns = false;
+    bool m_tookOver = false;
     bool m_done = false;
 };
 
