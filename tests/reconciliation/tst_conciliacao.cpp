@@ -1,0 +1,80 @@
+#include "TestConnection.h"
+#include "TestHostDatabase.h"
+
+#include "db/Query.h"
+#include "reconciliation/core/Conciliacao.h"
+#include "reconciliation/core/ConciliacaoSql.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace reconciliation;
+
+// The run of one day on the demo's account 1, which reconciles yesterday
+// cleanly: its commit belongs to whoever opened the transaction.
+class tst_Conciliacao : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void commitsOnlyTheTransactionItOpened_data();
+    void commitsOnlyTheTransactionItOpened();
+
+private:
+    QDate yesterday() const { return m_host->today().addDays(-1); }
+
+    std::unique_ptr<TestHostDatabase> m_host;
+    std::unique_ptr<db::Database> m_dataBase;
+};
+
+void tst_Conciliacao::init() {
+    m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
+    ORVEX_CREATE_HOST_DB(*m_host);
+    m_dataBase = m_host->bindDataBase();
+}
+
+void tst_Conciliacao::cleanup() {
+    m_dataBase.reset();
+    m_host.reset();
+}
+
+void tst_Conciliacao::commitsOnlyTheTransactionItOpened_data() {
+    QTest::addColumn<bool>("callerOpens");
+    QTest::addColumn<bool>("core"); // concilia, or the window's executaConciliacao
+    QTest::addColumn<QString>("afterRollback");
+
+    QTest::newRow("run alone") << false << true << "C";
+    QTest::newRow("run inside the caller's transaction") << true << true << "A";
+    QTest::newRow("window's run alone") << false << false << "C";
+    QTest::newRow("window's run inside the caller's transaction") << true << false << "A";
+}
+
+void tst_Conciliacao::commitsOnlyTheTransactionItOpened() {
+    QFETCH(bool, callerOpens);
+    QFETCH(bool, core);
+    QFETCH(QString, afterRollback);
+    db::Database& database = *m_dataBase;
+    ORVEX_TRY({
+        if (callerOpens)
+            database.startTransaction();
+        if (core) {
+            const ResultadoConciliacao run = concilia(database, 1, yesterday());
+            QVERIFY2(run.parada == ResultadoConciliacao::Parada::Nenhuma, qPrintable(run.mensagem));
+            QCOMPARE(run.situacao, QStringLiteral("C"));
+        } else {
+            db::Query run;
+            run.setDatabaseName(database.databaseName());
+            run.setSql(conciliacaoSql());
+            executaConciliacao(run, 1, yesterday());
+        }
+        QCOMPARE(database.inTransaction(), callerOpens);
+        database.rollback();
+        QCOMPARE(situacaoExtrato(database, 1, yesterday()), std::optional(afterRollback));
+    });
+}
+
+QTEST_GUILESS_MAIN(tst_Conciliacao)
+#include "tst_conciliacao.moc"
