@@ -7,10 +7,11 @@ namespace db {
 class Database;
 
 // One unit of work on a connection. It joins the transaction already open
-// or opens one of its own; only its own is ever committed, and when the
-// scope is left without a commit (an exception on its way out, an early
-// return) its own is rolled back. A joined transaction stays with whoever
-// opened it: that caller gets the error and decides.
+// or opens one of its own (taking over, it makes the open one its own);
+// only its own is ever committed, and when the scope is left without a
+// commit (an exception on its way out, an early return) its own is rolled
+// back. A joined transaction stays with whoever opened it: that caller
+// gets the error and decides.
 class Transaction {
 public:
     enum class Start {
