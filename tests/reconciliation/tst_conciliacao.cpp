@@ -5,6 +5,8 @@
 #include "reconciliation/core/Conciliacao.h"
 #include "reconciliation/core/ConciliacaoSql.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +27,7 @@ private slots:
 
 private:
     QDate yesterday() const { return m_host->today().addDays(-1); }
+    QString situacao(QSqlDatabase& connection) const;
 
     std::unique_ptr<TestHostDatabase> m_host;
     std::unique_ptr<db::Database> m_dataBase;
@@ -41,10 +44,20 @@ void tst_Conciliacao::cleanup() {
     m_host.reset();
 }
 
+QString tst_Conciliacao::situacao(QSqlDatabase& connection) const {
+    QSqlQuery query(connection);
+    query.prepare(QStringLiteral("select situacao from orvex_fin.extrato_bancario"
+                                 " where sequencial_conta_corrente = 1 and data_movimento = ?"));
+    query.addBindValue(yesterday());
+    if (!query.exec() || !query.next())
+        return query.lastError().text();
+    return query.value(0).toString();
+}
+
 void tst_Conciliacao::commitsOnlyTheTransactionItOpened_data() {
     QTest::addColumn<bool>("callerOpens");
-    QTest::addColumn<bool>("core"); // concilia, or the window's executaConciliacao
-    QTest::addColumn<QString>("afterRollback");
+    QTest::addColumn<bool>("core");         // concilia, or the window's executaConciliacao
+    QTest::addColumn<QString>("committed"); // the status another clerk reads
 
     QTest::newRow("run alone") << false << true << "C";
     QTest::newRow("run inside the caller's transaction") << true << true << "A";
@@ -55,8 +68,9 @@ void tst_Conciliacao::commitsOnlyTheTransactionItOpened_data() {
 void tst_Conciliacao::commitsOnlyTheTransactionItOpened() {
     QFETCH(bool, callerOpens);
     QFETCH(bool, core);
-    QFETCH(QString, afterRollback);
+    QFETCH(QString, committed);
     db::Database& database = *m_dataBase;
+    QSqlDatabase other = m_host->openSession(QStringLiteral("other clerk"));
     ORVEX_TRY({
         if (callerOpens)
             database.startTransaction();
@@ -71,8 +85,10 @@ void tst_Conciliacao::commitsOnlyTheTransactionItOpened() {
             executaConciliacao(run, 1, yesterday());
         }
         QCOMPARE(database.inTransaction(), callerOpens);
+        QCOMPARE(situacao(other), committed);
+        // The caller's to undo, and gone with it.
         database.rollback();
-        QCOMPARE(situacaoExtrato(database, 1, yesterday()), std::optional(afterRollback));
+        QCOMPARE(situacaoExtrato(database, 1, yesterday()), std::optional(committed));
     });
 }
 
