@@ -24,6 +24,7 @@ private slots:
 
     void commitsOnlyTheTransactionItOpened_data();
     void commitsOnlyTheTransactionItOpened();
+    void stoppedRunGivesItsTurnBack();
 
 private:
     QDate yesterday() const { return m_host->today().addDays(-1); }
@@ -89,6 +90,21 @@ void tst_Conciliacao::commitsOnlyTheTransactionItOpened() {
         // The caller's to undo, and gone with it.
         database.rollback();
         QCOMPARE(situacaoExtrato(database, 1, yesterday()), std::optional(committed));
+    });
+}
+
+// A day reconciled already: the run stops before the routine, and the
+// account's row lock it took for its turn goes with its own transaction.
+void tst_Conciliacao::stoppedRunGivesItsTurnBack() {
+    db::Database& database = *m_dataBase;
+    ORVEX_TRY(for (const bool callerOpens
+                   : {false, true}) {
+        if (callerOpens)
+            database.startTransaction();
+        const ResultadoConciliacao run = concilia(database, 1, m_host->today().addDays(-5));
+        QVERIFY(run.parada == ResultadoConciliacao::Parada::JaConciliado);
+        QCOMPARE(database.inTransaction(), callerOpens);
+        database.rollback();
     });
 }
 
