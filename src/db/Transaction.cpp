@@ -10,6 +10,9 @@ Transaction::Transaction(Database& database, Start start) : m_database(database)
     if (!m_database.inTransaction()) {
         m_database.startTransaction();
         m_owns = true;
+    } else if (start == Start::TakeOver) {
+        m_owns = true;
+        m_tookOver = true;
     }
 }
 
@@ -27,8 +30,10 @@ Transaction::~Transaction() {
 void Transaction::commit() {
     if (!m_owns || m_done)
         return;
-    m_done = true;
+    // A commit that fails may leave the transaction open (SQLite does):
+    // the scope still rolls it back on the way out.
     m_database.commit();
+    m_done = true;
 }
 
 void Transaction::rollback() {
@@ -41,10 +46,17 @@ void Transaction::rollback() {
 void Transaction::commitAndRestart() {
     if (!m_owns || m_done)
         return;
-    m_done = true;
     m_database.commit();
+    m_tookOver = false;
     m_database.startTransaction();
-    m_done = false;
+}
+
+void Transaction::handBack() {
+    if (!m_tookOver) {
+        rollback();
+        return;
+    }
+    m_done = true;
 }
 
 void runInTransaction(Database& database, const std::function<void()>& work,

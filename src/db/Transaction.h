@@ -7,16 +7,20 @@ namespace db {
 class Database;
 
 // One unit of work on a connection. It joins the transaction already open
-// or opens one of its own; only its own is ever committed, and when the
-// scope is left without a commit (an exception on its way out, an early
-// return) its own is rolled back. A joined transaction stays with whoever
-// opened it: that caller gets the error and decides.
+// or opens one of its own (taking over, it makes the open one its own);
+// only its own is ever committed, and when the scope is left without a
+// commit (an exception on its way out, an early return) its own is rolled
+// back. A joined transaction stays with whoever opened it: that caller
+// gets the error and decides.
 class Transaction {
 public:
     enum class Start {
-        Join,  // join the open transaction, or own a new one
-        Fresh, // roll back whatever is open and own a new one (the import
-               // readers start every import from a clean slate)
+        Join,     // join the open transaction, or own a new one
+        Fresh,    // roll back whatever is open and own a new one (the import
+                  // readers start every import from a clean slate)
+        TakeOver, // own the open transaction, or a new one: a step that ends
+                  // work begun elsewhere (the review's steps commit the
+                  // transaction the import's reader left open for them)
     };
 
     explicit Transaction(Database& database, Start start = Start::Join);
@@ -35,10 +39,15 @@ public:
     // has written so far is committed, so it outlives a later rollback, and
     // a new transaction of the scope's own starts. Joined, it does nothing.
     void commitAndRestart();
+    // Leaves a taken-over transaction open as it came, no longer the
+    // scope's; one the scope began is rolled back. A refusal keeps what the
+    // import staged for the clerk to mend.
+    void handBack();
 
 private:
     Database& m_database;
     bool m_owns = false;
+    bool m_tookOver = false;
     bool m_done = false;
 };
 

@@ -1,11 +1,11 @@
 #include "rules/U_RegrasHistorico.h"
 
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
 #include "framework/lookup/LookupTitles.h"
-#include "framework/windows/OwnTransaction.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
 #include "host/Services.h"
@@ -285,7 +285,7 @@ void TF_RegrasHistorico::B_GravaClick() {
     const int was = m_atual;
     try {
         const HistoryRule typed = regraDigitada();
-        framework::runInTransaction(dataBase(), [&] {
+        db::runInTransaction(dataBase(), [&] {
             if (was < 0)
                 importcore::addHistoryRule(dataBase(), typed);
             else
@@ -316,8 +316,7 @@ void TF_RegrasHistorico::B_DesativaClick() {
         return;
     HistoryRule now = was;
     now.ativa = false;
-    framework::runInTransaction(dataBase(),
-                                [&] { importcore::changeHistoryRule(dataBase(), was, now); });
+    db::runInTransaction(dataBase(), [&] { importcore::changeHistoryRule(dataBase(), was, now); });
     carrega();
 }
 

@@ -2,12 +2,12 @@
 
 #include "db/DataSource.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/DateEdit.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/windows/FocusExit.h"
-#include "framework/windows/OwnTransaction.h"
 #include "framework/windows/TitleOrdering.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -515,7 +515,7 @@ void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     query.setSql(desfazConciliacaoSql());
     query.setParam(QStringLiteral("id_extrato_bancario"),
                    MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
-    framework::runInTransaction(query.database(), [&] { query.execSQL(); });
+    db::runInTransaction(query.database(), [&] { query.execSQL(); });
     B_LocalizaClick();
 }
 

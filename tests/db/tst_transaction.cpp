@@ -18,7 +18,10 @@ private slots:
     void ownsOnlyWhatItOpens_data();
     void ownsOnlyWhatItOpens();
     void freshStartDropsWhatWasOpen();
+    void takeOverEndsWhatWasOpen_data();
+    void takeOverEndsWhatWasOpen();
     void commitAndRestartKeepsEarlierRows();
+    void failedCommitLeavesNothingOpen();
     void runInTransactionRethrows();
 
 private:
@@ -61,7 +64,7 @@ int TestTransaction::count() {
     return q.value(0).toInt();
 }
 
-enum class Leave { Commit, Throw, Return };
+enum class Leave { Commit, Throw, Return, HandBack };
 
 void TestTransaction::ownsOnlyWhatItOpens_data() {
     QTest::addColumn<bool>("outerOpen");
@@ -120,6 +123,50 @@ void TestTransaction::freshStartDropsWhatWasOpen() {
     QCOMPARE(count(), 1);
 }
 
+void TestTransaction::takeOverEndsWhatWasOpen_data() {
+    QTest::addColumn<bool>("outerOpen");
+    QTest::addColumn<int>("leave");
+    QTest::addColumn<bool>("openAfter");
+    QTest::addColumn<int>("rowsNow");
+
+    // What was open before the scope is its own to commit or undo...
+    QTest::newRow("taken over, commit") << true << int(Leave::Commit) << false << 2;
+    QTest::newRow("taken over, exception") << true << int(Leave::Throw) << false << 0;
+    QTest::newRow("taken over, early return") << true << int(Leave::Return) << false << 0;
+    // ...or to give back open, with the scope's rows in it.
+    QTest::newRow("taken over, handed back") << true << int(Leave::HandBack) << true << 2;
+    // Nothing open: a scope of its own, whose hand-back has nobody to go to.
+    QTest::newRow("own, commit") << false << int(Leave::Commit) << false << 1;
+    QTest::newRow("own, handed back") << false << int(Leave::HandBack) << false << 0;
+}
+
+void TestTransaction::takeOverEndsWhatWasOpen() {
+    QFETCH(bool, outerOpen);
+    QFETCH(int, leave);
+    QFETCH(bool, openAfter);
+    QFETCH(int, rowsNow);
+
+    if (outerOpen) {
+        ORVEX_TRY(m_module->startTransaction());
+        ORVEX_TRY(insert(1));
+    }
+    try {
+        db::Transaction transaction(*m_module, db::Transaction::Start::TakeOver);
+        QVERIFY(transaction.owns());
+        insert(2);
+        if (leave == int(Leave::Throw))
+            throw std::runtime_error("work failed");
+        if (leave == int(Leave::Commit))
+            transaction.commit();
+        if (leave == int(Leave::HandBack))
+            transaction.handBack();
+    } catch (const std::runtime_error&) {
+        QCOMPARE(leave, int(Leave::Throw));
+    }
+    QCOMPARE(m_module->inTransaction(), openAfter);
+    QCOMPARE(count(), rowsNow);
+}
+
 void TestTransaction::commitAndRestartKeepsEarlierRows() {
     {
         db::Transaction transaction(*m_module);
@@ -140,6 +187,32 @@ void TestTransaction::commitAndRestartKeepsEarlierRows() {
     }
     ORVEX_TRY(m_module->rollback());
     QCOMPARE(count(), 1);
+}
+
+// A constraint checked at commit: the commit fails, and SQLite would keep
+// the transaction open for the next unit of work to join.
+void TestTransaction::failedCommitLeavesNothingOpen() {
+    const bool sqlite = m_module->backend() == db::Backend::SQLite;
+    QSqlQuery q(m_connection->database());
+    if (sqlite)
+        QVERIFY_SQL(q, q.exec(QStringLiteral("pragma foreign_keys = on")));
+    QVERIFY_SQL(q, q.exec(QStringLiteral("create table c (t_id integer references t (id)"
+                                         " deferrable initially deferred)")));
+    {
+        db::Transaction transaction(*m_module);
+        ORVEX_TRY({
+            db::Query query;
+            query.setSql(QStringLiteral("insert into c values (1)"));
+            query.execSQL();
+        });
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, transaction.commit());
+    }
+    const bool open = m_module->inTransaction();
+    ORVEX_TRY(m_module->rollback());
+    QVERIFY_SQL(q, q.exec(QStringLiteral("drop table c")));
+    if (sqlite)
+        QVERIFY_SQL(q, q.exec(QStringLiteral("pragma foreign_keys = off")));
+    QVERIFY(!open);
 }
 
 void TestTransaction::runInTransactionRethrows() {

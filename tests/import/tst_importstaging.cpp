@@ -533,14 +533,16 @@ void tst_ImportStaging::existingAndReconciledStatements() {
         QVERIFY(checks.datasConciliadas(&dates));
         QCOMPARE(dates, reconciled.date.toString(QStringLiteral("dd/MM/yyyy")));
 
-        // Asked to stop: rolled back, with the error rows kept.
+        // Asked to stop: it stops before the last check, and the
+        // transaction the caller opened is the caller's to roll back.
         options.stopOnReconciled = true;
         QSqlQuery(sql).exec(QStringLiteral("delete from orvex_fin.temp_erro_extrato_bancario"));
         f.database->commit();
         f.database->startTransaction();
         outcome = checks.validaImportacao(options);
         QVERIFY(outcome.cancelled);
-        QVERIFY(!f.database->inTransaction());
+        QVERIFY(f.database->inTransaction());
+        f.database->rollback();
         QCOMPARE(outcome.reconciledDates, dates);
         QVERIFY(reconciledDatesWarning(dates).contains(QStringLiteral("dia(s) ") + dates +
                                                        QStringLiteral(" conciliado(s).")));

@@ -195,6 +195,11 @@ private Q_SLOTS:
         QCOMPARE(outcome.stop, stop);
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.headers, 0);
+        // The import's transaction stays open with what it staged, for the
+        // clerk to mend.
+        QVERIFY(m_database->inTransaction());
+        QVERIFY(count(connection(),
+                      QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario")) > 0);
         m_database->rollback();
         QCOMPARE(marchHeaders(), headersBefore);
         QCOMPARE(entries(), entriesBefore);

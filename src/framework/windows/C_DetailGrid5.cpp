@@ -1,12 +1,12 @@
 #include "framework/windows/C_DetailGrid5.h"
 
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/FieldLink.h"
 #include "framework/windows/Direitos.h"
 #include "framework/windows/EnterAsTab.h"
 #include "framework/windows/FocusExit.h"
-#include "framework/windows/OwnTransaction.h"
 #include "framework/windows/TitleOrdering.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/DadosAlterados.h"
@@ -173,7 +173,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorn
     if (answer != 6)
         return;
     MainTable = &MTable;
-    runInTransaction(
+    db::runInTransaction(
         MTable.database(),
         [&] {
             MTable.deleteRecord();
@@ -194,7 +194,7 @@ void TF_DetailGrid5::Altera() {
 
 void TF_DetailGrid5::Grava() {
     db::Query& table = *MainTable;
-    runInTransaction(
+    db::runInTransaction(
         table.database(),
         [&] {
             table.post();

@@ -10,6 +10,7 @@
 #include "db/Database.h"
 #include "db/DisplayFormat.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QtGlobal>
 
@@ -365,6 +366,7 @@ QString reconciledDatesWarning(const QString& dates) {
 }
 
 CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
+    db::Transaction transaction(m_database);
     CheckOutcome outcome;
     outcome.options = options;
     Statement clear(m_database, {QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = "
@@ -393,7 +395,9 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
         outcome.errorRows += int(errors.size());
         errors.clear();
         if (datasConciliadas(&outcome.reconciledDates)) {
-            m_database.rollback();
+            // The import stops; undoing its transaction is for whoever
+            // opened it.
+            transaction.commit();
             outcome.cancelled = true;
             return outcome;
         }
@@ -407,6 +411,7 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     gravaInconsistencias(errors);
     outcome.errorRows += int(errors.size());
     outcome.warnings = balanceWarnings(options);
+    transaction.commit();
     return outcome;
 }
 

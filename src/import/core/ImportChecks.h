@@ -68,7 +68,9 @@ public:
     explicit ImportChecks(db::Database& database) : m_database(database) {}
 
     // ValidaImportacao: walks the matched view and records every failing
-    // check of every row.
+    // check of every row, in the caller's transaction or in one of its own.
+    // Asked to stop on reconciled days, it stops there (cancelled); the
+    // caller's transaction is the caller's to roll back.
     CheckOutcome validaImportacao(const CheckOptions& options);
 
     // The staged lines ValidaImportacao finds wrong, without recording

@@ -13,6 +13,7 @@
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/RowLock.h"
+#include "db/Transaction.h"
 
 #include <QHash>
 #include <QSqlError>
@@ -396,41 +397,37 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
     }
 
     try {
-        if (!database.inTransaction())
-            database.startTransaction();
+        // The write ends the import's transaction, which its reader left
+        // open for the review.
+        db::Transaction transaction(database, db::Transaction::Start::TakeOver);
         // Imports of one account take turns from the check for existing
         // statements to their commit, so the check sees what an import
         // that went first wrote. A refusal gives the turn back at once and
         // keeps what the import staged.
         WriteTurn turn(database, account);
+        const auto refuse = [&](CommitOutcome::Stop stop, const QString& message) {
+            turn.giveBack();
+            transaction.handBack();
+            CommitOutcome refused;
+            refused.stop = stop;
+            refused.message = message;
+            return refused;
+        };
         const QDate existing = extratoExistente(checks, headers, account);
-        if (existing.isValid()) {
-            turn.giveBack();
-            outcome.stop = CommitOutcome::Stop::StatementExists;
-            outcome.message = alreadyImportedWarning(existing);
-            return outcome;
-        }
-        if (!listaInconsistencias(database).isEmpty()) {
-            turn.giveBack();
-            outcome.stop = CommitOutcome::Stop::Inconsistencies;
-            return outcome;
-        }
+        if (existing.isValid())
+            return refuse(CommitOutcome::Stop::StatementExists, alreadyImportedWarning(existing));
+        if (!listaInconsistencias(database).isEmpty())
+            return refuse(CommitOutcome::Stop::Inconsistencies, {});
         try {
             Writer(database, rows, arquivo, progress, saldos, outcome).run(headers);
         } catch (const ExistingStatement& found) {
-            turn.giveBack();
-            CommitOutcome refused;
-            refused.stop = CommitOutcome::Stop::StatementExists;
-            refused.message = alreadyImportedWarning(found.day);
-            return refused;
+            return refuse(CommitOutcome::Stop::StatementExists, alreadyImportedWarning(found.day));
         }
         // Written: nothing of the import stays staged.
         Staging(database).empty();
-        database.commit();
+        transaction.commit();
     } catch (const std::exception& error) {
-        // DesfazTransacao: nothing of this import stays.
-        if (database.inTransaction())
-            database.rollback();
+        // DesfazTransacao: the scope took back all of this import.
         CommitOutcome failed;
         failed.stop = CommitOutcome::Stop::Failed;
         failed.message = Texto::tr("Processo Cancelado!\n%1").arg(errorText(error));

@@ -257,6 +257,7 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     options.statements = declared;
     result.checks = ImportChecks(database).validaImportacao(options);
     if (result.checks.cancelled) {
+        database.rollback(); // the import's own transaction, opened above
         result.stop = OfxImportResult::Stop::Reconciled;
         result.message = reconciledDatesWarning(result.checks.reconciledDates);
     }

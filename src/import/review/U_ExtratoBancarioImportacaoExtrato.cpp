@@ -5,6 +5,7 @@
 #include "db/DataSource.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBEdit.h"
 #include "framework/controls/DBGrid.h"
@@ -409,9 +410,8 @@ bool TF_ExtratoBancarioImportacaoExtrato::edicaoPendente() const {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
-    db::Database& database = *m_request.database;
-    if (!database.inTransaction())
-        database.startTransaction();
+    // The confirmed line is committed with what the import left open.
+    db::Transaction transaction(*m_request.database, db::Transaction::Start::TakeOver);
     db::Query& q = *Q_MovimentoExtrato;
     if (q.isActive() && !q.isEmpty()) {
         try {
@@ -423,16 +423,15 @@ void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
             if (const std::optional<Correcao> correcao = correcaoAtual())
                 aprendeRegra(*correcao);
             q.applyUpdates();
-            database.commit();
+            transaction.commit();
             q.commitUpdates();
         } catch (...) {
-            if (database.inTransaction())
-                database.rollback();
+            transaction.rollback();
             q.edit();
             throw;
         }
     } else {
-        database.commit();
+        transaction.commit();
     }
     RevalidaImportacao();
     HabilitaBotao();
@@ -537,8 +536,7 @@ void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::DesfazTransacao() {
-    if (m_request.database->inTransaction())
-        m_request.database->rollback();
+    m_request.database->rollback();
     // The re-checks commit as they go: the rules learned here are taken
     // back one by one.
     for (const importcore::HistoryRule& regra : std::as_const(m_regrasAprendidas))

@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/RowLock.h"
+#include "db/Transaction.h"
 #include "reconciliation/core/ConciliacaoSql.h"
 
 namespace reconciliation {
@@ -61,20 +62,11 @@ bool haExtratosNaoConciliados(db::Database& database, double conta, const QDate&
 }
 
 void executaConciliacao(db::Query& qConciliacao, double conta, const QDate& dia) {
-    db::Database& database = qConciliacao.database();
-    if (!database.inTransaction())
-        database.startTransaction();
-    try {
-        qConciliacao.setParam(QStringLiteral("sq"), conta);
-        qConciliacao.setParam(QStringLiteral("data"), dia);
-        qConciliacao.execSQL();
-        if (database.inTransaction())
-            database.commit();
-    } catch (...) {
-        if (database.inTransaction())
-            database.rollback();
-        throw;
-    }
+    db::Transaction transaction(qConciliacao.database());
+    qConciliacao.setParam(QStringLiteral("sq"), conta);
+    qConciliacao.setParam(QStringLiteral("data"), dia);
+    qConciliacao.execSQL();
+    transaction.commit();
 }
 
 QList<Divergencia> divergencias(db::Database& database) {
@@ -134,22 +126,14 @@ ResultadoConciliacao concilia(db::Database& database, double conta, const QDate&
     // Runs for one account take turns from reading the status to their
     // commit: of two started together, the second reads the status the
     // first left ("C") and stops there as any run on a reconciled day.
-    const bool propria = !database.inTransaction();
-    if (propria)
-        database.startTransaction();
-    try {
-        db::lockRow(database, QStringLiteral("orvex_fin.conta_corrente"),
-                    QStringLiteral("sequencial_conta_corrente"), conta);
-        ResultadoConciliacao resultado = conciliaNaVez(database, conta, dia);
-        // Stopped before the run: the turn goes back.
-        if (propria && database.inTransaction())
-            database.rollback();
-        return resultado;
-    } catch (...) {
-        if (propria && database.inTransaction())
-            database.rollback();
-        throw;
-    }
+    db::Transaction turn(database);
+    db::lockRow(database, QStringLiteral("orvex_fin.conta_corrente"),
+                QStringLiteral("sequencial_conta_corrente"), conta);
+    ResultadoConciliacao resultado = conciliaNaVez(database, conta, dia);
+    // Stopped before the run, the turn goes back uncommitted.
+    if (resultado.parada == ResultadoConciliacao::Parada::Nenhuma)
+        turn.commit();
+    return resultado;
 }
 
 } // namespace reconciliation

@@ -44,9 +44,9 @@ inline bool podeConciliar(const QString& situacao) {
 // reconciliation start date on, not reconciled: the run must wait for them.
 bool haExtratosNaoConciliados(db::Database& database, double conta, const QDate& dia);
 
-// Runs Q_Conciliacao (conciliacaoSql) for the account and day: a
-// transaction starts only when none is open and is committed; a failure
-// rolls back what is open and goes on.
+// Runs Q_Conciliacao (conciliacaoSql) for the account and day in a
+// transaction: committed when the run opened it, left to the caller when
+// the caller did; a failure undoes the run's own and goes on.
 void executaConciliacao(db::Query& qConciliacao, double conta, const QDate& dia);
 
 // One row of Q_LogConciliacao. A side may be empty (null).
@@ -80,6 +80,8 @@ struct ResultadoConciliacao {
     QList<Divergencia> divergencias;
 };
 
+// Committed like executaConciliacao: inside a caller's transaction the
+// run's commit is the caller's.
 ResultadoConciliacao concilia(db::Database& database, double conta, const QDate& dia);
 
 } // namespace reconciliation
