@@ -8,7 +8,7 @@
 #include "report/QueryRowSource.h"
 #include "report/Report.h"
 #include "report/TextMeasure.h"
-#include "statements/RelatoriosExtrato.h"
+#include "statements/core/RelatoriosExtrato.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "WindowTexts.h"
 
 #include "rules/U_RegrasHistorico.h"
-#include "statements/ExtratoSql.h"
+#include "statements/core/ExtratoSql.h"
 #include "statements/ItemLookups.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
