@@ -66,7 +66,8 @@ const struct {
      "Usage: %1|Options:|Arguments:|Displays .*|Unexpected value after '%1'\\.|"
      "português|español|inglês"},
     // Report elements named after their content.
-    {"src/statements/core/RelatoriosExtrato.cpp", "Rotulo|Codigo|Traco|Nome|Titulo|Banco|Agencia|Conta"},
+    {"src/statements/core/RelatoriosExtrato.cpp",
+     "Rotulo|Codigo|Traco|Nome|Titulo|Banco|Agencia|Conta"},
     // Names of a rule's two history fields.
     {"src/rules/U_RegrasHistorico.cpp", "Credito|Debito"},
     // A new row's origin as the queries word it; the grids translate it.
