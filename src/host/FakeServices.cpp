@@ -45,13 +45,19 @@ int FakeModal::exec(QWidget& window) {
     return onExec ? onExec(window) : 1;
 }
 
+bool FakeReviewStep::review(QWidget* parent, const importreview::ReviewRequest& request) {
+    ++asked;
+    return onReview ? onReview(parent, request) : false;
+}
+
 // The fakes are owned by the registry; the references stay valid until the
 // destructor puts the real services back.
 FakeServices::FakeServices()
     : messages(install<FakeMessages>(&Services::setMessages)),
       clock(install<FakeClock>(&Services::setClock)),
       files(install<FakeFiles>(&Services::setFiles)),
-      modal(install<FakeModal>(&Services::setModal)) {}
+      modal(install<FakeModal>(&Services::setModal)),
+      review(install<FakeReviewStep>(&Services::setReviewStep)) {}
 
 FakeServices::~FakeServices() {
     services().reset();

@@ -50,6 +50,16 @@ public:
     std::function<int(QWidget&)> onExec;
 };
 
+class FakeReviewStep : public ReviewStep {
+public:
+    bool review(QWidget* parent, const importreview::ReviewRequest& request) override;
+
+    int asked = 0;
+    // Acts in place of the clerk in the review; the default leaves it
+    // without writing.
+    std::function<bool(QWidget*, const importreview::ReviewRequest&)> onReview;
+};
+
 // Installs fresh fakes into services() for its lifetime and puts the real
 // services back afterwards.
 class FakeServices {
@@ -63,6 +73,7 @@ public:
     FakeClock& clock;
     FakeFiles& files;
     FakeModal& modal;
+    FakeReviewStep& review;
 };
 
 } // namespace host

@@ -55,11 +55,16 @@ void Services::setModal(std::unique_ptr<ModalRunner> service) {
     m_modal = service ? std::move(service) : std::make_unique<EventLoopModal>();
 }
 
+void Services::setReviewStep(std::unique_ptr<ReviewStep> service) {
+    m_reviewStep = std::move(service);
+}
+
 void Services::reset() {
     setMessages(nullptr);
     setClock(nullptr);
     setFiles(nullptr);
     setModal(nullptr);
+    setReviewStep(nullptr);
 }
 
 Services& services() {

@@ -8,6 +8,10 @@
 
 class QWidget;
 
+namespace importreview {
+struct ReviewRequest;
+}
+
 namespace host {
 
 // Message boxes, the clock, file dialogs and modal display go through these
@@ -84,6 +88,14 @@ public:
     virtual int exec(QWidget& window) = 0;
 };
 
+// The review of a staged import before it is written.
+class ReviewStep {
+public:
+    virtual ~ReviewStep() = default;
+    // True when the import was written.
+    virtual bool review(QWidget* parent, const importreview::ReviewRequest& request) = 0;
+};
+
 class Services {
 public:
     Services();
@@ -93,12 +105,15 @@ public:
     Clock& clock() { return *m_clock; }
     FileDialogs& files() { return *m_files; }
     ModalRunner& modal() { return *m_modal; }
+    // Null while the import's own review window serves.
+    ReviewStep* reviewStep() { return m_reviewStep.get(); }
 
     // A null pointer puts the real implementation back.
     void setMessages(std::unique_ptr<MessageService> service);
     void setClock(std::unique_ptr<Clock> service);
     void setFiles(std::unique_ptr<FileDialogs> service);
     void setModal(std::unique_ptr<ModalRunner> service);
+    void setReviewStep(std::unique_ptr<ReviewStep> service);
     void reset(); // all real implementations
 
 private:
@@ -106,6 +121,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<FileDialogs> m_files;
     std::unique_ptr<ModalRunner> m_modal;
+    std::unique_ptr<ReviewStep> m_reviewStep;
 };
 
 // The module's registry of services.

@@ -7,7 +7,6 @@
 #include "framework/windows/FilterHook.h"
 #include "host/Library.h"
 #include "host/U_Erro.h"
-#include "import/dialog/U_ExtratoBancarioImportar.h"
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "rules/U_RegrasHistorico.h"
@@ -39,7 +38,6 @@ void load() {
     host::setInconsistencyListFactory(
         [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
     reconciliation::setDivergenceDrillDown(statements::corrigeDivergencia);
-    statements::setImportDialog(importdialog::importaExtrato);
     host::load();
 }
 

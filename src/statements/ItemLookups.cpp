@@ -89,10 +89,4 @@ QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta,
     return sql;
 }
 
-qint64 contaComoInteiro(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
-}
-
 } // namespace statements

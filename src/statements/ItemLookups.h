@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statements/ItemChecks.h"
+#include "statements/core/ItemChecks.h"
 
 #include <QString>
 
@@ -17,8 +17,5 @@ QString pesquisaEmpenhoSql(bool unificado, int empresa);
 // keeps the objects of the account's cost table (codigoContaContabil > 0).
 QString pesquisaObjetoCustoSql(bool temConta, int unificado, qint64 conta,
                                qint64 codigoContaContabil = 0);
-
-// The entry's account text as an integer; text that is not one gives 0.
-qint64 contaComoInteiro(const QString& text);
 
 } // namespace statements

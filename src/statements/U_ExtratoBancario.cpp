@@ -13,12 +13,13 @@
 #include "host/Guard.h"
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
+#include "import/dialog/U_ExtratoBancarioImportar.h"
 #include "reconciliation/EntradaConta.h"
 #include "reconciliation/PainelConta.h"
 #include "rules/U_RegrasHistorico.h"
-#include "statements/ExtratoSql.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
+#include "statements/core/ExtratoSql.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -37,11 +38,6 @@ namespace statements {
 namespace {
 
 const QColor navy(0x00, 0x00, 0x80);
-
-ImportDialog& importDialog() {
-    static ImportDialog dialog;
-    return dialog;
-}
 
 db::Query* newQuery(QObject* owner, const QString& name, const QStringList& sql) {
     auto* query = new db::Query(owner);
@@ -87,17 +83,7 @@ void enable(QToolButton* button, QAction* item, bool on) {
         item->setEnabled(on);
 }
 
-// A bank label holds a bank code when it is neither empty nor "-".
-bool hasBankCode(const QLabel* label) {
-    const QString text = label->text().trimmed();
-    return !text.isEmpty() && text != QLatin1String("-");
-}
-
 } // namespace
-
-void setImportDialog(ImportDialog dialog) {
-    importDialog() = std::move(dialog);
-}
 
 TF_ExtratoBancario::TF_ExtratoBancario(QWidget* parent) : TF_EntryGrid5(parent) {
     setObjectName(QStringLiteral("F_ExtratoBancario"));
@@ -294,7 +280,7 @@ void TF_ExtratoBancario::wireEvents() {
             host::guarded(this, [this](bool) { B_DesfazerConciliacaoClick(); }));
     // The rules of the account's bank.
     connect(B_Regras, &QToolButton::clicked, this,
-            host::guarded(this, [this](bool) { rules::mostraRegras(L_Banco->text().trimmed()); }));
+            host::guarded(this, [this](bool) { rules::mostraRegras(m_codigoBanco.trimmed()); }));
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
             host::guarded(this, [this](const QModelIndex&) { DBGrid1DblClick(); }));
     framework::bindTitleClick(*DBGrid1, [this](int column) { CliqueTitulo(*DBGrid1, column); });
@@ -323,7 +309,7 @@ void TF_ExtratoBancario::HabilitaImportar(bool enabled) {
 // 110 for "Desfazer I&mportar", 57 for "I&mportar", or what the caption
 // needs in a wider font.
 int TF_ExtratoBancario::larguraImportar() const {
-    const int design = B_Importar->text() == tr(desfazerImportarCaption) ? 110 : 57;
+    const int design = m_modoImportacao == ModoImportacao::DesfazImportacao ? 110 : 57;
     return std::max(design, B_Importar->fontMetrics().horizontalAdvance(
                                 B_Importar->text().remove(QLatin1Char('&'))) +
                                 12);
@@ -352,11 +338,16 @@ void TF_ExtratoBancario::AdrockDateTimeEdit2Exit() {
     listaExtratos();
 }
 
+// The bank code as the labels show it: the account's, or none.
 void TF_ExtratoBancario::contaResolvida() {
+    m_codigoBanco = Q_Conta->isEmpty()
+                        ? QString()
+                        : Q_Conta->fieldByName(QStringLiteral("CODIGO_BANCO")).asString();
     enable(B_Novo, Novo1, !NO_Insert);
 }
 
 void TF_ExtratoBancario::semConta() {
+    m_codigoBanco.clear();
     enable(B_Novo, Novo1, false);
     HabilitaImportar(false);
 }
@@ -395,29 +386,34 @@ QString TF_ExtratoBancario::situacaoAtual() const {
 }
 
 // The buttons follow the current row alone, whatever made it current: a
-// search, a click, keys, an ordering, a statement written or deleted. A
-// file is imported into an account's empty period; a row offers only the
-// undo of its own import.
+// search, a click, keys, an ordering, a statement written or deleted.
 void TF_ExtratoBancario::MainTableAfterScroll() {
-    if (!MainTable->isActive() || MainTable->isEmpty()) {
-        B_Altera->setText(tr("&Altera"));
-        Altera1->setText(tr("&Altera"));
-        B_DesfazerConciliacao->setEnabled(false);
-        B_Importar->setText(tr(importarCaption));
-        HabilitaImportar(MainTable->isActive() && hasBankCode(L_Banco));
-        return;
+    LinhaExtrato linha;
+    linha.listaAberta = MainTable->isActive();
+    linha.temLinha = linha.listaAberta && !MainTable->isEmpty();
+    if (linha.temLinha) {
+        linha.situacao = situacaoAtual();
+        linha.origem = MainTable->fieldByName(QStringLiteral("ORIGEM")).asString();
     }
-    const QString situacao = situacaoAtual();
-    const bool conciliado = situacao == QLatin1String("C");
-    enable(B_Exclui, Exclui1, !conciliado && !NO_Delete);
-    const QString altera = conciliado ? tr("Det&alhes") : tr("&Altera");
+    linha.podeExcluir = !NO_Delete;
+    linha.temBanco = !m_codigoBanco.trimmed().isEmpty();
+    mostraAcoes(acoesDoExtrato(linha));
+}
+
+void TF_ExtratoBancario::mostraAcoes(const AcoesExtrato& acoes) {
+    if (acoes.exclui)
+        enable(B_Exclui, Exclui1, *acoes.exclui);
+    m_modoRegistro = acoes.registro;
+    const QString altera =
+        m_modoRegistro == ModoRegistro::Detalhes ? tr("Det&alhes") : tr("&Altera");
     B_Altera->setText(altera);
     Altera1->setText(altera);
-    B_DesfazerConciliacao->setEnabled(conciliado || situacao == QLatin1String("D"));
-    const bool importado =
-        MainTable->fieldByName(QStringLiteral("ORIGEM")).asString() == QLatin1String("A");
-    B_Importar->setText(tr(importado ? desfazerImportarCaption : importarCaption));
-    HabilitaImportar(importado && !conciliado && hasBankCode(L_Banco));
+    B_DesfazerConciliacao->setEnabled(acoes.desfazConciliacao);
+    m_modoImportacao = acoes.importacao;
+    B_Importar->setText(tr(m_modoImportacao == ModoImportacao::DesfazImportacao
+                               ? desfazerImportarCaption
+                               : importarCaption));
+    HabilitaImportar(acoes.importar);
 }
 
 void TF_ExtratoBancario::MainTableAfterInsert() {
@@ -451,7 +447,7 @@ void TF_ExtratoBancario::B_NovoClick() {
 void TF_ExtratoBancario::B_AlteraClick() {
     if (!MainTable->isActive() || MainTable->isEmpty())
         return;
-    if (B_Altera->text() == tr("Det&alhes"))
+    if (m_modoRegistro == ModoRegistro::Detalhes)
         F_ExtratoBancarioDetalhe->ConsultaRegistro(*MainTable);
     else
         F_ExtratoBancarioDetalhe->AlteraRegistro(*MainTable);
@@ -481,12 +477,8 @@ void TF_ExtratoBancario::B_ExcluiClick() {
 }
 
 void TF_ExtratoBancario::B_ImportarClick() {
-    if (B_Importar->text() == tr(importarCaption)) {
-        if (const ImportDialog& dialog = importDialog())
-            dialog(*this, AdrockDateTimeEdit1->date(), AdrockDateTimeEdit2->date());
-        else
-            host::services().messages().information(
-                tr("A importação de arquivos de extrato não está disponível."));
+    if (m_modoImportacao == ModoImportacao::Importa) {
+        importdialog::importaExtrato(contextoImportacao(), this);
         return;
     }
     if (!MainTable->isActive() || MainTable->isEmpty())
@@ -517,6 +509,27 @@ void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
                    MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
     db::runInTransaction(query.database(), [&] { query.execSQL(); });
     B_LocalizaClick();
+}
+
+importdialog::ImportContext TF_ExtratoBancario::contextoImportacao() {
+    const bool temConta = Q_Conta->isActive() && !Q_Conta->isEmpty();
+    const auto conta = [&](const char* field) {
+        return temConta ? Q_Conta->fieldByName(QLatin1String(field)).asString() : QString();
+    };
+    importdialog::ImportContext contexto;
+    contexto.account = entradaConta->Sequencial_Conta_Corrente.toDouble();
+    contexto.agency =
+        temConta ? Q_Conta->fieldByName(QStringLiteral("sequencial_agencia")).asFloat() : 0;
+    contexto.bankCode = m_codigoBanco;
+    contexto.accountNumber = conta("CONTADIGITO");
+    contexto.agencyCode = conta("CODIGO_AGENCIA");
+    contexto.first = AdrockDateTimeEdit1->date();
+    contexto.last = AdrockDateTimeEdit2->date();
+    contexto.refresh = [this] {
+        MainTable->close();
+        MainTable->open();
+    };
+    return contexto;
 }
 
 QImage TF_ExtratoBancario::logotipoConferencia() {

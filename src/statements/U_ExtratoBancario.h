@@ -1,13 +1,12 @@
 #pragma once
 
 #include "framework/windows/C_EntryGrid5.h"
+#include "import/dialog/ImportContext.h"
 #include "reconciliation/EntradaConta.h"
+#include "statements/core/AcoesExtrato.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QImage>
-
-#include <functional>
 
 class QDateEdit;
 class QLabel;
@@ -72,6 +71,14 @@ public:
     static constexpr const char* desfazerImportarCaption =
         QT_TRANSLATE_NOOP("statements::TF_ExtratoBancario", "Desfazer I&mportar");
 
+    // What "&Altera" and the import button do for the current row.
+    ModoRegistro modoRegistro() const { return m_modoRegistro; }
+    ModoImportacao modoImportacao() const { return m_modoImportacao; }
+    // The bank code of the account on screen; empty when none is shown.
+    QString codigoBanco() const { return m_codigoBanco; }
+    // What the import dialog gets: the account on screen and the period.
+    importdialog::ImportContext contextoImportacao();
+
     void HabilitaImportar(bool enabled);
     // The import button's width for its caption.
     int larguraImportar() const;
@@ -115,16 +122,14 @@ private:
     void semConta();
     void contaResolvida();
     QString situacaoAtual() const;
+    void mostraAcoes(const AcoesExtrato& acoes);
 
     reconciliation::ControlesConta m_controlesConta;
+    ModoRegistro m_modoRegistro = ModoRegistro::Altera;
+    ModoImportacao m_modoImportacao = ModoImportacao::Importa;
+    QString m_codigoBanco;
     QImage m_logotipo;
     bool m_logotipoLido = false;
 };
-
-// The import dialog of an account, shown modally from "I&mportar" with the
-// list's period; set by the library's start-up.
-using ImportDialog =
-    std::function<void(TF_ExtratoBancario& window, const QDate& first, const QDate& last)>;
-void setImportDialog(ImportDialog dialog);
 
 } // namespace statements

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/windows/C_DetailGrid5.h"
-#include "statements/ItemValidacao.h"
+#include "statements/core/ColunasEntrada.h"
+#include "statements/core/ItemValidacao.h"
 
 class QFrame;
 class QToolButton;
@@ -33,17 +34,8 @@ public:
     explicit TF_ExtratoBancarioDetalhe(TF_ExtratoBancario& lista);
 
     // Entry grid columns, left to right.
-    enum Coluna {
-        ColOrigem,
-        ColHistorico,
-        ColDescricao,
-        ColDocumento,
-        ColEspecie,
-        ColValor,
-        ColEmpenho,
-        ColObjetoCusto,
-        ColCliente,
-    };
+    using Coluna = ColunaEntrada;
+    using enum ColunaEntrada;
 
     int plano_contas_unificado = 0;
 
@@ -98,6 +90,8 @@ private:
     bool conciliacao() const;
     // A reconciled statement, or one opened for looking: no entry changes.
     bool somenteLeitura() const;
+    SomenteLeitura colunasAtuais() const;
+    void aplicaColunas(const SomenteLeitura& colunas);
     void colunasPorOrigem(bool automatico);
     void restauraAoFechar();
     void focaColuna(int coluna);

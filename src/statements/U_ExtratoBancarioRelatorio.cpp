@@ -6,9 +6,9 @@
 #include "framework/printing/ReportPrinting.h"
 #include "host/U_Funcoes.h"
 #include "report/Report.h"
-#include "statements/ExtratoSql.h"
-#include "statements/RelatoriosExtrato.h"
 #include "statements/U_ExtratoBancario.h"
+#include "statements/core/ExtratoSql.h"
+#include "statements/core/RelatoriosExtrato.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -66,11 +66,12 @@ const struct {
      "Usage: %1|Options:|Arguments:|Displays .*|Unexpected value after '%1'\\.|"
      "português|español|inglês"},
     // Report elements named after their content.
-    {"src/statements/RelatoriosExtrato.cpp", "Rotulo|Codigo|Traco|Nome|Titulo|Banco|Agencia|Conta"},
+    {"src/statements/core/RelatoriosExtrato.cpp",
+     "Rotulo|Codigo|Traco|Nome|Titulo|Banco|Agencia|Conta"},
     // Names of a rule's two history fields.
     {"src/rules/U_RegrasHistorico.cpp", "Credito|Debito"},
     // A new row's origin as the queries word it; the grids translate it.
-    {"src/statements/U_ExtratoBancarioDetalhe.cpp", "Manual"},
+    {"src/statements/DetalheEventos.cpp", "Manual"},
     {"src/reconciliation/DivergenceReport.cpp",
      "Label|Logotipo|Titulo|Data|Empresa|Banco|Agencia|Agrupamento%1"},
     // A boolean field as text, and the database layer's own faults.

@@ -159,20 +159,17 @@ private Q_SLOTS:
         m_reviews.clear();
         m_reviewAnswer = false;
         m_staged = m_errors = -1;
-        statements::setImportDialog(importdialog::importaExtrato);
-        importdialog::setReviewStep([this](QWidget*, const importreview::ReviewRequest& request) {
+        f.fakes->review.onReview = [this](QWidget*, const importreview::ReviewRequest& request) {
             m_reviews.append(request);
             m_staged = count("orvex_fin.temp_extrato_bancario");
             m_errors = count("orvex_fin.temp_erro_extrato_bancario");
             m_inTransaction = request.database && request.database->inTransaction();
             return m_reviewAnswer;
-        });
+        };
     }
 
     void cleanup() {
-        importdialog::setReviewStep({});
         importdialog::setDocumentOpener({});
-        statements::setImportDialog({});
         f.tearDown();
     }
 
@@ -199,7 +196,7 @@ private Q_SLOTS:
         const QStringList data{QStringLiteral("edArquivo"), QStringLiteral("edtDataInicial"),
                                QStringLiteral("edtDataFinal")};
         const auto shown = [&] {
-            TF_ExtratoBancarioImportar d(w, {}, {}, &w);
+            TF_ExtratoBancarioImportar d(w.contextoImportacao(), &w);
             d.show();
             return windowtexts::shownTexts(d, data);
         };
@@ -208,7 +205,7 @@ private Q_SLOTS:
         windowtexts::SessionLanguage session(language);
         QCOMPARE(windowtexts::portugueseLeft(portuguese, shown(), language).join(QLatin1Char('|')),
                  QString());
-        TF_ExtratoBancarioImportar d(w, {}, {}, &w);
+        TF_ExtratoBancarioImportar d(w.contextoImportacao(), &w);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         choose(*d.RadioGroup1, int(Layout::Txt));

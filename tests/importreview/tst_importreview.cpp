@@ -301,6 +301,26 @@ private Q_SLOTS:
         QVERIFY(m_shown);
     }
 
+    // The re-check words its solutions with the bank it was handed, not with
+    // the label that shows it.
+    void recheckKeepsTheBankItWasHanded() {
+        QStringList solutions;
+        review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            w.Lbl_Banco->setText(QStringLiteral("999"));
+            clickTab(w, 1);
+            typeHistory(w, 0, QStringLiteral("TARIFA NENHUMA"));
+            QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
+            QCOMPARE(messages(), QStringList());
+            for (const importcore::InconsistencyListRow& row :
+                 importcore::listaInconsistencias(*m_database))
+                solutions << row.solucao;
+            w.close();
+        });
+        const QString all = solutions.join(QLatin1Char('\n'));
+        QVERIFY2(all.contains(QLatin1String("Banco 237")), qPrintable(all));
+        QVERIFY2(!all.contains(QLatin1String("999")), qPrintable(all));
+    }
+
     // In Spanish and English the window reads in that language, the kind of
     // a line too, and the checks word the inconsistencies they record in it.
     void windowInEachLanguage_data() {

@@ -1,4 +1,5 @@
 #include "StatementWindowFixture.h"
+#include "WindowTexts.h"
 
 #include "db/Database.h"
 #include "framework/controls/KeyLookupComboBox.h"
@@ -14,6 +15,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <optional>
 
 using statements::TF_ExtratoBancario;
 
@@ -153,6 +156,57 @@ private Q_SLOTS:
         QCOMPARE(w.B_Importar->text(), importar);
         QCOMPARE(w.B_Importar->width(), w.larguraImportar());
         QVERIFY(w.B_Importar->width() >= importarWidth);
+    }
+
+    // "&Altera" and the import button act on the row, whatever they read:
+    // in English, and with captions of other words.
+    void buttonsActOnTheRowWhateverTheirCaptions_data() {
+        QTest::addColumn<int>("language"); // 0: Portuguese, the captions changed
+        QTest::newRow("english") << 3;
+        QTest::newRow("relabelled") << 0;
+    }
+    void buttonsActOnTheRowWhateverTheirCaptions() {
+        QFETCH(int, language);
+        std::optional<windowtexts::SessionLanguage> session;
+        if (language != 0)
+            session.emplace(language);
+        TF_ExtratoBancario& w = f.open();
+        const auto choose = [&](int daysAgo) {
+            if (daysAgo >= 0)
+                f.clickRow(f.rowOf(daysAgo));
+            if (language == 0) {
+                w.B_Altera->setText(QStringLiteral("&Editar"));
+                w.B_Importar->setText(QStringLiteral("A&rquivo"));
+            }
+        };
+        std::optional<bool> consultando;
+        f.fakes->modal.onExec = [&](QWidget& window) {
+            if (auto* editor = qobject_cast<statements::TF_ExtratoBancarioDetalhe*>(&window))
+                consultando = editor->consultando();
+            return 1;
+        };
+        f.list(QStringLiteral("12345"), 80);
+        choose(5); // reconciled: looked at only
+        QTest::mouseClick(w.B_Altera, Qt::LeftButton);
+        QCOMPARE(consultando, std::optional<bool>(true));
+        choose(1); // open: changed
+        QTest::mouseClick(w.B_Altera, Qt::LeftButton);
+        QCOMPARE(consultando, std::optional<bool>(false));
+
+        choose(70); // imported: the undo of its import is asked
+        f.fakes->messages.answers = {host::Button::No};
+        QTest::mouseClick(w.B_Importar, Qt::LeftButton);
+        QCOMPARE(f.fakes->messages.shown.size(), 1);
+        QCOMPARE(f.fakes->messages.shown.first().icon, host::Icon::Question);
+        QCOMPARE(f.situacao(1, 70), QStringLiteral("D"));
+
+        f.list(QStringLiteral("12345"), 0); // an empty day: a file is imported
+        QCOMPARE(w.MainTable->recordCount(), 0);
+        choose(-1);
+        f.fakes->modal.shown.clear();
+        QTest::mouseClick(w.B_Importar, Qt::LeftButton);
+        QCOMPARE(f.fakes->modal.shown, QStringList{QStringLiteral("F_ExtratoBancarioImportar")});
+        QCOMPARE(f.fakes->messages.shown.size(), 1);
     }
 
     // The same row allows the same, however it became current: the search,

@@ -4,8 +4,8 @@
 #include "db/Query.h"
 #include "host/Errors.h"
 #include "statements/ItemLookups.h"
-#include "statements/ItemSql.h"
-#include "statements/ItemValidacao.h"
+#include "statements/core/ItemSql.h"
+#include "statements/core/ItemValidacao.h"
 
 #include <QSqlQuery>
 #include <QTest>

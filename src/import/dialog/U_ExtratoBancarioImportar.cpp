@@ -14,8 +14,6 @@
 #include "import/core/StatementFile.h"
 #include "import/core/StatementSource.h"
 #include "import/review/ImportReview.h"
-#include "reconciliation/EntradaConta.h"
-#include "statements/U_ExtratoBancario.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,14 +27,9 @@ namespace importdialog {
 
 namespace {
 
-ReviewStep& reviewStep() {
-    static ReviewStep step;
-    return step;
-}
-
 bool review(QWidget* parent, const importreview::ReviewRequest& request) {
-    if (reviewStep())
-        return reviewStep()(parent, request);
+    if (host::ReviewStep* step = host::services().reviewStep())
+        return step->review(parent, request);
     return importreview::Tela_ImportacaoExtrato(parent, request);
 }
 
@@ -100,14 +93,8 @@ QDateEdit* newDate(QWidget* parent, const QString& name) {
 
 } // namespace
 
-void setReviewStep(ReviewStep step) {
-    reviewStep() = std::move(step);
-}
-
-TF_ExtratoBancarioImportar::TF_ExtratoBancarioImportar(statements::TF_ExtratoBancario& lista,
-                                                       const QDate& first, const QDate& last,
-                                                       QWidget* parent)
-    : TFilter5(parent), m_lista(lista), m_inicio(first), m_fim(last) {
+TF_ExtratoBancarioImportar::TF_ExtratoBancarioImportar(ImportContext context, QWidget* parent)
+    : TFilter5(parent), m_contexto(std::move(context)) {
     setObjectName(QStringLiteral("F_ExtratoBancarioImportar"));
     setWindowTitle(tr("Informe o arquivo do extrato a ser importado..."));
     Q_Database = new db::Query(this);
@@ -176,10 +163,7 @@ void TF_ExtratoBancarioImportar::showEvent(QShowEvent* event) {
 }
 
 void TF_ExtratoBancarioImportar::FormShow() {
-    db::Query& conta = *m_lista.Q_Conta;
-    sequencial_agencia = conta.isActive() && !conta.isEmpty()
-                             ? conta.fieldByName(QStringLiteral("sequencial_agencia")).asFloat()
-                             : 0;
+    sequencial_agencia = m_contexto.agency;
     RadioGroup1Click();
     rdgOpcoesImportacao->setItemIndex(TodoArquivo);
     rdgOpcoesImportacaoClick();
@@ -189,8 +173,8 @@ void TF_ExtratoBancarioImportar::FormShow() {
 // over no period.
 void TF_ExtratoBancarioImportar::periodoDaLista() {
     const QDate today = host::services().clock().now().date();
-    edtDataInicial->setDate(m_inicio.isValid() ? m_inicio : today);
-    edtDataFinal->setDate(m_fim.isValid() ? m_fim : today);
+    edtDataInicial->setDate(m_contexto.first.isValid() ? m_contexto.first : today);
+    edtDataFinal->setDate(m_contexto.last.isValid() ? m_contexto.last : today);
 }
 
 void TF_ExtratoBancarioImportar::rdgOpcoesImportacaoClick() {
@@ -244,7 +228,7 @@ importcore::Period TF_ExtratoBancarioImportar::periodo() const {
 void TF_ExtratoBancarioImportar::SpeedButton2Click() {
     Q_Database->close();
     Q_Database->open();
-    Sequencial_Conta_Corrente = m_lista.entradaConta->Sequencial_Conta_Corrente.toDouble();
+    Sequencial_Conta_Corrente = m_contexto.account;
     host::MessageService& messages = host::services().messages();
     // The whole file reads no dates: the list's period it shows may be
     // upside down.
@@ -273,10 +257,9 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
         messages.error(error.text());
         return;
     }
-    const QString bankCode = m_lista.L_Banco->text();
     ImportRequest request;
     request.layout = Layout(RadioGroup1->itemIndex());
-    request.bankCode = bankCode;
+    request.bankCode = m_contexto.bankCode;
     request.period = periodo();
     request.account = Sequencial_Conta_Corrente;
     request.agency = sequencial_agencia;
@@ -289,14 +272,13 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
         return;
     }
 
-    db::Query& conta = *m_lista.Q_Conta;
     importreview::ReviewRequest handOver;
     handOver.database = &database;
     handOver.arquivo = bytes;
     handOver.checks = outcome.checks;
-    handOver.conta = conta.fieldByName(QStringLiteral("CONTADIGITO")).asString();
-    handOver.banco = conta.fieldByName(QStringLiteral("CODIGO_BANCO")).asString();
-    handOver.agencia = conta.fieldByName(QStringLiteral("CODIGO_AGENCIA")).asString();
+    handOver.conta = m_contexto.accountNumber;
+    handOver.banco = m_contexto.bankCode;
+    handOver.agencia = m_contexto.agencyCode;
     const bool gravou = review(this, handOver);
     // Written or left, the review ends the import: nothing stays staged.
     importcore::descartaImportacao(database);
@@ -311,12 +293,12 @@ void TF_ExtratoBancarioImportar::done(int result) {
 
 // Statements the import created show up in the list.
 void TF_ExtratoBancarioImportar::FormClose() {
-    m_lista.MainTable->close();
-    m_lista.MainTable->open();
+    if (m_contexto.refresh)
+        m_contexto.refresh();
 }
 
-void importaExtrato(statements::TF_ExtratoBancario& lista, const QDate& first, const QDate& last) {
-    TF_ExtratoBancarioImportar dialog(lista, first, last, &lista);
+void importaExtrato(const ImportContext& context, QWidget* parent) {
+    TF_ExtratoBancarioImportar dialog(context, parent);
     host::services().modal().exec(dialog);
 }
 

@@ -2,10 +2,7 @@
 
 #include "framework/windows/C_Filter5.h"
 #include "import/core/ReadOptions.h"
-
-#include <QDate>
-
-#include <functional>
+#include "import/dialog/ImportContext.h"
 
 class QDateEdit;
 class QLineEdit;
@@ -15,32 +12,22 @@ namespace db {
 class Query;
 }
 
-namespace importreview {
-struct ReviewRequest;
-}
-
-namespace statements {
-class TF_ExtratoBancario;
-}
-
 namespace importdialog {
 
 class RadioGroup;
 
 // The import dialog ("Informe o arquivo do extrato a ser importado..."):
 // the clerk names a statement file, its layout and the period to import
-// for the statement list's account; OK reads it with the layout's reader
-// and hands the staged import to the review.
+// for an account; OK reads it with the layout's reader and hands the
+// staged import to the review.
 class TF_ExtratoBancarioImportar : public framework::TFilter5 {
     Q_OBJECT
 public:
-    // `first` and `last`: the list's period, where "Somente período" starts.
-    TF_ExtratoBancarioImportar(statements::TF_ExtratoBancario& lista, const QDate& first,
-                               const QDate& last, QWidget* parent = nullptr);
+    explicit TF_ExtratoBancarioImportar(ImportContext context, QWidget* parent = nullptr);
 
-    // Copied from the statement list on each OK.
+    // The context's account, taken on each OK.
     double Sequencial_Conta_Corrente = 0;
-    // The account's agency, read from the list's Q_Conta on show.
+    // The context's agency, taken on show.
     double sequencial_agencia = 0;
 
     QLineEdit* edArquivo = nullptr;
@@ -58,7 +45,7 @@ public:
     // The period the readers get.
     importcore::Period periodo() const;
 
-    // Handlers, public so that tests and the list run them as the controls do.
+    // Handlers, public so that tests run them as the controls do.
     void FormShow();
     void RadioGroup1Click();
     void rdgOpcoesImportacaoClick();
@@ -77,19 +64,11 @@ private:
     void FormClose();
     void periodoDaLista();
 
-    statements::TF_ExtratoBancario& m_lista;
-    QDate m_inicio; // the list's period
-    QDate m_fim;
+    ImportContext m_contexto;
 };
 
-// The review of a staged import: importreview::Tela_ImportacaoExtrato
-// unless replaced (tests). True when the import was written.
-using ReviewStep = std::function<bool(QWidget* parent, const importreview::ReviewRequest&)>;
-// An empty step puts the review window back.
-void setReviewStep(ReviewStep step);
-
-// "I&mportar" of the statement list: the dialog for the list's account and
-// period, run modally and freed.
-void importaExtrato(statements::TF_ExtratoBancario& lista, const QDate& first, const QDate& last);
+// "I&mportar" of the statement list: the dialog for the context, run
+// modally and freed.
+void importaExtrato(const ImportContext& context, QWidget* parent);
 
 } // namespace importdialog

@@ -468,7 +468,7 @@ void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
     limpa.execSQLAndCommit();
 
     importcore::CheckOptions options = m_request.checks;
-    options.bankText = Lbl_Banco->text();
+    options.bankText = m_request.banco;
     options.stopOnReconciled = true;
     const importcore::CheckOutcome outcome =
         importcore::ImportChecks(*m_request.database).validaImportacao(options);

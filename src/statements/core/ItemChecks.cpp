@@ -1,4 +1,4 @@
-#include "statements/ItemChecks.h"
+#include "statements/core/ItemChecks.h"
 
 #include "db/Query.h"
 
@@ -54,6 +54,12 @@ bool EspecieDiferente(const QVariant& codigoHistorico, const QString& especieIte
         q.isEmpty() ? QString()
                     : q.fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).asString();
     return q.isEmpty() || daHistoria != especieItem;
+}
+
+qint64 contaComoInteiro(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : 0;
 }
 
 } // namespace statements

@@ -1,4 +1,4 @@
-#include "statements/RelatoriosExtrato.h"
+#include "statements/core/RelatoriosExtrato.h"
 
 #include "db/Query.h"
 #include "report/GraphicElements.h"
@@ -6,7 +6,7 @@
 #include "report/Report.h"
 #include "report/StandardFooter.h"
 #include "report/TextElements.h"
-#include "statements/ExtratoSql.h"
+#include "statements/core/ExtratoSql.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "statements/ItemSql.h"
+#include "statements/core/ItemSql.h"
 
 namespace statements {
 

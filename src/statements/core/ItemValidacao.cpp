@@ -1,9 +1,8 @@
-#include "statements/ItemValidacao.h"
+#include "statements/core/ItemValidacao.h"
 
 #include "db/Query.h"
-#include "host/U_Funcoes.h"
-#include "statements/ItemChecks.h"
 #include "statements/ItemLookups.h"
+#include "statements/core/ItemChecks.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -29,8 +28,8 @@ qint64 conta(const db::Query& item) {
     return contaComoInteiro(campo(item, "CODIGO_EMPENHO").toString());
 }
 
-FalhaItem falha(host::Icon icone, const QString& texto, ColunaItem foco) {
-    return FalhaItem{icone, texto, foco};
+FalhaItem falha(Gravidade gravidade, const QString& texto, ColunaItem foco) {
+    return FalhaItem{gravidade, texto, foco};
 }
 
 // The cost object against the entry's account, for the chart in use: no
@@ -72,6 +71,16 @@ bool existe(const QStringList& sql, const QString& parametro, const QVariant& va
     q.setParam(parametro, valor);
     q.open();
     return !q.isEmpty();
+}
+
+// The commitment's permission for bank movements; null when it has no row.
+QVariant permiteMovimentoBancario(qint64 empenho) {
+    db::Query q;
+    q.setSql(QStringLiteral(
+        "SELECT permite_movimento_bancario FROM orvex_ger.empenho WHERE codigo_empenho = :1"));
+    q.setParam(QStringLiteral("1"), QString::number(empenho));
+    q.open();
+    return q.isEmpty() ? QVariant() : q.field(0).value();
 }
 
 const char* const objetoInativo =
@@ -155,7 +164,7 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
     if (vazio(codigo) || codigo.toDouble() == 0)
         return std::nullopt;
     if (contexto.situacao != QLatin1String("A") && contexto.situacao != QLatin1String("D"))
-        return falha(host::Icon::Error,
+        return falha(Gravidade::Erro,
                      tr("O Extrato Bancário não está em aberto. O Histórico não pode "
                         "ser alterado. !"),
                      ColunaItem::Historico);
@@ -167,7 +176,7 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
     if (!atual.existe) {
         item.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), QVariant());
         item.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), QVariant());
-        return falha(host::Icon::Error, tr("Histórico Bancário inexistente !"),
+        return falha(Gravidade::Erro, tr("Histórico Bancário inexistente !"),
                      ColunaItem::Historico);
     }
     item.setFieldValue(QStringLiteral("DESCRICAO"), atual.descricao);
@@ -176,18 +185,18 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
         return std::nullopt;
     item.setFieldValue(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), anterior);
     if (atual.geraCreditoIndefinido == 1)
-        return falha(host::Icon::Error,
+        return falha(Gravidade::Erro,
                      tr("O Histórico não pode ser alterado pois o novo historico Gera "
                         "Crédito Indefinido, divergindo do anterior! Faça um novo "
                         "lançamento"),
                      ColunaItem::Historico);
     if (atual.geraCreditoIndefinido == 0)
-        return falha(host::Icon::Error,
+        return falha(Gravidade::Erro,
                      tr("O Histórico não pode ser alterado pois o novo historico Não "
                         "Gera Crédito Indefinido, divergindo do anterior! Faça um novo "
                         "lançamento"),
                      ColunaItem::Historico);
-    return FalhaItem{host::Icon::Error, QString(), ColunaItem::Historico};
+    return FalhaItem{Gravidade::Erro, QString(), ColunaItem::Historico};
 }
 
 Verificacao saidaEmpenho(const db::Query& item) {
@@ -210,7 +219,7 @@ Verificacao saidaEmpenho(const db::Query& item) {
         texto = tr("Empenho não ativado para Financeiro!!");
     if (texto.isEmpty())
         return std::nullopt;
-    return falha(host::Icon::Warning, texto, ColunaItem::Empenho);
+    return falha(Gravidade::Aviso, texto, ColunaItem::Empenho);
 }
 
 Verificacao saidaObjetoCusto(const db::Query& item, const ContextoItem& contexto) {
@@ -218,12 +227,12 @@ Verificacao saidaObjetoCusto(const db::Query& item, const ContextoItem& contexto
         return std::nullopt;
     const std::optional<qint64> ativo = ativoDoObjeto(item, contexto.planoContasUnificado);
     if (ativo && *ativo == 0)
-        return falha(host::Icon::Warning, tr(objetoInativo), ColunaItem::ObjetoCusto);
+        return falha(Gravidade::Aviso, tr(objetoInativo), ColunaItem::ObjetoCusto);
     if (!ativo && !vazio(campo(item, "CODIGO_EMPENHO")) &&
         (contexto.planoContasUnificado == 0 ||
          (contexto.planoContasUnificado == 1 &&
           leConta(conta(item), contexto.empresa).possuiObjetoCusto > 1)))
-        return falha(host::Icon::Warning,
+        return falha(Gravidade::Aviso,
                      tr("Objeto de Custo não cadastrado ou não pertence a Conta "
                         "Contábil informada !"),
                      ColunaItem::ObjetoCusto);
@@ -238,16 +247,16 @@ Verificacao saidaCliente(const db::Query& item) {
                 QStringLiteral("  Where c.CODIGO_CLIENTE = :CODIGO_CLIENTE ")},
                QStringLiteral("CODIGO_CLIENTE"), contaComoInteiro(cliente.toString())))
         return std::nullopt;
-    return falha(host::Icon::Warning, tr("Cliente não encontrado!"), ColunaItem::Cliente);
+    return falha(Gravidade::Aviso, tr("Cliente não encontrado!"), ColunaItem::Cliente);
 }
 
 Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     if (campo(item, "VALOR").isNull())
-        return falha(host::Icon::Error, tr("Valor inválido. !"), ColunaItem::Valor);
+        return falha(Gravidade::Erro, tr("Valor inválido. !"), ColunaItem::Valor);
     const QVariant historico = campo(item, "CODIGO_HISTORICO_BANCARIO");
     if (campo(item, "ORIGEM").toString() == QLatin1String("A") &&
         EspecieDiferente(historico, campo(item, "CODIGO_ESPECIE_MOVIMENTO").toString()))
-        return falha(host::Icon::Error,
+        return falha(Gravidade::Erro,
                      tr("Quando a Origem foi Automático, Só é pemitido alterar o "
                         "Histórico para o mesmo tipo de Espécie do Histórico anterior. "
                         "Verifique!"),
@@ -255,11 +264,9 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     const bool temConta = !vazio(campo(item, "CODIGO_EMPENHO"));
     const bool temObjeto = !vazio(campo(item, "CODIGO_OBJETO_CUSTO"));
     if (leHistorico(historico).gerarMovimento == 1 && temConta) {
-        const QVariant permite = host::BuscaValor(
-            QStringLiteral("orvex_ger.empenho"), QStringLiteral("permite_movimento_bancario"),
-            QStringLiteral("codigo_empenho"), QString(), conta(item));
+        const QVariant permite = permiteMovimentoBancario(conta(item));
         if (!permite.isNull() && permite.toDouble() == 0)
-            return falha(host::Icon::Error,
+            return falha(Gravidade::Erro,
                          tr("Empenho não permitido!\rO Histórico informado gera "
                             "Movimento Bancário porém o Empenho não permite essa "
                             "geração."),
@@ -270,14 +277,14 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     if (temObjeto && temConta) {
         const std::optional<qint64> ativo = ativoDoObjeto(item, contexto.planoContasUnificado);
         if (ativo && *ativo == 0 && (!unificado || dados.possuiObjetoCusto > 1))
-            return falha(host::Icon::Warning, tr(objetoInativo), ColunaItem::Empenho);
+            return falha(Gravidade::Aviso, tr(objetoInativo), ColunaItem::Empenho);
         if (!ativo && !unificado)
-            return falha(host::Icon::Warning,
+            return falha(Gravidade::Aviso,
                          tr("Objeto de Custo não cadastrado ou não pertence ao "
                             "empenho informado !"),
                          ColunaItem::Empenho);
         if (!ativo && dados.possuiObjetoCusto > 1)
-            return falha(host::Icon::Warning,
+            return falha(Gravidade::Aviso,
                          tr("Objeto de Custo não cadastrado ou não pertence à Conta "
                             "Contábil informada !"),
                          ColunaItem::Empenho);
@@ -302,7 +309,7 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
                                  : QVariant());
             q.open();
             if (q.isEmpty())
-                return falha(host::Icon::Error,
+                return falha(Gravidade::Erro,
                              tr("Objeto de Custo não permitido para esta Conta "
                                 "Contábil! Verificar Tabela de Rateio! "),
                              ColunaItem::Nenhuma);
@@ -330,7 +337,7 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
             q.setParam(QStringLiteral("CODIGO_EMPENHO"), conta(item));
             q.open();
             if (q.isEmpty())
-                return falha(host::Icon::Error,
+                return falha(Gravidade::Erro,
                              tr("Conta Contábil inválida, não pertencente á empresa ou não "
                                 "visível no Módulo Financeiro! É necessário configurá-la no "
                                 "cadastro de Plano de Contas! "),

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "host/Services.h"
-
 #include <QString>
 
 #include <optional>
@@ -15,9 +13,12 @@ namespace statements {
 // The entry column a failed check sends the focus back to.
 enum class ColunaItem { Nenhuma, Historico, Empenho, ObjetoCusto, Cliente, Valor };
 
+// How the window shows a failed check: an error or a warning box.
+enum class Gravidade { Erro, Aviso };
+
 // A failed check: the message box to show and where the focus goes.
 struct FalhaItem {
-    host::Icon icone = host::Icon::Error;
+    Gravidade gravidade = Gravidade::Erro;
     QString texto;
     ColunaItem foco = ColunaItem::Nenhuma;
 };

@@ -1,4 +1,4 @@
-#include "statements/ExtratoSql.h"
+#include "statements/core/ExtratoSql.h"
 
 #include <QCoreApplication>
 

@@ -26,4 +26,7 @@ ConfiguracaoHistorico leHistorico(const QVariant& codigo);
 // that does not exist differs from every species.
 bool EspecieDiferente(const QVariant& codigoHistorico, const QString& especieItem);
 
+// The entry's account text as an integer; text that is not one gives 0.
+qint64 contaComoInteiro(const QString& text);
+
 } // namespace statements

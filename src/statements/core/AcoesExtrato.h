@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace statements {
+
+// What "&Altera" does with a statement: edits it, or shows a reconciled
+// one ("Det&alhes").
+enum class ModoRegistro { Altera, Detalhes };
+
+// What the import button does: imports a file into the period, or undoes
+// the import of the current statement ("Desfazer I&mportar").
+enum class ModoImportacao { Importa, DesfazImportacao };
+
+// The statement list as its current row stands.
+struct LinhaExtrato {
+    bool listaAberta = false; // the account's statements were searched
+    bool temLinha = false;    // and the list shows one
+    QString situacao;         // "A" open, "D" divergent, "C" reconciled
+    QString origem;           // "A" imported from a file, "M" typed
+    bool podeExcluir = false; // the user's right to delete
+    bool temBanco = false;    // the account on screen has a bank code
+};
+
+// What the current row allows.
+struct AcoesExtrato {
+    ModoRegistro registro = ModoRegistro::Altera;
+    ModoImportacao importacao = ModoImportacao::Importa;
+    bool importar = false; // the import button is enabled
+    bool desfazConciliacao = false;
+    // Unset: the list's general rule for the delete button stands.
+    std::optional<bool> exclui;
+};
+
+// A file is imported into an account's empty period; a row offers only the
+// undo of its own import, and a reconciled one neither that nor its deletion.
+AcoesExtrato acoesDoExtrato(const LinhaExtrato& linha);
+
+} // namespace statements
