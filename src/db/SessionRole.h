@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+class Database;
+
+// The session takes the rights of role where the database grants roles by
+// membership, so entering one needs no password; without the role, or
+// where there are no roles, the connecting user's rights stay.
+void enterRole(Database& database, const QString& role);
+
+} // namespace db
