@@ -25,9 +25,13 @@ RowStream::RowStream(Database& database, const QString& sql) : m_database(databa
     const LibPq& pq = LibPq::instance();
     if (!postgres || !pq.complete())
         fail(Mensagens::semConexaoCom(QStringLiteral("SQLite ou PostgreSQL")));
-    m_result = pq.exec(postgres, text.constData());
-    if (pq.resultStatus(m_result) != LibPq::TuplesOk)
+    void* result = pq.exec(postgres, text.constData());
+    if (pq.resultStatus(result) != LibPq::TuplesOk) {
+        // A throwing constructor runs no destructor: the result goes here.
+        pq.clear(result);
         fail(QString::fromUtf8(pq.errorMessage(postgres)).trimmed());
+    }
+    m_result = result;
     m_rows = pq.ntuples(m_result);
 }
 
