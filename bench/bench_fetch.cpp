@@ -17,23 +17,25 @@ constexpr int Rows = 100000;
 const QString Select = QStringLiteral(
     "select id, nome, valor, dia, momento, codigo, descricao, saldo, tipo, conta from b");
 
-bool fill(db::Database& database, const QSqlDatabase& connection) {
+bool fill(db::Backend backend, const QSqlDatabase& connection) {
+    const auto pick = [backend](const QString& sqlite, const QString& postgres) {
+        return backend == db::Backend::SQLite ? sqlite : postgres;
+    };
     QSqlQuery q(connection);
     if (!q.exec(QStringLiteral("create table b (id integer primary key, nome varchar(30), "
                                "valor numeric(15,2), dia date, momento timestamp, codigo integer, "
                                "descricao varchar(60), saldo numeric(15,2), tipo char(1), "
                                "conta integer)")))
         return false;
-    const QString numbers = database.pick(
-        QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n "
-                       "where i < %1) select i from n"),
-        QStringLiteral("select i from generate_series(1, %1) as s(i)"));
-    const QString day =
-        database.pick(QStringLiteral("date('2024-01-01', '+' || (i % 365) || ' day')"),
-                      QStringLiteral("date '2024-01-01' + (i % 365)"));
+    const QString numbers =
+        pick(QStringLiteral("with recursive n(i) as (select 1 union all select i + 1 from n "
+                            "where i < %1) select i from n"),
+             QStringLiteral("select i from generate_series(1, %1) as s(i)"));
+    const QString day = pick(QStringLiteral("date('2024-01-01', '+' || (i % 365) || ' day')"),
+                             QStringLiteral("date '2024-01-01' + (i % 365)"));
     const QString moment =
-        database.pick(QStringLiteral("datetime('2024-01-01 08:30:00', '+' || i || ' minute')"),
-                      QStringLiteral("timestamp '2024-01-01 08:30:00' + i * interval '1 minute'"));
+        pick(QStringLiteral("datetime('2024-01-01 08:30:00', '+' || i || ' minute')"),
+             QStringLiteral("timestamp '2024-01-01 08:30:00' + i * interval '1 minute'"));
     return q.exec(QStringLiteral("insert into b select i, 'Nome ' || i, i * 1.25, %1, %2, i % 97, "
                                  "'Historico bancario numero ' || i, i * -0.5, "
                                  "case when i % 2 = 0 then 'D' else 'C' end, i % 13 from (%3) s")
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
             return;
         }
         auto database = connection->bindDataBase(QStringLiteral("Bench_") + label);
-        if (!fill(*database, connection->database())) {
+        if (!fill(backend, connection->database())) {
             std::printf("%s skipped: cannot fill the table\n", qPrintable(label));
             return;
         }

@@ -301,7 +301,7 @@ void MatchedView(benchmark::State& state) {
         for (auto _ : state) {
             db::Query view;
             view.setDatabaseName(d.database->databaseName());
-            view.setSql(matchedViewSql(d.database->backend()));
+            view.setSql(matchedViewSql(d.database->dialect()));
             view.open();
             if (view.recordCount() != Entries) {
                 state.SkipWithError("rows lost");
@@ -368,7 +368,7 @@ void explain(BackendArg backend, Histories histories) {
         return;
     stageFile(d, histories);
     for (const QStringList& sql :
-         {matchedViewSql(d.database->backend()), matchedKeysSql(d.database->backend())}) {
+         {matchedViewSql(d.database->dialect()), matchedKeysSql(d.database->dialect())}) {
         QSqlQuery plan(d.host->database());
         plan.exec((backend == SQLite ? QStringLiteral("explain query plan ")
                                      : QStringLiteral("explain (analyze, buffers) ")) +

@@ -204,7 +204,7 @@ void SaldoQuery(benchmark::State& state) {
     if (!ready(state, l))
         return;
     QSqlQuery query(l.host->database());
-    query.prepare(reconciliation::saldoQueryText(BackendArg(state.range(0)) == SQLite));
+    query.prepare(reconciliation::saldoQueryText(*db::Dialect::forConnection(l.host->database())));
     query.bindValue(QStringLiteral(":CONTA"), 1.0);
     query.bindValue(QStringLiteral(":DATA"), reconciliationDay.addDays(state.range(1)));
     const double before = serverCpuMs(l.host->database());

@@ -12,11 +12,13 @@ namespace hostdb {
 
 namespace {
 
-// The steps in order; a database records the last it took. A step one
-// backend does not need names no script there.
+// The steps in order; a database records the last it took. A step runs
+// the script both backends share first, then its backend's own; one that
+// needs none names no script there.
 struct Step {
     const char* sqlite;
     const char* postgres;
+    const char* shared = nullptr;
 };
 constexpr Step steps[] = {
     {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
@@ -24,7 +26,7 @@ constexpr Step steps[] = {
     {":/hostdb/sqlite/balances.sql", ":/hostdb/postgres/balances.sql"},
     {":/hostdb/sqlite/grouping_days.sql", ":/hostdb/postgres/grouping_days.sql"},
     {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
-    {":/hostdb/sqlite/idiomas.sql", ":/hostdb/postgres/idiomas.sql"},
+    {nullptr, ":/hostdb/postgres/idiomas.sql", ":/hostdb/idiomas.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 
@@ -66,9 +68,12 @@ void detail::upgradeSteps(QSqlDatabase& db) {
     exec(db, QStringLiteral("create table if not exists orvex_fin.versao_conciliacao"
                             " (versao integer not null)"));
     const int from = version(db);
-    for (int step = from; step < lastVersion; ++step)
+    for (int step = from; step < lastVersion; ++step) {
+        if (const char* script = steps[step].shared)
+            runScript(db, script);
         if (const char* script = isSQLite(db) ? steps[step].sqlite : steps[step].postgres)
             runScript(db, script);
+    }
     if (from < lastVersion) {
         exec(db, QStringLiteral("delete from orvex_fin.versao_conciliacao"));
         exec(db, QStringLiteral("insert into orvex_fin.versao_conciliacao (versao) values (%1)")

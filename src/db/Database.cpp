@@ -184,10 +184,6 @@ void Database::endStatement(bool guarded, bool succeeded) {
     query.exec(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);
 }
 
-QString Database::pick(const QString& sqlite, const QString& postgres) {
-    return backend() == Backend::SQLite ? sqlite : postgres;
-}
-
 DatabaseError Database::failure(const QSqlError& error, const QString& statement) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())

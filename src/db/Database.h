@@ -72,9 +72,6 @@ public:
     bool beginStatement();
     void endStatement(bool guarded, bool succeeded);
 
-    // Where one statement text cannot serve both backends.
-    QString pick(const QString& sqlite, const QString& postgres);
-
     // The error to raise for a failed driver call, worded for a lost
     // connection when the server has gone away.
     DatabaseError failure(const QSqlError& error, const QString& statement = {});

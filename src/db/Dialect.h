@@ -7,11 +7,14 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QSqlQuery;
 
 namespace db {
+
+class Database;
 
 enum class Backend { SQLite, PostgreSQL };
 
@@ -64,6 +67,46 @@ public:
 
     // Settings the layer needs on every connection it uses.
     virtual void prepare(QSqlDatabase& connection) const;
+
+    // For lockRow: the statement that takes the database's write lock
+    // before the row is read, where writers lock the whole database (empty
+    // where they do not), and the select of the row that holds it.
+    virtual QString writeLockSql(const QString& table, const QString& column) const = 0;
+    virtual QString lockingSelect(const QString& select) const = 0;
+
+    // The next count keys of a sequence, ascending; nullopt when the
+    // sequence does not exist (where the database does not raise its own
+    // error for that).
+    virtual std::optional<std::vector<qint64>>
+    reserveKeys(Database& database, const QString& sequence, int count) const = 0;
+
+    // The day of a date-time expression, in the form the indexes on days
+    // serve.
+    virtual QString dayOf(const QString& expression) const = 0;
+
+    // Whether LIKE may ignore the case of letters (SQLite's does unless the
+    // connection is told otherwise), so that a match keeping the case needs
+    // another form.
+    virtual bool likeIgnoresCase() const = 0;
+
+    // Whether nulls come before the other values in an ascending order.
+    virtual bool nullsSortFirst() const = 0;
+
+    // The join of two sides where every row of each meets rows of the
+    // other, so that an inner and a full join give the same rows: the form
+    // the planner runs fastest over many rows it has no statistics of.
+    virtual QString matchingJoin() const = 0;
+
+    // Whether the transaction's planner takes settings (see HashedDistinct).
+    virtual bool tunesPlanner() const { return false; }
+
+    // Whether copying a large value already stored to another row costs
+    // less than writing its bytes again.
+    virtual bool copiesStoredBlobs() const = 0;
+
+    // Whether a session may take the rights of a role it belongs to (see
+    // enterRole).
+    virtual bool grantsRoles() const { return false; }
 };
 
 // Shared by the dialects: integers, numbers and nulls.

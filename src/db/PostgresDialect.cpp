@@ -1,54 +1,15 @@
 #include "db/PostgresDialect.h"
 
 #include "db/IsoDates.h"
+#include "db/LibPq.h"
+#include "db/NativeHandle.h"
 
-#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <dlfcn.h>
-
 namespace db {
 namespace {
-
-// The session's state is asked of libpq, which the Qt driver has already
-// loaded; resolving the two calls at run time keeps libpq's headers out of
-// the build.
-struct LibPq {
-    using StatusFn = int (*)(const void*);
-    StatusFn transactionStatus = nullptr;
-    StatusFn status = nullptr;
-
-    LibPq() {
-        void* library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
-        if (!library)
-            return;
-        transactionStatus = reinterpret_cast<StatusFn>(dlsym(library, "PQtransactionStatus"));
-        status = reinterpret_cast<StatusFn>(dlsym(library, "PQstatus"));
-        dlclose(library);
-    }
-    static const LibPq& instance() {
-        static const LibPq pq;
-        return pq;
-    }
-};
-
-// Values of libpq's PGTransactionStatusType and ConnStatusType.
-constexpr int PqTransIntrans = 2;
-constexpr int PqTransInerror = 3;
-constexpr int PqConnectionBad = 1;
-
-const void* connectionHandle(const QSqlDatabase& connection) {
-    if (!connection.driver())
-        return nullptr;
-    const QVariant handle = connection.driver()->handle();
-    // The driver hands out libpq's PGconn, named by its struct tag.
-    if (!handle.isValid() ||
-        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
-        return nullptr;
-    return *static_cast<void* const*>(handle.constData());
-}
 
 FieldType typeOfMeta(int id) {
     switch (id) {
@@ -97,19 +58,35 @@ QVariant PostgresDialect::readValue(QVariant&& value, FieldType& type) const {
     return value.isNull() ? QVariant() : normaliseNonNull(std::move(value), type);
 }
 
+QString PostgresDialect::lockingSelect(const QString& select) const {
+    // The row, not its key: rows that refer to it can still be written.
+    return select + QStringLiteral(" for no key update");
+}
+
+QString PostgresDialect::dayOf(const QString& expression) const {
+    return QStringLiteral("TRUNC(") + expression + QLatin1Char(')');
+}
+
+QString PostgresDialect::matchingJoin() const {
+    // Rows it has no statistics of it takes for a few dozen, and picks a
+    // nested loop for an inner join, which takes minutes on many rows; a
+    // full join it runs only by hashing or merging.
+    return QStringLiteral("full join");
+}
+
+// The session's state is asked of libpq, which the Qt driver has loaded.
 bool PostgresDialect::inTransaction(const QSqlDatabase& connection) const {
-    const void* handle = connectionHandle(connection);
-    const auto& pq = LibPq::instance();
-    if (!handle || !pq.transactionStatus)
+    const void* handle = postgresConnection(connection);
+    if (!handle || !LibPq::instance().transactionStatus)
         return false;
-    const int status = pq.transactionStatus(handle);
-    return status == PqTransIntrans || status == PqTransInerror;
+    const int status = LibPq::instance().transactionStatus(handle);
+    return status == LibPq::TransactionActive || status == LibPq::TransactionFailed;
 }
 
 bool PostgresDialect::connectionLost(const QSqlDatabase& connection) const {
-    const void* handle = connectionHandle(connection);
-    const auto& pq = LibPq::instance();
-    return handle && pq.status && pq.status(handle) == PqConnectionBad;
+    const void* handle = postgresConnection(connection);
+    return handle && LibPq::instance().status &&
+           LibPq::instance().status(handle) == LibPq::ConnectionBad;
 }
 
 } // namespace db

@@ -5,34 +5,24 @@
 
 namespace db {
 
-namespace {
-
-bool exists(Database& database, const QString& sql, const QVariant& key) {
+bool lockRow(Database& database, const QString& table, const QString& keyColumn,
+             const QVariant& key) {
+    const Dialect& dialect = database.dialect();
+    const QString take = dialect.writeLockSql(table, keyColumn);
+    if (!take.isEmpty()) {
+        Query write;
+        write.setDatabaseName(database.databaseName());
+        write.setSql(take);
+        write.execSQL();
+    }
     Query query;
     query.setDatabaseName(database.databaseName());
-    query.setSql(sql);
+    query.setSql(dialect.lockingSelect(QStringLiteral("select 1 from ") + table +
+                                       QStringLiteral(" where ") + keyColumn +
+                                       QStringLiteral(" = :chave")));
     query.setParam(QStringLiteral("chave"), key);
     query.open();
     return !query.isEmpty();
-}
-
-} // namespace
-
-bool lockRow(Database& database, const QString& table, const QString& keyColumn,
-             const QVariant& key) {
-    const QString where = QStringLiteral(" where ") + keyColumn + QStringLiteral(" = :chave");
-    if (database.backend() == Backend::PostgreSQL)
-        return exists(database,
-                      QStringLiteral("select 1 from ") + table + where +
-                          QStringLiteral(" for no key update"),
-                      key);
-    // A write that changes nothing still takes the database's write lock.
-    Query take;
-    take.setDatabaseName(database.databaseName());
-    take.setSql(QStringLiteral("update ") + table + QStringLiteral(" set ") + keyColumn +
-                QStringLiteral(" = ") + keyColumn + QStringLiteral(" where 1 = 0"));
-    take.execSQL();
-    return exists(database, QStringLiteral("select 1 from ") + table + where, key);
 }
 
 } // namespace db

@@ -1,22 +1,15 @@
 #include "db/SQLiteDialect.h"
 
 #include "db/IsoDates.h"
+#include "db/NativeHandle.h"
 
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlResult>
 
 #include <sqlite3.h>
 
 namespace db {
 namespace {
-
-template <typename T> T* handleOf(const QVariant& handle, const char* typeName) {
-    if (!handle.isValid() || qstrcmp(handle.typeName(), typeName) != 0)
-        return nullptr;
-    return *static_cast<T* const*>(handle.constData());
-}
 
 // An expression column has no declared type: ISO day and date-time texts
 // are dates, other values keep the type the driver gave them.
@@ -140,7 +133,7 @@ QVariant SQLiteDialect::bindValue(const QVariant& value) const {
 std::vector<FieldType> SQLiteDialect::columnTypes(const QSqlQuery& query) const {
     const int count = query.record().count();
     std::vector<FieldType> types(size_t(count), FieldType::Unknown);
-    auto* statement = handleOf<sqlite3_stmt>(query.result()->handle(), "sqlite3_stmt*");
+    auto* statement = sqliteStatement(query);
     if (!statement)
         return types;
     for (int i = 0; i < count; ++i)
@@ -149,7 +142,7 @@ std::vector<FieldType> SQLiteDialect::columnTypes(const QSqlQuery& query) const 
 }
 
 std::unique_ptr<RowReader> SQLiteDialect::rowReader(QSqlQuery& query) const {
-    auto* statement = handleOf<sqlite3_stmt>(query.result()->handle(), "sqlite3_stmt*");
+    auto* statement = sqliteStatement(query);
     if (!statement)
         return Dialect::rowReader(query);
     return std::make_unique<SQLiteRowReader>(query, statement);
@@ -176,8 +169,26 @@ QVariant SQLiteDialect::readValue(QVariant&& value, FieldType& type) const {
     return normaliseNonNull(std::move(value), type);
 }
 
+QString SQLiteDialect::writeLockSql(const QString& table, const QString& column) const {
+    // A write that changes nothing still takes the database's write lock.
+    return QStringLiteral("update ") + table + QStringLiteral(" set ") + column +
+           QStringLiteral(" = ") + column + QStringLiteral(" where 1 = 0");
+}
+
+QString SQLiteDialect::dayOf(const QString& expression) const {
+    // The day is the first ten characters of the stored text; indexes on
+    // that expression serve a comparison written the same way.
+    return QStringLiteral("substr(") + expression + QStringLiteral(", 1, 10)");
+}
+
+QString SQLiteDialect::matchingJoin() const {
+    // Without statistics (the database is never analysed) it indexes the
+    // keys of a side on the fly for an inner join, not for a full one.
+    return QStringLiteral("join");
+}
+
 bool SQLiteDialect::inTransaction(const QSqlDatabase& connection) const {
-    auto* handle = handleOf<sqlite3>(connection.driver()->handle(), "sqlite3*");
+    auto* handle = sqliteConnection(connection);
     return handle && sqlite3_get_autocommit(handle) == 0;
 }
 

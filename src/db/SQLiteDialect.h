@@ -13,6 +13,15 @@ public:
     QVariant readValue(QVariant&& value, FieldType& type) const override;
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase&) const override { return false; }
+    QString writeLockSql(const QString& table, const QString& column) const override;
+    QString lockingSelect(const QString& select) const override { return select; }
+    std::optional<std::vector<qint64>> reserveKeys(Database& database, const QString& sequence,
+                                                   int count) const override;
+    QString dayOf(const QString& expression) const override;
+    bool likeIgnoresCase() const override { return true; }
+    bool nullsSortFirst() const override { return true; }
+    QString matchingJoin() const override;
+    bool copiesStoredBlobs() const override { return false; }
 
     // The layer's type for a declared column type ("numeric(15,2)", "date").
     static FieldType declaredType(const char* declared);

@@ -1,6 +1,7 @@
 #include "host/U_Datamodule_Library.h"
 
 #include "db/Query.h"
+#include "db/SessionRole.h"
 #include "host/QtTranslation.h"
 
 #include <QCoreApplication>
@@ -22,23 +23,6 @@ void run(db::Database& database, const QString& sql, const QString& param = {},
         query.setParam(param, value);
     query.open();
     query.close();
-}
-
-// PostgreSQL grants a role by membership, so entering it needs no password;
-// an installation without the role keeps the connecting user's rights.
-void enableRole(db::Database& database) {
-    if (database.backend() != db::Backend::PostgreSQL)
-        return;
-    db::Query query;
-    query.setDatabaseName(database.databaseName());
-    query.setSql(QStringLiteral("select count(*) n from pg_roles where rolname = 'orvex_user'"));
-    query.open();
-    const bool exists = query.fieldByName(QStringLiteral("n")).asInteger() > 0;
-    query.close();
-    if (exists) {
-        query.setSql(QStringLiteral("set role orvex_user"));
-        query.execSQL();
-    }
 }
 
 } // namespace
@@ -83,7 +67,7 @@ void TDataModule_Library::followLanguage(int language) {
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
-    enableRole(database);
+    db::enterRole(database, QStringLiteral("orvex_user"));
     run(database, QStringLiteral("select set_nls_parameters() from dual"));
     bool ok = false;
     double company = database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "db/Dialect.h"
+
 #include <QString>
 
 namespace reconciliation {
@@ -48,7 +50,7 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND E.COMPENSACAO = 1
            AND M.SITUACAO <> 'C'
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
-           AND TRUNC(M.DATA) <= :DATA
+           AND %1 <= :DATA
            AND M.DATA_VENCIMENTO IS NOT NULL
            AND ((P.FORMA_SALDO_SEM_CHEQUE_PRE = 'V' AND TRUNC(M.DATA_VENCIMENTO) > :DATA) OR (P.FORMA_SALDO_SEM_CHEQUE_PRE = 'C' AND M.DATA_VENCIMENTO IS NOT NULL))
            AND NOT EXISTS (SELECT 1
@@ -68,9 +70,9 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND M.SEQUENCIAL_CONTA_CORRENTE = CC.SEQUENCIAL_CONTA_CORRENTE
            AND E.TIPO = 'D'
            AND E.COMPENSACAO = 1
-           AND M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA
+           AND M.SITUACAO = 'C' AND %2 > :DATA
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
-           AND TRUNC(M.DATA) <= :DATA
+           AND %1 <= :DATA
            AND M.DATA_VENCIMENTO IS NOT NULL
            AND ((P.FORMA_SALDO_SEM_CHEQUE_PRE = 'V' AND TRUNC(M.DATA_VENCIMENTO) > :DATA) OR (P.FORMA_SALDO_SEM_CHEQUE_PRE = 'C' AND M.DATA_VENCIMENTO IS NOT NULL))
            AND NOT EXISTS (SELECT 1
@@ -88,7 +90,7 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND E.COMPENSACAO = 1
            AND M.SITUACAO <> 'C'
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
-           AND TRUNC(M.DATA) <= :DATA
+           AND %1 <= :DATA
            AND M.SEQUENCIAL_MOVIMENTO_BANCARIO IN (SELECT E.ID_MOVIMENTO_ESTORNADO
                                                      FROM ORVEX_FIN.ESTORNO_PAGAMENTO E
                                                     WHERE E.DATA <= :DATA)
@@ -105,9 +107,9 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
            AND E.CODIGO_ESPECIE_MOVIMENTO = M.CODIGO_ESPECIE_MOVIMENTO
            AND E.TIPO = 'D'
            AND E.COMPENSACAO = 1
-           AND M.SITUACAO = 'C' AND TRUNC(M.DATA_CONCILIACAO) > :DATA
+           AND M.SITUACAO = 'C' AND %2 > :DATA
            AND M.SEQUENCIAL_CONTA_CORRENTE = :CONTA
-           AND TRUNC(M.DATA) <= :DATA
+           AND %1 <= :DATA
         UNION ALL
         SELECT 0, 0, 0, 0, 0,
                SUM(V.VALOR_DEBITO) VALOR_DEBITO_EXTRATO,
@@ -125,7 +127,7 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
                    AND C.SEQUENCIAL_CONTA_CORRENTE = :CONTA
                    AND A.SEQUENCIAL_AGENCIA        = C.SEQUENCIAL_AGENCIA
                    AND E.COMPENSACAO               = 0
-                   AND TRUNC(M.DATA)                      = :DATA
+                   AND %1                      = :DATA
                 UNION ALL
                 SELECT CASE WHEN E.TIPO = 'D' THEN M.VALOR ELSE 0 END VALOR_DEBITO,
                        CASE WHEN E.TIPO = 'C' THEN M.VALOR ELSE 0 END VALOR_CREDITO
@@ -140,19 +142,14 @@ inline const char* const saldoQuery = R"(SELECT SUM(SALDO_ANTERIOR) SALDO_ANTERI
                    AND C.SEQUENCIAL_CONTA_CORRENTE = :CONTA
                    AND A.SEQUENCIAL_AGENCIA        = C.SEQUENCIAL_AGENCIA
                    AND E.COMPENSACAO               = 1
-                   AND TRUNC(M.DATA_CONCILIACAO)          = :DATA) V) X)";
+                   AND %2          = :DATA) V) X)";
 
-// SQLite finds movements by their day through indexes on substr(date, 1,
-// 10), expressions every connection computes alike; the same comparisons
-// there go through that expression, so the indexes serve them.
-inline QString saldoQueryText(bool sqlite) {
-    QString text = QString::fromLatin1(saldoQuery);
-    if (sqlite) {
-        text.replace(QLatin1String("TRUNC(M.DATA_CONCILIACAO)"),
-                     QLatin1String("substr(M.DATA_CONCILIACAO, 1, 10)"));
-        text.replace(QLatin1String("TRUNC(M.DATA)"), QLatin1String("substr(M.DATA, 1, 10)"));
-    }
-    return text;
+// The days of a movement and of its reconciliation (%1, %2 above) in the
+// dialect's form, which its indexes on days serve.
+inline QString saldoQueryText(const db::Dialect& dialect) {
+    return QString::fromLatin1(saldoQuery)
+        .arg(dialect.dayOf(QStringLiteral("M.DATA")),
+             dialect.dayOf(QStringLiteral("M.DATA_CONCILIACAO")));
 }
 
 } // namespace reconciliation

@@ -57,7 +57,7 @@ void TF_ConciliacaoBancaria::PesquisaSituacao() {
 void TF_ConciliacaoBancaria::CarregaSaldos() {
     Q_Saldo->close();
     if (Q_Saldo->sql().isEmpty())
-        Q_Saldo->setSql({saldoQueryText(Q_Saldo->database().backend() == db::Backend::SQLite)});
+        Q_Saldo->setSql({saldoQueryText(Q_Saldo->database().dialect())});
     Q_Saldo->setParam(QStringLiteral("CONTA"), entradaConta->contaEscolhida());
     Q_Saldo->setParam(QStringLiteral("DATA"), AdrockDateTimeEdit1->date());
     Q_Saldo->open();

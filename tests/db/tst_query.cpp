@@ -33,6 +33,11 @@ private slots:
 private:
     QStringList names(db::Query& query);
 
+    // A statement that cannot be written once for both backends.
+    QString pick(const QString& sqlite, const QString& postgres) const {
+        return m_connection->backend() == db::Backend::SQLite ? sqlite : postgres;
+    }
+
     std::unique_ptr<TestConnection> m_connection;
     std::unique_ptr<db::Database> m_database;
 };
@@ -50,7 +55,7 @@ void TestQuery::cleanupTestCase() {
 
 void TestQuery::init() {
     QSqlQuery q(m_connection->database());
-    const QString blob = m_database->pick(QStringLiteral("blob"), QStringLiteral("bytea"));
+    const QString blob = pick(QStringLiteral("blob"), QStringLiteral("bytea"));
     QVERIFY_SQL(q,
                 q.exec(QStringLiteral("create table t (id integer primary key, nome varchar(20), "
                                       "valor numeric(15,2), dia date, momento timestamp, "
@@ -214,7 +219,7 @@ void TestQuery::everyRowReadsAlike() {
 // An error raised while the later rows are read is no short result.
 void TestQuery::failureOnALaterRowFailsTheOpen() {
     db::Query query;
-    query.setSql(m_database->pick(
+    query.setSql(pick(
         QStringLiteral("select id, case when id = 3 then abs(-9223372036854775808) else id end "
                        "from t order by id"),
         QStringLiteral("select id, 1 / (id - 3) from t order by id")));

@@ -88,8 +88,7 @@ void TestSaldos::bankBalanceOfReconciledDays() {
                         {0, 990, 200, 990, 1190}};
     for (const Day& d : days) {
         QSqlQuery saldo(db());
-        QVERIFY(saldo.prepare(
-            reconciliation::saldoQueryText(db().driverName() == QLatin1String("QSQLITE"))));
+        QVERIFY(saldo.prepare(reconciliation::saldoQueryText(*db::Dialect::forConnection(db()))));
         saldo.bindValue(QStringLiteral(":CONTA"), 1.0);
         saldo.bindValue(QStringLiteral(":DATA"), day(d.offset));
         QVERIFY2(saldo.exec() && saldo.next(), qPrintable(saldo.lastError().text()));
@@ -178,8 +177,7 @@ void TestSaldos::balancesFollowTheMovements() {
 
 QSqlQuery TestSaldos::saldoQuery(int offset) {
     QSqlQuery saldo(db());
-    if (!saldo.prepare(
-            reconciliation::saldoQueryText(db().driverName() == QLatin1String("QSQLITE"))))
+    if (!saldo.prepare(reconciliation::saldoQueryText(*db::Dialect::forConnection(db()))))
         throw std::runtime_error(saldo.lastError().text().toStdString());
     saldo.bindValue(QStringLiteral(":CONTA"), 1.0);
     saldo.bindValue(QStringLiteral(":DATA"), day(offset));

@@ -150,7 +150,7 @@ void tst_HistoryRules::choiceIsTheView() {
         staging.empty(sql.tag);
         staging.stage(file, sql);
         db::Query view;
-        view.setSql(matchedViewSql(f.database->backend()));
+        view.setSql(matchedViewSql(f.database->dialect()));
         view.open();
         QCOMPARE(view.recordCount(), 1);
         const db::Field& code = view.fieldByName(QStringLiteral("codigo_historico_bancario"));

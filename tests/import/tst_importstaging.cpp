@@ -287,7 +287,7 @@ void tst_ImportStaging::matching() {
     ORVEX_TRY({
         f.stage(lines, stagingSqlFor(FebrabanProfile::Bank237));
         db::Query q;
-        q.setSql(matchedViewSql(f.database->backend()));
+        q.setSql(matchedViewSql(f.database->dialect()));
         q.open();
         QStringList rows;
         for (q.first(); !q.eof(); q.next()) {
@@ -351,7 +351,7 @@ void tst_ImportStaging::writtenRowsAreTheView() {
         };
         QStringList fromView;
         db::Query q;
-        q.setSql(matchedViewSql(f.database->backend()));
+        q.setSql(matchedViewSql(f.database->dialect()));
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             const auto field = [&](const char* name) -> const db::Field& {

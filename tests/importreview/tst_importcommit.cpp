@@ -89,7 +89,7 @@ private Q_SLOTS:
         QStringList viewOrder;
         db::Query view;
         view.setDatabaseName(m_database->databaseName());
-        view.setSql(importcore::matchedViewSql(m_database->backend()));
+        view.setSql(importcore::matchedViewSql(m_database->dialect()));
         ORVEX_TRY(view.open());
         for (view.first(); !view.eof(); view.next())
             viewOrder << view.fieldByName(QStringLiteral("numero_documento")).asString();

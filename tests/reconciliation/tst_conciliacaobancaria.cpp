@@ -513,8 +513,7 @@ private Q_SLOTS:
         QFETCH(int, conta);
         QFETCH(bool, equal);
         db::Query saldo;
-        saldo.setSql(
-            {reconciliation::saldoQueryText(saldo.database().backend() == db::Backend::SQLite)});
+        saldo.setSql({reconciliation::saldoQueryText(saldo.database().dialect())});
         saldo.setParam(QStringLiteral("CONTA"), double(conta));
         saldo.setParam(QStringLiteral("DATA"), yesterday());
         ORVEX_TRY(saldo.open());

@@ -28,10 +28,14 @@ QString uniqueName() {
 // The template follows the scripts: a changed script gets a new template.
 QString templateName() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    QDirIterator it(QStringLiteral(":/hostdb/postgres"));
     QStringList files;
-    while (it.hasNext())
-        files << it.next();
+    // PostgreSQL's own scripts and those both backends share.
+    for (const QString& folder :
+         {QStringLiteral(":/hostdb/postgres"), QStringLiteral(":/hostdb")}) {
+        QDirIterator it(folder, QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+    }
     files.sort();
     for (const QString& file : files) {
         QFile f(file);

@@ -246,10 +246,9 @@ void TF_FiltroGlobal2::Filtro(db::Query& MTable) {
 
 void TF_FiltroGlobal2::apply(db::Query& main) {
     const QList<db::Param> saved = main.params(); // ParametersValues
-    const bool sqlite = main.database().backend() == db::Backend::SQLite;
     const FilterSql filter = buildFilter(
         criteriaOf(*Q_Criterio), [&main](const QString& name) { return kindOfField(main, name); },
-        sqlite);
+        main.database().dialect().likeIgnoresCase());
     if (filter.status == FilterSql::Status::InvalidDate) {
         host::services().messages().error(tr("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
         throw host::Abort();

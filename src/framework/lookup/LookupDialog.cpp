@@ -191,10 +191,9 @@ void LookupDialog::applyWordSearch() {
     // The field list holds only the query's own names.
     if (ComboBox1->currentIndex() < 0)
         ComboBox1->setCurrentIndex(0);
-    const bool sqlite = Query->database().backend() == db::Backend::SQLite;
     const SearchCondition condition =
         searchCondition(ComboBox1->currentData().toString(), currentKey(*ComboBox2), searchCase(),
-                        Word_Search->text(), sqlite);
+                        Word_Search->text(), Query->database().dialect().likeIgnoresCase());
     Query->close();
     Query->setSql(withSearchLine(Query->sql(), condition.line));
     m_searchValue = condition.value;

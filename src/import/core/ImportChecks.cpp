@@ -1,14 +1,14 @@
 #include "import/core/ImportChecks.h"
 #include "import/core/Texto.h"
 
-#include "import/core/BatchInsert.h"
-#include "import/core/HashedDistinct.h"
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 #include "import/core/Staging.h"
 
+#include "db/BatchInsert.h"
 #include "db/Database.h"
 #include "db/DisplayFormat.h"
+#include "db/HashedDistinct.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 
@@ -233,9 +233,9 @@ struct KeyScan {
 };
 
 KeyScan scanKeys(db::Database& database, const CheckOptions& options) {
-    Statement keys(database, matchedKeysSql(database.backend()));
+    Statement keys(database, matchedKeysSql(database.dialect()));
     {
-        const HashedDistinct hashed(database);
+        const db::HashedDistinct hashed(database);
         keys.query.open();
     }
     const ViewColumns columns(keys.query);
@@ -378,7 +378,7 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     outcome.lines = scan.lines;
     QList<Inconsistency> errors;
     if (!scan.lines.isEmpty()) {
-        Statement view(m_database, matchedViewCheckSql(m_database.backend()));
+        Statement view(m_database, matchedViewCheckSql(m_database.dialect()));
         db::Query& q = view.query;
         q.setParam(QStringLiteral("banco_exigido"), requiredBank(options));
         q.setParam(QStringLiteral("conta"), options.account);
@@ -427,10 +427,10 @@ std::optional<Inconsistency> ImportChecks::statementExists(double account) {
     const StagedDays days = ultimaDataExtrato();
     if (days.count == 0 || !extratoExiste(account, days.latest))
         return std::nullopt;
-    Statement last(m_database, matchedViewLastRowSql(m_database.backend()));
+    Statement last(m_database, matchedViewLastRowSql(m_database.dialect()));
     db::Query& q = last.query;
     {
-        const HashedDistinct hashed(m_database);
+        const db::HashedDistinct hashed(m_database);
         q.open();
     }
     const QDate day = dayOf(q.fieldByName(QStringLiteral("data_lancamento")));
@@ -453,7 +453,8 @@ void ImportChecks::gravaInconsistencias(const QList<Inconsistency>& rows) {
                                         QStringLiteral("historico"),
                                         QStringLiteral("numero_documento"),
                                         QStringLiteral("data_movimento")};
-    BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_erro_extrato_bancario"), columns);
+    db::BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_erro_extrato_bancario"),
+                           columns);
     for (const Inconsistency& row : rows)
         insert.add({row.erro, row.solucao, row.tipo, row.historico, row.numeroDocumento,
                     row.dataMovimento.isValid() ? QVariant(row.dataMovimento) : QVariant()});

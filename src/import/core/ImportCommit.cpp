@@ -1,17 +1,17 @@
 #include "import/core/ImportCommit.h"
 #include "import/core/Texto.h"
 
-#include "import/core/BatchInsert.h"
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
-#include "import/core/LibPq.h"
 #include "import/core/MatchedRows.h"
-#include "import/core/RowStream.h"
 #include "import/core/Staging.h"
 
+#include "db/BatchInsert.h"
+#include "db/BlobWrite.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/ReservedKeys.h"
 #include "db/RowLock.h"
 #include "db/Transaction.h"
 
@@ -147,7 +147,7 @@ private:
         // the bytes once and copies the stored (compressed) value to the
         // later headers; SQLite writes the bytes again, five times faster
         // than it reads them back from the first header to copy them.
-        if (m_idArquivo == 0 || m_database.backend() == db::Backend::SQLite) {
+        if (m_idArquivo == 0 || !m_database.dialect().copiesStoredBlobs()) {
             guardaArquivo(id);
             m_idArquivo = id;
         } else {
@@ -188,63 +188,25 @@ private:
     }
 
     // The file's bytes into header `id`; a blob even for an empty file, so
-    // the column tells that it was imported. Qt's PostgreSQL driver would
-    // send them as an escaped text inside the statement, twice their size
-    // for the server to parse: they go as a binary parameter instead.
+    // the column tells that it was imported.
     void guardaArquivo(double id) {
-        const QStringList sql{QStringLiteral("UPDATE ORVEX_FIN.EXTRATO_BANCARIO "),
-                              QStringLiteral("   SET ARQUIVO_IMPORTADO  = :ARQUIVO_IMPORTADO"),
-                              QStringLiteral(" WHERE ID_EXTRATO_BANCARIO = :ID_EXTRATO_BANCARIO")};
-        const QByteArray bytes = m_arquivo.isNull() ? QByteArray("") : m_arquivo;
-        void* postgres = LibPq::connection(m_database);
-        if (!postgres || !LibPq::instance().complete()) {
-            Statement file(m_database, sql);
-            file.query.setParam(QStringLiteral("ARQUIVO_IMPORTADO"), bytes);
-            file.query.setParam(QStringLiteral("ID_EXTRATO_BANCARIO"), id);
-            file.query.execSQL();
-            return;
-        }
-        // The server compresses the file as it stores it; LZ4, where it has
-        // it, takes half the time of its default and reads back the same.
-        // Asked first: a failed SET would abort the import's transaction.
-        Statement lz4(m_database, {QStringLiteral("select 1 from pg_settings"),
-                                   QStringLiteral(" where name = 'default_toast_compression'"),
-                                   QStringLiteral("   and 'lz4' = any(enumvals)")});
-        lz4.query.open();
-        if (!lz4.query.isEmpty())
-            Statement(m_database, {QStringLiteral("set local default_toast_compression = 'lz4'")})
-                .query.execSQL();
-        const LibPq& pq = LibPq::instance();
-        const QByteArray text = QByteArray("UPDATE ORVEX_FIN.EXTRATO_BANCARIO"
-                                           "   SET ARQUIVO_IMPORTADO = $1::bytea"
-                                           " WHERE ID_EXTRATO_BANCARIO = $2::bigint");
-        const QByteArray key = QByteArray::number(qint64(id));
-        const char* const values[] = {bytes.constData(), key.constData()};
-        const int lengths[] = {int(bytes.size()), 0};
-        const int formats[] = {1, 0};
-        void* result =
-            pq.execParams(postgres, text.constData(), 2, nullptr, values, lengths, formats, 0);
-        const bool done = pq.resultStatus(result) == LibPq::CommandOk;
-        pq.clear(result);
-        if (!done)
-            throw m_database.failure(
-                QSqlError(QString(), QString::fromUtf8(pq.errorMessage(postgres)).trimmed(),
-                          QSqlError::StatementError),
-                QString::fromLatin1(text));
+        db::writeBlob(m_database, QStringLiteral("ORVEX_FIN.EXTRATO_BANCARIO"),
+                      QStringLiteral("ARQUIVO_IMPORTADO"), QStringLiteral("ID_EXTRATO_BANCARIO"),
+                      qint64(id), m_arquivo.isNull() ? QByteArray("") : m_arquivo);
     }
 
     // GravaItem for every row of the view, in the view's order, which is
     // the order of their keys.
     void gravaItens(int entradas) {
         const std::vector<qint64> chaves = chavesItens(entradas);
-        BatchInsert insert(
+        db::BatchInsert insert(
             m_database, QStringLiteral("orvex_fin.extrato_bancario_item"),
             {QStringLiteral("id_extrato_bancario_item"), QStringLiteral("id_extrato_bancario"),
              QStringLiteral("codigo_historico_bancario"), QStringLiteral("documento"),
              QStringLiteral("valor"), QStringLiteral("codigo_especie_movimento"),
              QStringLiteral("codigo_empenho"), QStringLiteral("codigo_objeto_custo"),
              QStringLiteral("origem")},
-            BatchInsert::Target::Table);
+            db::BatchInsert::Target::Table);
         const auto number = [&insert](const std::optional<qint64>& value) {
             if (value)
                 insert.integer(*value);
@@ -285,39 +247,13 @@ private:
         step();
     }
 
-    // The entries' keys from SQ_EXTRATO_BANCARIO_ITEM, ascending. On SQLite
-    // a call of nextval per key costs two statements of its own, so they
-    // are taken from the sequence's row in one step: the write already
-    // holds the database's only write lock, so no other connection can
-    // take keys in between.
+    // The entries' keys from SQ_EXTRATO_BANCARIO_ITEM, ascending.
     std::vector<qint64> chavesItens(int entradas) {
-        std::vector<qint64> chaves;
-        chaves.reserve(size_t(entradas));
-        if (m_database.backend() != db::Backend::SQLite) {
-            RowStream next(m_database,
-                           QStringLiteral("select nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM')"
-                                          "  from generate_series(1, %1) order by 1")
-                               .arg(entradas));
-            while (next.next())
-                chaves.push_back(next.text(0).toLongLong());
-            return chaves;
-        }
-        Statement reserve(m_database,
-                          {QStringLiteral("update main.sequencia set valor = valor + :quantos"),
-                           QStringLiteral(" where nome = 'orvex_fin.sq_extrato_bancario_item'")});
-        reserve.query.setParam(QStringLiteral("quantos"), qint64(entradas));
-        reserve.query.execSQL();
-        Statement last(m_database,
-                       {QStringLiteral("select valor from main.sequencia"),
-                        QStringLiteral(" where nome = 'orvex_fin.sq_extrato_bancario_item'")});
-        last.query.open();
-        if (last.query.isEmpty())
-            throw db::DatabaseError(Texto::tr("Sequence %1 não existe!")
-                                        .arg(QStringLiteral("ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM")));
-        const qint64 first = last.query.field(0).asInteger() - entradas + 1;
-        for (int i = 0; i < entradas; ++i)
-            chaves.push_back(first + i);
-        return chaves;
+        const QString sequence = QStringLiteral("ORVEX_FIN.SQ_EXTRATO_BANCARIO_ITEM");
+        std::optional<std::vector<qint64>> chaves = db::reserveKeys(m_database, sequence, entradas);
+        if (!chaves)
+            throw db::DatabaseError(Texto::tr("Sequence %1 não existe!").arg(sequence));
+        return std::move(*chaves);
     }
 
     db::Database& m_database;

@@ -171,26 +171,20 @@ QStringList matchedColumns(bool lineColumns) {
 
 // Every line has exactly one row of `escolha` and one of `chave`, and
 // every row of those has its lines, so an inner and a full join give the
-// same rows. A nested loop over the lines takes minutes on a file of many
-// distinct histories, and PostgreSQL, which keeps no statistics of the
-// session's staged rows, takes them for a few dozen and picks one for an
-// inner join; it runs a full join only by hashing or merging. SQLite,
-// without statistics (the database is never analysed), indexes the keys
-// of `escolha` and `chave` on the fly for an inner join, but not for a
-// full one.
-QString joinTo(db::Backend backend) {
-    return backend == db::Backend::PostgreSQL ? QStringLiteral("  full join ")
-                                              : QStringLiteral("  join ");
+// same rows, and the database's fastest form of them serves.
+QString joinTo(const db::Dialect& dialect) {
+    return QStringLiteral("  ") + dialect.matchingJoin() + QLatin1Char(' ');
 }
 
-QStringList matchedJoins(db::Backend backend, const QString& source, const QString& historyKey) {
+QStringList matchedJoins(const db::Dialect& dialect, const QString& source,
+                         const QString& historyKey) {
     return {
         QStringLiteral("  from ") + source + QStringLiteral(" t"),
-        joinTo(backend) + QStringLiteral("escolha m"),
+        joinTo(dialect) + QStringLiteral("escolha m"),
         QStringLiteral("    on m.k_banco = coalesce(t.banco, -1)"),
         QStringLiteral("   and m.k_tipo = coalesce(t.tipo, '')"),
         QStringLiteral("   and m.k_historico = ") + historyKey,
-        joinTo(backend) + QStringLiteral("chave k"),
+        joinTo(dialect) + QStringLiteral("chave k"),
         QStringLiteral("    on k.k_banco = coalesce(t.banco, -1)"),
         QStringLiteral("   and k.k_agencia = coalesce(t.agencia, '')"),
         QStringLiteral("   and k.k_digito_agencia = coalesce(t.digito_agencia, '')"),
@@ -200,8 +194,8 @@ QStringList matchedJoins(db::Backend backend, const QString& source, const QStri
 }
 
 // The view over the staged lines: their columns and sums, grouped.
-QStringList viewSelect(db::Backend backend) {
-    return matchedColumns(true) + matchedJoins(backend,
+QStringList viewSelect(const db::Dialect& dialect) {
+    return matchedColumns(true) + matchedJoins(dialect,
                                                QStringLiteral("orvex_fin.temp_extrato_bancario"),
                                                QStringLiteral("coalesce(upper(t.historico), '')"));
 }
@@ -250,21 +244,21 @@ QStringList viewOrderBy(bool reverse) {
 
 } // namespace
 
-QStringList matchedViewSql(db::Backend backend) {
-    return matchCtes() + viewSelect(backend) + viewGroupBy() + viewOrderBy(false);
+QStringList matchedViewSql(const db::Dialect& dialect) {
+    return matchCtes() + viewSelect(dialect) + viewGroupBy() + viewOrderBy(false);
 }
 
-QStringList matchedViewLastRowSql(db::Backend backend) {
-    return matchCtes() + viewSelect(backend) + viewGroupBy() + viewOrderBy(true) +
+QStringList matchedViewLastRowSql(const db::Dialect& dialect) {
+    return matchCtes() + viewSelect(dialect) + viewGroupBy() + viewOrderBy(true) +
            QStringList{QStringLiteral(" limit 1")};
 }
 
-QStringList matchedViewCheckSql(db::Backend backend) {
+QStringList matchedViewCheckSql(const db::Dialect& dialect) {
     // The condition has "is null" alternatives, so it keeps rows that lack
     // a side of the full join; one that dropped them would let PostgreSQL
     // make the full join one-sided again, which it may run as a nested
     // loop.
-    return matchCtes() + viewSelect(backend) +
+    return matchCtes() + viewSelect(dialect) +
            QStringList{
                QStringLiteral(" where (:banco_exigido <> 0 and coalesce(t.banco, 0) <> "
                               ":banco_exigido)"),
@@ -277,13 +271,13 @@ QStringList matchedViewCheckSql(db::Backend backend) {
            viewGroupBy() + viewOrderBy(false);
 }
 
-QStringList matchedKeysSql(db::Backend backend) {
+QStringList matchedKeysSql(const db::Dialect& dialect) {
     return matchCtes() + matchedColumns(false) +
-           matchedJoins(backend, QStringLiteral("linha"),
+           matchedJoins(dialect, QStringLiteral("linha"),
                         QStringLiteral("coalesce(t.historico, '')"));
 }
 
-QStringList matchedLineKeysSql(db::Backend backend) {
+QStringList matchedLineKeysSql(const db::Dialect& dialect) {
     return matchCtes() +
            QStringList{
                QStringLiteral("select t.banco, t.tipo, t.historico, t.agencia, t.digito_agencia,"),
@@ -293,7 +287,7 @@ QStringList matchedLineKeysSql(db::Backend backend) {
                QStringLiteral("       m.codigo_objeto_custo, m.codigo_empenho, m.tipo_especie,"),
                QStringLiteral("       m.marca"),
            } +
-           matchedJoins(backend, QStringLiteral("linha"),
+           matchedJoins(dialect, QStringLiteral("linha"),
                         QStringLiteral("coalesce(t.historico, '')"));
 }
 

@@ -19,27 +19,27 @@ QStringList ruleChoiceCtes(const QString& tail, const QString& rules);
 // Q_TempExtratoBancario: the staged lines grouped and matched to the
 // module's bank histories through the bank's conversion rules, with their
 // agency and account keys; ordered by account key (none last) and date.
-// The text differs by backend only in how the lines meet their matches.
-QStringList matchedViewSql(db::Backend backend);
+// The text differs by dialect only in how the lines meet their matches.
+QStringList matchedViewSql(const db::Dialect& dialect);
 
 // The rows of the matched view that may fail a check of ValidaImportacao
 // (a superset: the checks decide), given the bank code the check insists
 // on (:banco_exigido, 0 for none) and the dialog's account (:conta).
-QStringList matchedViewCheckSql(db::Backend backend);
+QStringList matchedViewCheckSql(const db::Dialect& dialect);
 
 // The last row of the matched view.
-QStringList matchedViewLastRowSql(db::Backend backend);
+QStringList matchedViewLastRowSql(const db::Dialect& dialect);
 
 // One row per distinct bank, type, history, agency and account of the
 // staged lines, with the matched view's columns but the line's own (date,
 // document, amounts): what the checks of a row read, for a whole file in a
 // few rows.
-QStringList matchedKeysSql(db::Backend backend);
+QStringList matchedKeysSql(const db::Dialect& dialect);
 
 // The matched view's terms for each distinct bank, type, upper-cased
 // history, agency and account of the staged lines (those seven first, as
 // the lines have them; then the keys and the rule's columns).
-QStringList matchedLineKeysSql(db::Backend backend);
+QStringList matchedLineKeysSql(const db::Dialect& dialect);
 
 // A staged line's LineKey as columns over the staging table `t`, formed
 // as the matched view forms them: key_banco, key_tipo, key_historico,

@@ -1,10 +1,10 @@
 #include "import/core/MatchedRows.h"
 
-#include "import/core/HashedDistinct.h"
 #include "import/core/ImportSql.h"
-#include "import/core/RowStream.h"
 
 #include "db/Database.h"
+#include "db/HashedDistinct.h"
+#include "db/RowStream.h"
 
 #include <QHash>
 
@@ -14,6 +14,8 @@
 #include <vector>
 
 namespace importcore {
+
+using db::RowStream;
 
 namespace {
 
@@ -141,8 +143,7 @@ enum Column {
 
 class MatchedRows::Rows {
 public:
-    explicit Rows(db::Database& database)
-        : m_nullsFirst(database.backend() == db::Backend::SQLite) {
+    explicit Rows(db::Database& database) : m_nullsFirst(database.dialect().nullsSortFirst()) {
         readMatches(database);
         readLines(database);
         group();
@@ -196,8 +197,8 @@ private:
     }
 
     void readMatches(db::Database& database) {
-        const HashedDistinct hashed(database);
-        RowStream row(database, matchedLineKeysSql(database.backend()).join(QLatin1Char('\n')));
+        const db::HashedDistinct hashed(database);
+        RowStream row(database, matchedLineKeysSql(database.dialect()).join(QLatin1Char('\n')));
         while (row.next()) {
             Match match;
             for (int column = Banco; column <= DigitoConta; ++column)

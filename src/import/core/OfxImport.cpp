@@ -3,13 +3,13 @@
 
 #include "import/core/AmountLimit.h"
 
-#include "import/core/BatchInsert.h"
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportSql.h"
 #include "import/core/OfxAccount.h"
 #include "import/core/OfxReader.h"
 #include "import/core/Staging.h"
 
+#include "db/BatchInsert.h"
 #include "db/Database.h"
 #include "db/Query.h"
 
@@ -192,8 +192,8 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
                                .arg(reader.AccountID()));
         }
         const OfxStagedAccount account = accounts.resolve(*key, request.agency);
-        BatchInsert insert(database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
-                           stagingColumns());
+        db::BatchInsert insert(database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
+                               stagingColumns());
         const QByteArray debits = decimalText(std::abs(totalDebit)).toLatin1();
         const QByteArray credits = decimalText(totalCredit).toLatin1();
         const QVariant digitoAgencia = trimmedOrNull(account.digitoAgencia);

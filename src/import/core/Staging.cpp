@@ -1,7 +1,6 @@
 #include "import/core/Staging.h"
 
-#include "import/core/BatchInsert.h"
-
+#include "db/BatchInsert.h"
 #include "db/Database.h"
 #include "db/Query.h"
 
@@ -119,8 +118,8 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql) {
     const QByteArray opening = decimal(file.openingBalanceCents).toByteArray();
     const QByteArray debits = decimal(file.totalDebitCents).toByteArray();
     const QByteArray credits = decimal(file.totalCreditCents).toByteArray();
-    BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
-                       stagingColumns());
+    db::BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
+                           stagingColumns());
     // Each value goes as it is, without a variant per value: the lines are
     // many. Agency and account repeat from line to line: their texts are
     // kept.

@@ -35,7 +35,7 @@ SaldoInformado saldoInformado(db::Database& database, double conta, const QDate&
 double saldoLivros(db::Database& database, double conta, const QDate& dia) {
     db::Query query;
     query.setDatabaseName(database.databaseName());
-    query.setSql({saldoQueryText(database.backend() == db::Backend::SQLite)});
+    query.setSql({saldoQueryText(database.dialect())});
     query.setParam(QStringLiteral("CONTA"), conta);
     query.setParam(QStringLiteral("DATA"), dia);
     query.open();

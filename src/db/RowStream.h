@@ -9,10 +9,8 @@
 struct sqlite3_stmt;
 
 namespace db {
-class Database;
-}
 
-namespace importcore {
+class Database;
 
 // A select's rows read straight from the database's client library, each
 // value as its text: for the many rows of a file, where a dataset's cost
@@ -20,7 +18,7 @@ namespace importcore {
 // them (SQLite: 237, 12.5; PostgreSQL: 237, 12.50), or as a number.
 class RowStream {
 public:
-    RowStream(db::Database& database, const QString& sql);
+    RowStream(Database& database, const QString& sql);
     ~RowStream();
     RowStream(const RowStream&) = delete;
     RowStream& operator=(const RowStream&) = delete;
@@ -35,7 +33,7 @@ private:
     void fail(const QString& message) const;
     Cell& cell(int column) const;
 
-    db::Database& m_database;
+    Database& m_database;
     QString m_sql;
     sqlite3_stmt* m_statement = nullptr;
     void* m_result = nullptr; // libpq's PGresult
@@ -58,4 +56,4 @@ private:
     mutable std::vector<LastNumber> m_lastNumbers;
 };
 
-} // namespace importcore
+} // namespace db

@@ -7,7 +7,7 @@ create table if not exists orvex.mensagem_erro_idioma (
     mensagem varchar(4000) not null,
     primary key (ordem, idioma)
 );
-insert or ignore into orvex.mensagem_erro_idioma (ordem, idioma, mensagem) values
+insert into orvex.mensagem_erro_idioma (ordem, idioma, mensagem) values
     (10, 2, '¡Registro ya existente!'),
     (10, 3, 'Record already exists!'),
     (11, 2, '¡Registro ya existente!'),
@@ -35,4 +35,5 @@ insert or ignore into orvex.mensagem_erro_idioma (ordem, idioma, mensagem) value
     (20403, 2, '¡Extracto bancario no encontrado! Puede haber sido eliminado por otro usuario.'),
     (20403, 3, 'Bank statement not found! Another user may have deleted it.'),
     (20404, 2, '¡No es posible eliminar un extracto bancario conciliado! Deshaga la conciliación primero.'),
-    (20404, 3, 'A reconciled bank statement cannot be deleted! Undo the reconciliation first.');
+    (20404, 3, 'A reconciled bank statement cannot be deleted! Undo the reconciliation first.')
+on conflict (ordem, idioma) do nothing;

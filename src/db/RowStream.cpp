@@ -1,6 +1,7 @@
-#include "import/core/RowStream.h"
+#include "db/RowStream.h"
 
-#include "import/core/LibPq.h"
+#include "db/LibPq.h"
+#include "db/NativeHandle.h"
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
@@ -10,12 +11,11 @@
 
 #include <sqlite3.h>
 
-namespace importcore {
+namespace db {
 
-RowStream::RowStream(db::Database& database, const QString& sql)
-    : m_database(database), m_sql(sql) {
+RowStream::RowStream(Database& database, const QString& sql) : m_database(database), m_sql(sql) {
     const QByteArray text = sql.toUtf8();
-    if (sqlite3* sqlite = sqliteConnection(database)) {
+    if (sqlite3* sqlite = sqliteConnection(database.connection())) {
         if (sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &m_statement, nullptr) !=
             SQLITE_OK)
             fail(QString::fromUtf8(sqlite3_errmsg(sqlite)));
@@ -24,10 +24,14 @@ RowStream::RowStream(db::Database& database, const QString& sql)
     void* postgres = LibPq::connection(database);
     const LibPq& pq = LibPq::instance();
     if (!postgres || !pq.complete())
-        fail(db::Mensagens::semConexaoCom(QStringLiteral("SQLite ou PostgreSQL")));
-    m_result = pq.exec(postgres, text.constData());
-    if (pq.resultStatus(m_result) != LibPq::TuplesOk)
+        fail(Mensagens::semConexaoCom(QStringLiteral("SQLite ou PostgreSQL")));
+    void* result = pq.exec(postgres, text.constData());
+    if (pq.resultStatus(result) != LibPq::TuplesOk) {
+        // A throwing constructor runs no destructor: the result goes here.
+        pq.clear(result);
         fail(QString::fromUtf8(pq.errorMessage(postgres)).trimmed());
+    }
+    m_result = result;
     m_rows = pq.ntuples(m_result);
 }
 
@@ -109,4 +113,4 @@ double RowStream::number(int column) const {
     return last.number;
 }
 
-} // namespace importcore
+} // namespace db

@@ -3,10 +3,8 @@
 #include <QStringList>
 
 namespace db {
-class Database;
-}
 
-namespace importcore {
+class Database;
 
 // PostgreSQL estimates a connection's staged lines at a few dozen rows (the
 // session view's condition hides the table's statistics), so it makes
@@ -16,14 +14,14 @@ namespace importcore {
 // settings are put back when it goes. Nothing on SQLite.
 class HashedDistinct {
 public:
-    explicit HashedDistinct(db::Database& database);
+    explicit HashedDistinct(Database& database);
     ~HashedDistinct();
     HashedDistinct(const HashedDistinct&) = delete;
     HashedDistinct& operator=(const HashedDistinct&) = delete;
 
 private:
-    db::Database& m_database;
+    Database& m_database;
     QStringList m_previous; // enable_sort and jit as they were; empty when not set
 };
 
-} // namespace importcore
+} // namespace db

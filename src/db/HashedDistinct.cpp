@@ -1,17 +1,17 @@
-#include "import/core/HashedDistinct.h"
+#include "db/HashedDistinct.h"
 
 #include "db/Database.h"
 
 #include <QSqlQuery>
 
-namespace importcore {
+namespace db {
 
 namespace {
 
 // Straight to the connection: the layer's own savepoint around a statement
 // would end the settings with it. `jit` is set only where the server has
 // it (a missing name would abort the import's transaction).
-void apply(db::Database& database, const QStringList& values) {
+void apply(Database& database, const QStringList& values) {
     QSqlQuery query(database.connection());
     query.prepare(values.size() > 1 ? QStringLiteral("select set_config('enable_sort', ?, true),"
                                                      "       set_config('jit', ?, true)")
@@ -23,8 +23,8 @@ void apply(db::Database& database, const QStringList& values) {
 
 } // namespace
 
-HashedDistinct::HashedDistinct(db::Database& database) : m_database(database) {
-    if (database.backend() != db::Backend::PostgreSQL || !database.inTransaction())
+HashedDistinct::HashedDistinct(Database& database) : m_database(database) {
+    if (!database.dialect().tunesPlanner() || !database.inTransaction())
         return;
     QSqlQuery current(database.connection());
     if (!current.exec(QStringLiteral(
@@ -49,4 +49,4 @@ HashedDistinct::~HashedDistinct() {
         apply(m_database, m_previous);
 }
 
-} // namespace importcore
+} // namespace db

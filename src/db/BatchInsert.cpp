@@ -1,15 +1,14 @@
-#include "import/core/BatchInsert.h"
-#include "import/core/LibPq.h"
+#include "db/BatchInsert.h"
+#include "db/LibPq.h"
+#include "db/NativeHandle.h"
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/Mensagens.h"
 
-#include <QSqlDriver>
-
 #include <sqlite3.h>
 
-namespace importcore {
+namespace db {
 
 namespace {
 
@@ -47,11 +46,11 @@ void appendCopyText(QByteArray& out, const char* data, qsizetype size) {
 
 } // namespace
 
-BatchInsert::BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
+BatchInsert::BatchInsert(Database& database, const QString& table, const QStringList& columns,
                          Target target)
     : m_texts(size_t(columns.size())) {
-    if (database.backend() == db::Backend::SQLite) {
-        m_sqlite = sqliteConnection(database);
+    if (database.backend() == Backend::SQLite) {
+        m_sqlite = sqliteConnection(database.connection());
         QStringList marks;
         for (qsizetype i = 0; i < columns.size(); ++i)
             marks << QStringLiteral("?%1").arg(i + 1);
@@ -60,10 +59,9 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
                 marks.join(QStringLiteral(", ")) + QLatin1Char(')');
         if (!m_sqlite || sqlite3_prepare_v2(m_sqlite, m_sql.toUtf8().constData(), -1, &m_statement,
                                             nullptr) != SQLITE_OK)
-            throw db::DatabaseError(m_sqlite
-                                        ? QString::fromUtf8(sqlite3_errmsg(m_sqlite))
-                                        : db::Mensagens::semConexaoCom(QStringLiteral("SQLite")),
-                                    m_sql);
+            throw DatabaseError(m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite))
+                                         : Mensagens::semConexaoCom(QStringLiteral("SQLite")),
+                                m_sql);
         return;
     }
     m_postgres = LibPq::connection(database);
@@ -71,7 +69,7 @@ BatchInsert::BatchInsert(db::Database& database, const QString& table, const QSt
             (target == Target::SessionView ? QStringLiteral("_sessao (") : QStringLiteral(" (")) +
             columns.join(QStringLiteral(", ")) + QStringLiteral(") from stdin");
     if (!m_postgres || !LibPq::instance().complete())
-        throw db::DatabaseError(db::Mensagens::semConexaoCom(QStringLiteral("PostgreSQL")), m_sql);
+        throw DatabaseError(Mensagens::semConexaoCom(QStringLiteral("PostgreSQL")), m_sql);
 }
 
 BatchInsert::~BatchInsert() {
@@ -203,7 +201,7 @@ void BatchInsert::endRow() {
         const int result = sqlite3_step(m_statement);
         sqlite3_reset(m_statement);
         if (result != SQLITE_DONE)
-            throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_sqlite)), m_sql);
+            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_sqlite)), m_sql);
         ++m_written;
         return;
     }
@@ -225,7 +223,7 @@ void BatchInsert::finish() {
         pq.clear(result);
     }
     if (!done)
-        throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+        throw DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
     m_written += m_pending;
     m_pending = 0;
 }
@@ -238,11 +236,11 @@ void BatchInsert::send() {
         m_copying = pq.resultStatus(result) == LibPq::CopyIn;
         pq.clear(result);
         if (!m_copying)
-            throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+            throw DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
     }
     if (pq.putCopyData(m_postgres, m_copy.constData(), int(m_copy.size())) != 1)
-        throw db::DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+        throw DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
     m_copy.truncate(0);
 }
 
-} // namespace importcore
+} // namespace db

@@ -1,23 +1,13 @@
-#include "import/core/LibPq.h"
+#include "db/LibPq.h"
 
 #include "db/Database.h"
-
-#include <QSqlDriver>
+#include "db/NativeHandle.h"
 
 #include <dlfcn.h>
 
-namespace importcore {
+namespace db {
 
 namespace {
-
-void* driverHandle(db::Database& database, std::initializer_list<const char*> typeNames) {
-    const QVariant handle = database.connection().driver()->handle();
-    for (const char* name : typeNames) {
-        if (qstrcmp(handle.typeName(), name) == 0)
-            return *static_cast<void* const*>(handle.constData());
-    }
-    return nullptr;
-}
 
 template <typename F> void resolve(void* library, F& function, const char* name) {
     function = reinterpret_cast<F>(dlsym(library, name));
@@ -29,6 +19,8 @@ LibPq::LibPq() {
     void* library = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
     if (!library)
         return;
+    resolve(library, transactionStatus, "PQtransactionStatus");
+    resolve(library, status, "PQstatus");
     resolve(library, exec, "PQexec");
     resolve(library, execParams, "PQexecParams");
     resolve(library, resultStatus, "PQresultStatus");
@@ -49,12 +41,8 @@ bool LibPq::complete() const {
            errorMessage && ntuples && getvalue && getisnull && getlength;
 }
 
-void* LibPq::connection(db::Database& database) {
-    return driverHandle(database, {"PGconn*", "pg_conn*"});
-}
-
-sqlite3* sqliteConnection(db::Database& database) {
-    return static_cast<sqlite3*>(driverHandle(database, {"sqlite3*"}));
+void* LibPq::connection(Database& database) {
+    return postgresConnection(database.connection());
 }
 
 const LibPq& LibPq::instance() {
@@ -62,4 +50,4 @@ const LibPq& LibPq::instance() {
     return pq;
 }
 
-} // namespace importcore
+} // namespace db

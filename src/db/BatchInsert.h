@@ -16,10 +16,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
-class Database;
-}
 
-namespace importcore {
+class Database;
 
 // Rows written the way each database takes many rows fastest: SQLite, in
 // process, steps one prepared insert per row; PostgreSQL receives them by
@@ -31,7 +29,7 @@ namespace importcore {
 class BatchInsert {
 public:
     enum class Target { SessionView, Table };
-    BatchInsert(db::Database& database, const QString& table, const QStringList& columns,
+    BatchInsert(Database& database, const QString& table, const QStringList& columns,
                 Target target = Target::SessionView);
     ~BatchInsert();
     BatchInsert(const BatchInsert&) = delete;
@@ -79,4 +77,4 @@ private:
     int m_written = 0;
 };
 
-} // namespace importcore
+} // namespace db

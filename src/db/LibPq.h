@@ -1,17 +1,15 @@
 #pragma once
 
-struct sqlite3;
-
 namespace db {
+
 class Database;
-}
 
-namespace importcore {
-
-// The libpq that Qt's PostgreSQL driver has loaded, resolved at run time
-// as the database layer does, so that libpq's headers stay out of the
-// build; for what the driver cannot do fast (COPY, binary parameters).
+// The libpq that Qt's PostgreSQL driver has loaded, resolved at run time,
+// so that libpq's headers stay out of the build; for what the driver
+// cannot tell (the session's state) or cannot do fast (COPY, binary
+// parameters). A function the library lacks stays null.
 struct LibPq {
+    using Status = int (*)(const void*);
     using Exec = void* (*)(void*, const char*);
     using ExecParams = void* (*)(void*, const char*, int, const unsigned*, const char* const*,
                                  const int*, const int*, int);
@@ -24,6 +22,8 @@ struct LibPq {
     using Count = int (*)(const void*);
     using GetValue = char* (*)(const void*, int, int);
     using GetCell = int (*)(const void*, int, int);
+    Status transactionStatus = nullptr;
+    Status status = nullptr;
     Exec exec = nullptr;
     ExecParams execParams = nullptr;
     ResultStatus resultStatus = nullptr;
@@ -37,21 +37,23 @@ struct LibPq {
     GetCell getisnull = nullptr;
     GetCell getlength = nullptr;
 
+    // Whether the calls for statements and COPY are all there.
     bool complete() const;
     static const LibPq& instance();
     // The connection's PGconn, or null when it is not PostgreSQL's.
-    static void* connection(db::Database& database);
+    static void* connection(Database& database);
 
     // ExecStatusType values.
     static constexpr int CommandOk = 1;
     static constexpr int TuplesOk = 2;
     static constexpr int CopyIn = 4;
+    // PGTransactionStatusType and ConnStatusType values.
+    static constexpr int TransactionActive = 2;
+    static constexpr int TransactionFailed = 3;
+    static constexpr int ConnectionBad = 1;
 
 private:
     LibPq();
 };
 
-// The connection's sqlite3 handle, or null when it is not SQLite's.
-sqlite3* sqliteConnection(db::Database& database);
-
-} // namespace importcore
+} // namespace db
