@@ -63,6 +63,7 @@ private slots:
     void samplesImportCleanly_data();
     void samplesImportCleanly();
     void speciesBySignAndCheques();
+    void stagedRowsInFull();
     void unknownSpeciesStopsBeforeStaging();
     void nothingInThePeriod();
     void accountResolution_data();
@@ -124,6 +125,67 @@ void tst_OfxImport::speciesBySignAndCheques() {
                           QStringLiteral("C 40.00 CHEQUE %1 12345-6 1234").arg(docs),
                           QStringLiteral("D 350.00 CHEQUE COMPENSADO 850001 12345-6 1234")}));
     database->rollback();
+}
+
+// Every column of the staged rows: the account as the register holds it
+// (its agency's leading zero and digits), or as the file names it when the
+// register does not know it (no agency); histories upper-cased and trimmed;
+// the first pass's totals on each row, where only OTHER and XFER amounts
+// count as magnitudes.
+void tst_OfxImport::stagedRowsInFull() {
+    TestHostDatabase host(TestHostDatabase::Content::Demo);
+    ORVEX_CREATE_HOST_DB(host);
+    auto database = host.bindDataBase();
+    const QDate day(2025, 3, 17);
+    const QByteArray transactions =
+        transaction("OTHER", "-15.30", "  tar pacote servicos  ") +
+        transaction("CREDIT", "20.00", "ted recebida", day.addDays(1), "<REFNUM>   ") +
+        transaction("DEBIT", "-7.5", "Tarifa", day, "<CHECKNUM>  0012  ");
+    const QString select = QStringLiteral(
+        "select banco, agencia, digito_agencia, conta, digito_conta, data_lancamento, valor,"
+        " tipo, historico, numero_documento, saldo_inicial, total_debito, total_credito"
+        " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor");
+    const auto rows = [&] {
+        QSqlQuery q(host.database());
+        if (!q.exec(select))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        QStringList rows;
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < 13; ++i) {
+                const QVariant v = q.value(i);
+                if (v.isNull())
+                    values << QStringLiteral("null");
+                else if (i == 5)
+                    values << v.toString().left(10);
+                else if (i >= 10 || i == 6)
+                    values << QString::number(v.toDouble(), 'f', 2);
+                else
+                    values << v.toString();
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    ORVEX_TRY({
+        QCOMPARE(ImportaOFX(*database, statement(transactions, "<BANKID>237<ACCTID>98765-4"),
+                            requestFor(2, "237"))
+                     .staged,
+                 3);
+        QCOMPARE(rows(), QStringList({
+                             QStringLiteral("237|0456|7|98765|4|2025-03-17|7.50|D|TARIFA|0012|"
+                                            "0.00|7.80|20.00"),
+                             QStringLiteral("237|0456|7|98765|4|2025-03-17|15.30|D|TAR PACOTE "
+                                            "SERVICOS|F-15.30|0.00|7.80|20.00"),
+                             QStringLiteral("237|0456|7|98765|4|2025-03-18|20.00|C|TED "
+                                            "RECEBIDA|F20.00|0.00|7.80|20.00"),
+                         }));
+        database->rollback();
+        ImportaOFX(*database, statement(transactions, "<ACCTID>777-1"), requestFor(1, "1"));
+        QCOMPARE(rows().value(0),
+                 QStringLiteral("1|null|null|777|1|2025-03-17|7.50|D|TARIFA|0012|0.00|7.80|20.00"));
+        database->rollback();
+    });
 }
 
 void tst_OfxImport::unknownSpeciesStopsBeforeStaging() {
