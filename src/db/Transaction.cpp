@@ -47,6 +47,10 @@ void Transaction::commitAndRestart() {
     m_done = false;
 }
 
+void Transaction::release() {
+    m_done = true;
+}
+
 void runInTransaction(Database& database, const std::function<void()>& work,
                       const std::function<void()>& onFailure) {
     try {

@@ -35,6 +35,10 @@ public:
     // has written so far is committed, so it outlives a later rollback, and
     // a new transaction of the scope's own starts. Joined, it does nothing.
     void commitAndRestart();
+    // Hands an own transaction on, still open, to whoever goes on with the
+    // work (an import leaves its staged lines to the review): the scope no
+    // longer rolls it back. Joined, it does nothing.
+    void release();
 
 private:
     Database& m_database;

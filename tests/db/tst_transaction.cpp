@@ -19,6 +19,7 @@ private slots:
     void ownsOnlyWhatItOpens();
     void freshStartDropsWhatWasOpen();
     void commitAndRestartKeepsEarlierRows();
+    void releasedStaysOpen();
     void runInTransactionRethrows();
 
 private:
@@ -139,6 +140,18 @@ void TestTransaction::commitAndRestartKeepsEarlierRows() {
         ORVEX_TRY(transaction.commitAndRestart());
     }
     ORVEX_TRY(m_module->rollback());
+    QCOMPARE(count(), 1);
+}
+
+// Released, an own transaction outlives the scope for the next owner.
+void TestTransaction::releasedStaysOpen() {
+    {
+        db::Transaction transaction(*m_module, db::Transaction::Start::Fresh);
+        ORVEX_TRY(insert(1));
+        transaction.release();
+    }
+    QVERIFY(m_module->inTransaction());
+    ORVEX_TRY(m_module->commit());
     QCOMPARE(count(), 1);
 }
 

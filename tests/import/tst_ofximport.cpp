@@ -9,7 +9,7 @@
 #include <QtTest>
 
 using namespace importcore;
-using Stop = OfxImportResult::Stop;
+using Stop = ImportOutcome::Stop;
 
 namespace {
 
@@ -98,7 +98,7 @@ void tst_OfxImport::samplesImportCleanly() {
     request.bankText = bank;
     const QByteArray bytes = readStatementFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") +
                                                QStringLiteral("/samples/ofx/") + file);
-    const OfxImportResult result = ImportaOFX(*database, bytes, request);
+    const ImportOutcome result = ImportaOFX(*database, bytes, request);
     QCOMPARE(result.stop, Stop::None);
     QCOMPARE(result.staged, rows);
     QCOMPARE(result.checks.errorRows, 0);
@@ -116,7 +116,7 @@ void tst_OfxImport::speciesBySignAndCheques() {
                                                   QDate(2025, 3, 17), "<CHECKNUM>850001") +
                                       transaction("CHECK", "-40.00", "CHEQUE", QDate(2025, 3, 17),
                                                   "<REFNUM>" + QByteArray(90, '7')));
-    const OfxImportResult result = ImportaOFX(*database, file, requestFor(1, "1"));
+    const ImportOutcome result = ImportaOFX(*database, file, requestFor(1, "1"));
     QCOMPARE(result.staged, 4);
     const QString docs = QString(80, QLatin1Char('7'));
     QCOMPARE(staged(host.database()),
@@ -192,7 +192,7 @@ void tst_OfxImport::unknownSpeciesStopsBeforeStaging() {
     TestHostDatabase host(TestHostDatabase::Content::Demo);
     ORVEX_CREATE_HOST_DB(host);
     auto database = host.bindDataBase();
-    const OfxImportResult result =
+    const ImportOutcome result =
         ImportaOFX(*database,
                    statement(transaction("DEBIT", "-1", "TAR PACOTE SERVICOS") +
                              transaction("FEE", "-2", "TARIFA")),
@@ -211,7 +211,7 @@ void tst_OfxImport::nothingInThePeriod() {
     auto database = host.bindDataBase();
     OfxImportRequest request = requestFor(1, "1");
     request.period.first = request.period.last = QDate(2025, 3, 18);
-    const OfxImportResult result =
+    const ImportOutcome result =
         ImportaOFX(*database, statement(transaction("DEBIT", "-1", "X")), request);
     QCOMPARE(result.stop, Stop::NoData);
     QCOMPARE(result.message, QStringLiteral("Não existe dados para o período selecionado.! "));
@@ -248,7 +248,7 @@ void tst_OfxImport::accountResolution() {
     TestHostDatabase host(TestHostDatabase::Content::Demo);
     ORVEX_CREATE_HOST_DB(host);
     auto database = host.bindDataBase();
-    const OfxImportResult result =
+    const ImportOutcome result =
         ImportaOFX(*database, statement(transaction("DEBIT", "-1", "TAR PACOTE SERVICOS"), account),
                    requestFor(1, qPrintable(bank)));
     QCOMPARE(result.staged, 1);
@@ -271,7 +271,7 @@ void tst_OfxImport::statementOfTheChosenAccount() {
                      "<BANKTRANLIST>" +
                      transaction("DEBIT", "-3", "LIVRARIA") +
                      "</BANKTRANLIST></CCSTMTRS></CCSTMTTRNRS></CREDITCARDMSGSRSV1>");
-    OfxImportResult result = ImportaOFX(*database, file, requestFor(1, "1"));
+    ImportOutcome result = ImportaOFX(*database, file, requestFor(1, "1"));
     QCOMPARE(result.stop, Stop::None);
     QCOMPARE(staged(host.database()),
              QStringList({QStringLiteral("D 2.00 TAR PACOTE SERVICOS F-2 12345-6 1234")}));
@@ -291,7 +291,7 @@ void tst_OfxImport::reconciledDayStopsTheImport() {
     auto database = host.bindDataBase();
     // Account 1 has a reconciled statement five days ago.
     const QDate reconciled = host.today().addDays(-5);
-    const OfxImportResult result = ImportaOFX(
+    const ImportOutcome result = ImportaOFX(
         *database, statement(transaction("DEBIT", "-1", "TAR PACOTE SERVICOS", reconciled)),
         requestFor(1, "1"));
     QCOMPARE(result.stop, Stop::Reconciled);

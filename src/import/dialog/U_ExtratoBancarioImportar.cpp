@@ -274,8 +274,8 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
         return;
     }
     const QString bankCode = m_lista.L_Banco->text();
-    ImportRequest request;
-    request.layout = Layout(RadioGroup1->itemIndex());
+    importcore::ImportRequest request;
+    request.layout = readerLayout(Layout(RadioGroup1->itemIndex()));
     request.bankCode = bankCode;
     request.period = periodo();
     request.account = Sequencial_Conta_Corrente;
