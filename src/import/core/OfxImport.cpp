@@ -122,19 +122,15 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
         reader.Select(chosen);
     }
     // The chosen statement as every reader gives it: from here on the
-    // import works on it alone.
-    const StatementFile read = started ? reader.statementFile() : StatementFile();
+    // import works on it alone, on the lines of the period.
+    StatementFile file = started ? reader.statementFile() : StatementFile();
+    file.lines.removeIf(
+        [&](const StatementLine& line) { return !request.period.contains(line.date); });
 
-    // First pass: every species registered, and the file's totals. `file`
-    // gets the period's lines, which the second pass makes what is staged.
+    // First pass: every species registered, and the file's totals.
     SpeciesTypes species(database);
     qint64 totalDebit = 0, totalCredit = 0;
-    StatementFile file;
-    file.layout = Layout::Ofx;
-    for (const StatementLine& line : read.lines) {
-        if (!request.period.contains(line.date))
-            continue;
-        file.lines.append(line);
+    for (const StatementLine& line : std::as_const(file.lines)) {
         const Species s = speciesOf(line);
         const auto type = species.type(s.code);
         if (!type)
@@ -157,12 +153,12 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
 
     ImportOutcome result;
     if (!file.lines.isEmpty()) {
-        const auto key = accounts.key(read.bankId, read.accountId, request.bankText);
+        const auto key = accounts.key(file.bankId, file.accountId, request.bankText);
         if (!key)
             return stopped(ImportOutcome::Stop::InvalidAccount,
                            Texto::tr("A conta \"%1\" do arquivo não é um número de conta "
                                      "válido!")
-                               .arg(read.accountId));
+                               .arg(file.accountId));
         const OfxStagedAccount resolved = accounts.resolve(*key, request.agency);
         const StagedAccount account{key->bank, resolved.agencia, resolved.digitoAgencia.toString(),
                                     resolved.conta, resolved.digitoConta};
@@ -205,7 +201,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     options.bankText = request.bankText;
     options.account = request.account;
     options.stopOnReconciled = true;
-    options.statements = read.statements;
+    options.statements = file.statements;
     result.checks = ImportChecks(database).validaImportacao(options);
     if (result.checks.cancelled) {
         result.stop = ImportOutcome::Stop::Reconciled;
