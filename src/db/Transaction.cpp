@@ -59,6 +59,10 @@ void Transaction::handBack() {
     m_done = true;
 }
 
+void Transaction::release() {
+    m_done = true;
+}
+
 void runInTransaction(Database& database, const std::function<void()>& work,
                       const std::function<void()>& onFailure) {
     try {

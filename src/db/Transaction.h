@@ -43,6 +43,10 @@ public:
     // scope's; one the scope began is rolled back. A refusal keeps what the
     // import staged for the clerk to mend.
     void handBack();
+    // Hands an own transaction on, still open, to whoever goes on with the
+    // work (an import leaves its staged lines to the review): the scope no
+    // longer rolls it back. Joined, it does nothing.
+    void release();
 
 private:
     Database& m_database;

@@ -22,6 +22,7 @@ private slots:
     void takeOverEndsWhatWasOpen();
     void commitAndRestartKeepsEarlierRows();
     void failedCommitLeavesNothingOpen();
+    void releasedStaysOpen();
     void runInTransactionRethrows();
 
 private:
@@ -213,6 +214,18 @@ void TestTransaction::failedCommitLeavesNothingOpen() {
     if (sqlite)
         QVERIFY_SQL(q, q.exec(QStringLiteral("pragma foreign_keys = off")));
     QVERIFY(!open);
+}
+
+// Released, an own transaction outlives the scope for the next owner.
+void TestTransaction::releasedStaysOpen() {
+    {
+        db::Transaction transaction(*m_module, db::Transaction::Start::Fresh);
+        ORVEX_TRY(insert(1));
+        transaction.release();
+    }
+    QVERIFY(m_module->inTransaction());
+    ORVEX_TRY(m_module->commit());
+    QCOMPARE(count(), 1);
 }
 
 void TestTransaction::runInTransactionRethrows() {

@@ -65,8 +65,8 @@ void tst_DemoSamples::cleanSampleDaysReconcile() {
             request.account = account;
             request.agency = agency;
             request.bankText = bank;
-            const OfxImportResult staged = ImportaOFX(*database, bytes, request);
-            QCOMPARE(staged.stop, OfxImportResult::Stop::None);
+            const ImportOutcome staged = ImportaOFX(*database, bytes, request);
+            QCOMPARE(staged.stop, ImportOutcome::Stop::None);
             QCOMPARE(staged.checks.errorRows, 0);
         } else {
             FixedWidthRequest request;

@@ -137,20 +137,29 @@ FixedWidthRequest oneFeeRequest() {
 } // namespace
 
 void tst_ImportStaging::stagingPerReader_data() {
-    QTest::addColumn<int>("reader"); // 0: 237, 1: 637, 2: general, 3: TXT
+    QTest::addColumn<int>("reader"); // 0: 237, 1: 637, 2: general, 3: TXT, 4: OFX
     QTest::addColumn<QString>("staged");
     const QString common = QStringLiteral("237|456|%1|98765|4|-12.34|D|DEP X|%2|-0.07|0.01|12.34");
     QTest::newRow("237") << 0 << common.arg(QStringLiteral(" "), QStringLiteral("120 "));
     QTest::newRow("637") << 1 << common.arg(QStringLiteral(" "), QStringLiteral("120 "));
     QTest::newRow("general") << 2 << common.arg(QStringLiteral("null"), QStringLiteral("000120"));
     QTest::newRow("TXT") << 3 << common.arg(QStringLiteral(" "), QStringLiteral("120 "));
+    // Under the register's account; a line without a type (a species not
+    // registered) stages none, a blank document the FITID.
+    QTest::newRow("OFX") << 4
+                         << QStringLiteral(
+                                "237|0456|null|98765|4|-12.34|null|DEP X|F7|-0.07|0.01|12.34");
 }
 
 void tst_ImportStaging::stagingPerReader() {
     QFETCH(int, reader);
     QFETCH(QString, staged);
     OPEN_FIXTURE(f);
-    const StagingSql sql = reader == 3 ? txtStagingSql() : stagingSqlFor(FebrabanProfile(reader));
+    const StagingSql sql = reader == 4   ? ofxStagingSql()
+                           : reader == 3 ? txtStagingSql()
+                                         : stagingSqlFor(FebrabanProfile(reader));
+    const StagedAccount account{237, QStringLiteral("0456"), QStringLiteral(" "),
+                                QStringLiteral("98765"), QStringLiteral(" 4 ")};
     StatementFile file;
     file.openingBalanceCents = -7;
     file.totalDebitCents = 1;
@@ -159,12 +168,18 @@ void tst_ImportStaging::stagingPerReader() {
     StatementLine l = bradesco(QStringLiteral("D"), QStringLiteral("  DEP X  "), -1234,
                                QStringLiteral("000120 "));
     l.agencyDigit = QStringLiteral(" ");
+    if (reader == 4) {
+        l.type.clear();
+        l.history = QStringLiteral("  dep x  ");
+        l.document = QStringLiteral("   ");
+        l.id = QStringLiteral("F7");
+    }
     file.lines = {l};
     ORVEX_TRY({
         f.database->startTransaction();
         Staging staging(*f.database);
         staging.empty(sql.tag);
-        QCOMPARE(staging.stage(file, sql), 1);
+        QCOMPARE(staging.stage(file, sql, reader == 4 ? &account : nullptr), 1);
         const QString columns = QStringLiteral(
             "select banco, agencia, digito_agencia, conta, digito_conta, valor, tipo, historico,"
             " numero_documento, saldo_inicial, total_debito, total_credito,"

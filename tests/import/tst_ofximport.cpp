@@ -9,7 +9,7 @@
 #include <QtTest>
 
 using namespace importcore;
-using Stop = OfxImportResult::Stop;
+using Stop = ImportOutcome::Stop;
 
 namespace {
 
@@ -63,6 +63,7 @@ private slots:
     void samplesImportCleanly_data();
     void samplesImportCleanly();
     void speciesBySignAndCheques();
+    void stagedRowsInFull();
     void unknownSpeciesStopsBeforeStaging();
     void nothingInThePeriod();
     void accountResolution_data();
@@ -97,7 +98,7 @@ void tst_OfxImport::samplesImportCleanly() {
     request.bankText = bank;
     const QByteArray bytes = readStatementFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") +
                                                QStringLiteral("/samples/ofx/") + file);
-    const OfxImportResult result = ImportaOFX(*database, bytes, request);
+    const ImportOutcome result = ImportaOFX(*database, bytes, request);
     QCOMPARE(result.stop, Stop::None);
     QCOMPARE(result.staged, rows);
     QCOMPARE(result.checks.errorRows, 0);
@@ -115,7 +116,7 @@ void tst_OfxImport::speciesBySignAndCheques() {
                                                   QDate(2025, 3, 17), "<CHECKNUM>850001") +
                                       transaction("CHECK", "-40.00", "CHEQUE", QDate(2025, 3, 17),
                                                   "<REFNUM>" + QByteArray(90, '7')));
-    const OfxImportResult result = ImportaOFX(*database, file, requestFor(1, "1"));
+    const ImportOutcome result = ImportaOFX(*database, file, requestFor(1, "1"));
     QCOMPARE(result.staged, 4);
     const QString docs = QString(80, QLatin1Char('7'));
     QCOMPARE(staged(host.database()),
@@ -126,11 +127,72 @@ void tst_OfxImport::speciesBySignAndCheques() {
     database->rollback();
 }
 
+// Every column of the staged rows: the account as the register holds it
+// (its agency's leading zero and digits), or as the file names it when the
+// register does not know it (no agency); histories upper-cased and trimmed;
+// the first pass's totals on each row, where only OTHER and XFER amounts
+// count as magnitudes.
+void tst_OfxImport::stagedRowsInFull() {
+    TestHostDatabase host(TestHostDatabase::Content::Demo);
+    ORVEX_CREATE_HOST_DB(host);
+    auto database = host.bindDataBase();
+    const QDate day(2025, 3, 17);
+    const QByteArray transactions =
+        transaction("OTHER", "-15.30", "  tar pacote servicos  ") +
+        transaction("CREDIT", "20.00", "ted recebida", day.addDays(1), "<REFNUM>   ") +
+        transaction("DEBIT", "-7.5", "Tarifa", day, "<CHECKNUM>  0012  ");
+    const QString select = QStringLiteral(
+        "select banco, agencia, digito_agencia, conta, digito_conta, data_lancamento, valor,"
+        " tipo, historico, numero_documento, saldo_inicial, total_debito, total_credito"
+        " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor");
+    const auto rows = [&] {
+        QSqlQuery q(host.database());
+        if (!q.exec(select))
+            qFatal("%s", qPrintable(q.lastError().text()));
+        QStringList rows;
+        while (q.next()) {
+            QStringList values;
+            for (int i = 0; i < 13; ++i) {
+                const QVariant v = q.value(i);
+                if (v.isNull())
+                    values << QStringLiteral("null");
+                else if (i == 5)
+                    values << v.toString().left(10);
+                else if (i >= 10 || i == 6)
+                    values << QString::number(v.toDouble(), 'f', 2);
+                else
+                    values << v.toString();
+            }
+            rows << values.join(QLatin1Char('|'));
+        }
+        return rows;
+    };
+    ORVEX_TRY({
+        QCOMPARE(ImportaOFX(*database, statement(transactions, "<BANKID>237<ACCTID>98765-4"),
+                            requestFor(2, "237"))
+                     .staged,
+                 3);
+        QCOMPARE(rows(), QStringList({
+                             QStringLiteral("237|0456|7|98765|4|2025-03-17|7.50|D|TARIFA|0012|"
+                                            "0.00|7.80|20.00"),
+                             QStringLiteral("237|0456|7|98765|4|2025-03-17|15.30|D|TAR PACOTE "
+                                            "SERVICOS|F-15.30|0.00|7.80|20.00"),
+                             QStringLiteral("237|0456|7|98765|4|2025-03-18|20.00|C|TED "
+                                            "RECEBIDA|F20.00|0.00|7.80|20.00"),
+                         }));
+        database->rollback();
+        ImportaOFX(*database, statement(transactions, "<ACCTID>777-1"), requestFor(1, "1"));
+        QCOMPARE(rows().value(0),
+                 QStringLiteral("1|null|null|777|1|2025-03-17|7.50|D|TARIFA|0012|0.00|7.80|20.00"));
+        database->rollback();
+    });
+}
+
 void tst_OfxImport::unknownSpeciesStopsBeforeStaging() {
     TestHostDatabase host(TestHostDatabase::Content::Demo);
     ORVEX_CREATE_HOST_DB(host);
     auto database = host.bindDataBase();
-    const OfxImportResult result =
+    const ImportOutcome result =
         ImportaOFX(*database,
                    statement(transaction("DEBIT", "-1", "TAR PACOTE SERVICOS") +
                              transaction("FEE", "-2", "TARIFA")),
@@ -149,7 +211,7 @@ void tst_OfxImport::nothingInThePeriod() {
     auto database = host.bindDataBase();
     OfxImportRequest request = requestFor(1, "1");
     request.period.first = request.period.last = QDate(2025, 3, 18);
-    const OfxImportResult result =
+    const ImportOutcome result =
         ImportaOFX(*database, statement(transaction("DEBIT", "-1", "X")), request);
     QCOMPARE(result.stop, Stop::NoData);
     QCOMPARE(result.message, QStringLiteral("Não existe dados para o período selecionado.! "));
@@ -186,7 +248,7 @@ void tst_OfxImport::accountResolution() {
     TestHostDatabase host(TestHostDatabase::Content::Demo);
     ORVEX_CREATE_HOST_DB(host);
     auto database = host.bindDataBase();
-    const OfxImportResult result =
+    const ImportOutcome result =
         ImportaOFX(*database, statement(transaction("DEBIT", "-1", "TAR PACOTE SERVICOS"), account),
                    requestFor(1, qPrintable(bank)));
     QCOMPARE(result.staged, 1);
@@ -209,7 +271,7 @@ void tst_OfxImport::statementOfTheChosenAccount() {
                      "<BANKTRANLIST>" +
                      transaction("DEBIT", "-3", "LIVRARIA") +
                      "</BANKTRANLIST></CCSTMTRS></CCSTMTTRNRS></CREDITCARDMSGSRSV1>");
-    OfxImportResult result = ImportaOFX(*database, file, requestFor(1, "1"));
+    ImportOutcome result = ImportaOFX(*database, file, requestFor(1, "1"));
     QCOMPARE(result.stop, Stop::None);
     QCOMPARE(staged(host.database()),
              QStringList({QStringLiteral("D 2.00 TAR PACOTE SERVICOS F-2 12345-6 1234")}));
@@ -229,7 +291,7 @@ void tst_OfxImport::reconciledDayStopsTheImport() {
     auto database = host.bindDataBase();
     // Account 1 has a reconciled statement five days ago.
     const QDate reconciled = host.today().addDays(-5);
-    const OfxImportResult result = ImportaOFX(
+    const ImportOutcome result = ImportaOFX(
         *database, statement(transaction("DEBIT", "-1", "TAR PACOTE SERVICOS", reconciled)),
         requestFor(1, "1"));
     QCOMPARE(result.stop, Stop::Reconciled);

@@ -14,11 +14,10 @@
 
 #include "db/Database.h"
 #include "db/DatabaseError.h"
-#include "import/core/FixedWidthImport.h"
 #include "import/core/ImportCommit.h"
 #include "import/core/ImportSql.h"
-#include "import/core/OfxImport.h"
 #include "import/core/Staging.h"
+#include "import/core/StatementImport.h"
 #include "import/core/StatementSource.h"
 
 namespace orvexcli {
@@ -74,57 +73,33 @@ std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
                                 importcore::Layout layout, const ContaCorrente& conta,
                                 const Options& options, int* staged,
                                 importcore::CheckOutcome* checks) {
-    const importcore::Period& period = options.period;
-    if (layout == importcore::Layout::Ofx) {
-        importcore::OfxImportRequest request;
-        request.period = period;
-        request.bankText = conta.codigoBanco;
-        request.account = conta.chave;
-        request.agency = conta.sequencialAgencia;
-        const importcore::OfxImportResult ofx = importcore::ImportaOFX(database, bytes, request);
-        *staged = ofx.staged;
-        using Stop = importcore::OfxImportResult::Stop;
-        switch (ofx.stop) {
-        case Stop::None:
-            break;
-        case Stop::NoData:
-            return stopped(Done, ofx.message);
-        case Stop::InvalidStructure:
-        case Stop::InvalidAccount:
-            return stopped(Failed, ofx.message);
-        case Stop::UnknownSpecies:
-        case Stop::NoStatement:
-        case Stop::Reconciled:
-            return stopped(NeedsAttention, ofx.message);
-        }
-        *checks = ofx.checks;
-        if (ofx.checks.errorRows > 0)
-            return inconsistent(database, ofx.staged);
-        if (!ofx.checks.warnings.isEmpty() && !options.aceitaSaldo)
-            return balanceRefused(ofx.checks.warnings, ofx.staged);
-        return std::nullopt;
-    }
-    importcore::FixedWidthRequest request;
-    request.layout = layout == importcore::Layout::Txt
-                         ? importcore::FixedWidthRequest::Layout::Txt
-                         : importcore::FixedWidthRequest::Layout::Febraban;
-    request.profile = importcore::febrabanProfileFor(conta.codigoBanco);
-    request.period = period;
-    request.bankText = conta.codigoBanco;
+    importcore::ImportRequest request;
+    request.layout = layout;
+    request.bankCode = conta.codigoBanco;
+    request.period = options.period;
     request.account = conta.chave;
-    const importcore::FixedWidthResult fixed =
-        importcore::importFixedWidth(database, bytes, request);
-    *staged = fixed.staged;
-    if (fixed.staged == 0)
-        return stopped(Done, importcore::noDataMessage());
-    if (fixed.checks.cancelled)
-        return stopped(NeedsAttention,
-                       importcore::reconciledDatesWarning(fixed.checks.reconciledDates));
-    *checks = fixed.checks;
-    if (fixed.checks.errorRows > 0)
-        return inconsistent(database, fixed.staged);
-    if (!fixed.checks.warnings.isEmpty() && !options.aceitaSaldo)
-        return balanceRefused(fixed.checks.warnings, fixed.staged);
+    request.agency = conta.sequencialAgencia;
+    const importcore::ImportOutcome outcome = importcore::importStatement(database, bytes, request);
+    *staged = outcome.staged;
+    using Stop = importcore::ImportOutcome::Stop;
+    switch (outcome.stop) {
+    case Stop::None:
+        break;
+    case Stop::NoData:
+        return stopped(Done, outcome.message);
+    case Stop::InvalidStructure:
+    case Stop::InvalidAccount:
+        return stopped(Failed, outcome.message);
+    case Stop::UnknownSpecies:
+    case Stop::NoStatement:
+    case Stop::Reconciled:
+        return stopped(NeedsAttention, outcome.message);
+    }
+    *checks = outcome.checks;
+    if (outcome.checks.errorRows > 0)
+        return inconsistent(database, outcome.staged);
+    if (!outcome.checks.warnings.isEmpty() && !options.aceitaSaldo)
+        return balanceRefused(outcome.checks.warnings, outcome.staged);
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include "import/core/TxtReader.h"
 
 #include "db/Database.h"
+#include "db/Transaction.h"
 #include "import/core/Texto.h"
 
 namespace importcore {
@@ -34,16 +35,11 @@ BankCheck bankCheckFor(const FixedWidthRequest& request) {
 FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& bytes,
                                   const FixedWidthRequest& request) {
     const bool febraban = request.layout == FixedWidthRequest::Layout::Febraban;
-    database.rollback();
-    database.startTransaction();
-    StatementFile file;
-    try {
-        const ReadOptions options{request.profile, request.period};
-        file = febraban ? readFebraban(bytes, options) : readTxt(bytes, options);
-    } catch (...) {
-        database.rollback();
-        throw;
-    }
+    // Every way out but the review's rolls the import back.
+    db::Transaction transaction(database, db::Transaction::Start::Fresh);
+    const ReadOptions readOptions{request.profile, request.period};
+    const StatementFile file =
+        febraban ? readFebraban(bytes, readOptions) : readTxt(bytes, readOptions);
 
     const StagingSql sql = febraban ? stagingSqlFor(request.profile) : txtStagingSql();
     Staging staging(database);
@@ -53,7 +49,7 @@ FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& byte
     if (result.staged == 0) {
         // Nothing to review: the emptied staging is kept and no transaction
         // is left open for later saves to commit by chance.
-        database.commit();
+        transaction.commit();
         return result;
     }
 
@@ -63,6 +59,7 @@ FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& byte
     options.account = request.account;
     options.statements = file.statements;
     result.checks = ImportChecks(database).validaImportacao(options);
+    transaction.release();
     return result;
 }
 

@@ -9,9 +9,9 @@
 #include "import/core/OfxReader.h"
 #include "import/core/Staging.h"
 
-#include "db/BatchInsert.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 #include <QHash>
 
@@ -34,11 +34,6 @@ const QStringList especieSql = {
                    ":CODIGO_ESPECIE_MOVIMENTO"),
 };
 
-// A blank text is stored as null, as "nullif(trim(:x), '')" does.
-QVariant trimmedOrNull(const QVariant& value) {
-    return value.isNull() ? QVariant() : textIn(TextForm::Trimmed, value.toString());
-}
-
 struct Species {
     QString code;
     qint64 amount = 0;
@@ -46,8 +41,8 @@ struct Species {
 
 // The movement species of a transaction: the first three letters of its
 // type, and for "OTH" and "XFE" debit or credit by the sign.
-Species speciesOf(const TOFXItem& item) {
-    Species s{item.MovType.left(3), item.Value};
+Species speciesOf(const StatementLine& line) {
+    Species s{line.type.left(3), line.amountCents};
     if (s.code == QLatin1String("OTH") || s.code == QLatin1String("XFE")) {
         s.code = s.amount <= 0 ? QStringLiteral("DEB") : QStringLiteral("CRE");
         s.amount = std::abs(s.amount);
@@ -81,8 +76,8 @@ private:
     QHash<QString, std::optional<QString>> m_types;
 };
 
-OfxImportResult stopped(OfxImportResult::Stop stop, const QString& message) {
-    OfxImportResult result;
+ImportOutcome stopped(ImportOutcome::Stop stop, const QString& message) {
+    ImportOutcome result;
     result.stop = stop;
     result.message = message;
     return result;
@@ -90,10 +85,10 @@ OfxImportResult stopped(OfxImportResult::Stop stop, const QString& message) {
 
 } // namespace
 
-OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
-                           const OfxImportRequest& request) {
-    database.rollback();
-    database.startTransaction();
+ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
+                         const OfxImportRequest& request) {
+    // Every way out but the review's rolls the import back.
+    db::Transaction transaction(database, db::Transaction::Start::Fresh);
 
     db::Query formato;
     formato.setDatabaseName(database.databaseName());
@@ -106,13 +101,7 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
 
     TYMOFXReader reader;
-    bool started = false;
-    try {
-        started = reader.ProcessData(bytes, mask, memoEnd);
-    } catch (...) {
-        database.rollback();
-        throw;
-    }
+    const bool started = reader.ProcessData(bytes, mask, memoEnd);
 
     // Several statements (an account and a card, say): the one of the
     // chosen account. A file of one statement goes on as it is, and the
@@ -126,109 +115,66 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
             if (key && accounts.resolve(*key, request.agency).key == request.account)
                 chosen = i;
         }
-        if (chosen < 0) {
-            database.rollback();
-            return stopped(OfxImportResult::Stop::NoStatement,
+        if (chosen < 0)
+            return stopped(ImportOutcome::Stop::NoStatement,
                            Texto::tr("O arquivo não contém extrato da conta corrente "
                                      "selecionada!"));
-        }
         reader.Select(chosen);
     }
-
-    // What the bank declares of the chosen statement.
-    QList<DeclaredStatement> declared;
-    try {
-        if (started && !reader.Statements().isEmpty())
-            declared = reader.statementFile().statements;
-    } catch (...) {
-        database.rollback();
-        throw;
-    }
-
-    QList<TOFXItem> items;
-    if (started) {
-        for (int i = 0; i < reader.Count(); ++i) {
-            if (request.period.contains(reader.Get(i).MovDate))
-                items.append(reader.Get(i));
-        }
-    }
+    // The chosen statement as every reader gives it: from here on the
+    // import works on it alone, on the lines of the period.
+    StatementFile file = started ? reader.statementFile() : StatementFile();
+    file.lines.removeIf(
+        [&](const StatementLine& line) { return !request.period.contains(line.date); });
 
     // First pass: every species registered, and the file's totals.
     SpeciesTypes species(database);
     qint64 totalDebit = 0, totalCredit = 0;
-    for (const TOFXItem& item : items) {
-        const Species s = speciesOf(item);
+    for (const StatementLine& line : std::as_const(file.lines)) {
+        const Species s = speciesOf(line);
         const auto type = species.type(s.code);
-        if (!type) {
-            database.rollback();
-            return stopped(OfxImportResult::Stop::UnknownSpecies,
+        if (!type)
+            return stopped(ImportOutcome::Stop::UnknownSpecies,
                            Texto::tr("A Espécie de Movimento %1 não foi Cadastrada. Por favor, "
                                      "verifique!")
                                .arg(s.code));
-        }
         if (*type == QLatin1String("C"))
             totalCredit += s.amount;
         else if (*type == QLatin1String("D"))
             totalDebit += s.amount;
         // Both totals are staged, and entries that agree are written as
         // one of their sum: the totals must fit as each amount does.
-        if (!amountFits(totalCredit) || !amountFits(totalDebit)) {
-            database.rollback();
+        if (!amountFits(totalCredit) || !amountFits(totalDebit))
             throw ReadError(0, 0, Texto::tr("A soma dos valores do arquivo excede o limite!"));
-        }
     }
 
     Staging staging(database);
     staging.empty();
 
-    OfxImportResult result;
-    if (!items.isEmpty()) {
-        const auto key = accounts.key(reader.BankID(), reader.AccountID(), request.bankText);
-        if (!key) {
-            database.rollback();
-            return stopped(OfxImportResult::Stop::InvalidAccount,
+    ImportOutcome result;
+    if (!file.lines.isEmpty()) {
+        const auto key = accounts.key(file.bankId, file.accountId, request.bankText);
+        if (!key)
+            return stopped(ImportOutcome::Stop::InvalidAccount,
                            Texto::tr("A conta \"%1\" do arquivo não é um número de conta "
                                      "válido!")
-                               .arg(reader.AccountID()));
-        }
-        const OfxStagedAccount account = accounts.resolve(*key, request.agency);
-        db::BatchInsert insert(database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
-                               stagingColumns());
-        const QByteArray debits = decimalText(std::abs(totalDebit)).toLatin1();
-        const QByteArray credits = decimalText(totalCredit).toLatin1();
-        const QVariant digitoAgencia = trimmedOrNull(account.digitoAgencia);
-        const QVariant digitoConta = trimmedOrNull(account.digitoConta);
-        DecimalText decimal;
-        for (const TOFXItem& item : items) {
-            Species s = speciesOf(item);
+                               .arg(file.accountId));
+        const OfxStagedAccount resolved = accounts.resolve(*key, request.agency);
+        const StagedAccount account{key->bank, resolved.agencia, resolved.digitoAgencia.toString(),
+                                    resolved.conta, resolved.digitoConta};
+        // Second pass: each line as staged, its amount a magnitude and its
+        // type its species' ("CHE" with a positive amount is "CH"); the
+        // debit total a magnitude.
+        for (StatementLine& line : file.lines) {
+            Species s = speciesOf(line);
             if (s.code == QLatin1String("CHE") && s.amount > 0)
                 s.code = QStringLiteral("CH");
-            const auto type = species.type(s.code);
-            // The document is the reference, or the FITID without one; the
-            // amount and the debit total go as magnitudes. Each value goes
-            // as it is, without a variant per value: the lines are many.
-            const QString reference = item.Document.left(80);
-            std::optional<QStringView> document = formedText(TextForm::Trimmed, reference);
-            if (!document)
-                document = formedText(TextForm::Trimmed, item.ID);
-            const QString memo = item.Desc.trimmed().toUpper();
-            insert.integer(key->bank);
-            insert.value(account.agencia);
-            insert.value(digitoAgencia);
-            insert.text(QStringView(account.conta));
-            insert.value(digitoConta);
-            insert.date(item.MovDate);
-            insert.text(decimal(std::abs(s.amount)));
-            insert.textOrNull(type ? std::optional<QStringView>(*type) : std::nullopt);
-            insert.textOrNull(formedText(TextForm::Trimmed, memo));
-            insert.textOrNull(document);
-            insert.integer(0);
-            insert.text(debits);
-            insert.text(credits);
-            insert.endRow();
+            line.amountCents = std::abs(s.amount);
+            line.type = species.type(s.code).value_or(QString());
         }
-        insert.finish();
-        result.staged = insert.written();
+        file.totalDebitCents = std::abs(totalDebit);
+        file.totalCreditCents = totalCredit;
+        result.staged = staging.stage(file, ofxStagingSql(), &account);
     }
 
     // The matched view holds a row for every staged line: it is empty
@@ -238,14 +184,15 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     anyStaged.setSql(stagedLineSql());
     anyStaged.open();
     if (anyStaged.eof()) {
-        if (items.isEmpty()) {
-            result.stop = OfxImportResult::Stop::NoData;
+        if (file.lines.isEmpty()) {
+            result.stop = ImportOutcome::Stop::NoData;
             result.message = noDataMessage();
         } else {
-            result.stop = OfxImportResult::Stop::InvalidStructure;
+            result.stop = ImportOutcome::Stop::InvalidStructure;
             result.message = Texto::tr("Estrutura do Arquivo inválida! ");
         }
         // Nothing goes to the review, and nothing stays staged.
+        transaction.rollback();
         descartaImportacao(database);
         return result;
     }
@@ -254,13 +201,14 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     options.bankText = request.bankText;
     options.account = request.account;
     options.stopOnReconciled = true;
-    options.statements = declared;
+    options.statements = file.statements;
     result.checks = ImportChecks(database).validaImportacao(options);
     if (result.checks.cancelled) {
-        database.rollback(); // the import's own transaction, opened above
-        result.stop = OfxImportResult::Stop::Reconciled;
+        result.stop = ImportOutcome::Stop::Reconciled;
         result.message = reconciledDatesWarning(result.checks.reconciledDates);
+        return result;
     }
+    transaction.release();
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "db/BatchInsert.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 namespace importcore {
 
@@ -15,6 +16,18 @@ void run(db::Database& database, const QString& statement) {
     query.setDatabaseName(database.databaseName());
     query.setSql(statement);
     query.execSQL();
+}
+
+// The document as staged: its first characters (into `cut`) when the reader
+// cuts it, or the line's id when it is blank and the reader says so.
+std::optional<QStringView> stagedDocument(const StatementLine& line, const StagingSql& sql,
+                                          QString& cut) {
+    std::optional<QStringView> document = formedText(
+        sql.document,
+        sql.documentLength > 0 ? (cut = line.document.left(sql.documentLength)) : line.document);
+    if (!document && sql.documentOrId)
+        document = formedText(sql.document, line.id);
+    return document;
 }
 
 } // namespace
@@ -81,6 +94,16 @@ StagingSql txtStagingSql() {
     return {QString(), TextForm::AsIs, TextForm::LeadingZerosOff};
 }
 
+StagingSql ofxStagingSql() {
+    StagingSql sql{QString(), TextForm::Trimmed, TextForm::Trimmed};
+    sql.accountDigit = TextForm::Trimmed;
+    sql.type = TextForm::Trimmed;
+    sql.documentLength = 80;
+    sql.documentOrId = true;
+    sql.upperHistory = true;
+    return sql;
+}
+
 QByteArrayView DecimalText::operator()(qint64 cents) {
     const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
     char* end = m_buffer + sizeof m_buffer;
@@ -113,7 +136,7 @@ void Staging::empty(const QString& tag) {
     run(m_database, QStringLiteral("DELETE FROM orvex_fin.temp_erro_extrato_bancario"));
 }
 
-int Staging::stage(const StatementFile& file, const StagingSql& sql) {
+int Staging::stage(const StatementFile& file, const StagingSql& sql, const StagedAccount* account) {
     DecimalText decimal;
     const QByteArray opening = decimal(file.openingBalanceCents).toByteArray();
     const QByteArray debits = decimal(file.totalDebitCents).toByteArray();
@@ -123,23 +146,34 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql) {
     // Each value goes as it is, without a variant per value: the lines are
     // many. Agency and account repeat from line to line: their texts are
     // kept.
-    qint64 agency = -1, account = -1;
+    qint64 agency = -1, accountNumber = -1;
     QByteArray agencyText, accountText;
+    QString history, document;
     for (const StatementLine& line : file.lines) {
-        if (line.agency != agency)
-            agencyText = QByteArray::number(agency = line.agency);
-        if (line.account != account)
-            accountText = QByteArray::number(account = line.account);
-        insert.integer(line.bank);
-        insert.text(agencyText);
-        insert.textOrNull(formedText(sql.agencyDigit, line.agencyDigit));
-        insert.text(accountText);
-        insert.text(QStringView(line.accountDigit));
+        if (account) {
+            insert.integer(account->bank);
+            insert.value(account->agency);
+            insert.textOrNull(formedText(sql.agencyDigit, account->agencyDigit));
+            insert.text(QStringView(account->account));
+            insert.textOrNull(formedText(sql.accountDigit, account->accountDigit));
+        } else {
+            if (line.agency != agency)
+                agencyText = QByteArray::number(agency = line.agency);
+            if (line.account != accountNumber)
+                accountText = QByteArray::number(accountNumber = line.account);
+            insert.integer(line.bank);
+            insert.text(agencyText);
+            insert.textOrNull(formedText(sql.agencyDigit, line.agencyDigit));
+            insert.text(accountText);
+            insert.textOrNull(formedText(sql.accountDigit, line.accountDigit));
+        }
         insert.date(line.date);
         insert.text(decimal(line.amountCents));
-        insert.text(QStringView(line.type));
-        insert.textOrNull(formedText(TextForm::Trimmed, line.history));
-        insert.textOrNull(formedText(sql.document, line.document));
+        insert.textOrNull(formedText(sql.type, line.type));
+        insert.textOrNull(formedText(TextForm::Trimmed,
+                                     sql.upperHistory ? (history = line.history.trimmed().toUpper())
+                                                      : line.history));
+        insert.textOrNull(stagedDocument(line, sql, document));
         insert.text(opening);
         insert.text(debits);
         insert.text(credits);
@@ -150,17 +184,10 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql) {
 }
 
 void descartaImportacao(db::Database& database) {
-    if (database.inTransaction())
-        database.rollback();
     // The rollback brings back whatever an earlier import had committed.
-    database.startTransaction();
-    try {
-        Staging(database).empty();
-        database.commit();
-    } catch (...) {
-        database.rollback();
-        throw;
-    }
+    db::Transaction transaction(database, db::Transaction::Start::Fresh);
+    Staging(database).empty();
+    transaction.commit();
 }
 
 } // namespace importcore

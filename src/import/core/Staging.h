@@ -33,13 +33,33 @@ std::optional<QStringView> formedText(TextForm form, const QString& text);
 
 // How one reader's lines go into the staging table.
 struct StagingSql {
-    QString tag;          // comment tag of the statements, may be empty
-    TextForm agencyDigit; // of the agency's check digit
-    TextForm document;    // of the document number
+    QString tag;                            // comment tag of the statements, may be empty
+    TextForm agencyDigit;                   // of the agency's check digit
+    TextForm document;                      // of the document number
+    TextForm accountDigit = TextForm::AsIs; // of the account's check digit
+    TextForm type = TextForm::AsIs;         // of the line's type
+    int documentLength = 0;                 // the document's first characters; 0: all
+    bool documentOrId = false;              // a blank document stages the line's id
+    bool upperHistory = false;              // the history upper-cased
 };
 
 StagingSql stagingSqlFor(FebrabanProfile profile);
 StagingSql txtStagingSql();
+// OFX lines: the document cut to 80 characters, or the FITID without one; a
+// line without a type (a species not registered) stages none.
+StagingSql ofxStagingSql();
+
+// The account every line of a file is staged under, when the file names its
+// account once and in its own way (OFX) and the register resolves it: its
+// texts as the register holds them (an agency's leading zeros too), a null
+// agency when the register does not know the account.
+struct StagedAccount {
+    qint64 bank = 0;
+    QVariant agency;
+    QString agencyDigit;
+    QString account;
+    QString accountDigit;
+};
 
 // Decimal text of an amount in cents ("-12.34"): exact on every backend.
 QString decimalText(qint64 cents);
@@ -68,8 +88,10 @@ public:
     // Empties the staged lines and their errors.
     void empty(const QString& tag = {});
     // One row per line of the file, with the file's balance and totals on
-    // each; returns the number of rows.
-    int stage(const StatementFile& file, const StagingSql& sql);
+    // each, under the lines' own accounts or else under `account`; returns
+    // the number of rows.
+    int stage(const StatementFile& file, const StagingSql& sql,
+              const StagedAccount* account = nullptr);
 
 private:
     db::Database& m_database;

@@ -257,8 +257,8 @@ void TF_ExtratoBancarioImportar::SpeedButton2Click() {
         messages.error(error.text());
         return;
     }
-    ImportRequest request;
-    request.layout = Layout(RadioGroup1->itemIndex());
+    importcore::ImportRequest request;
+    request.layout = readerLayout(Layout(RadioGroup1->itemIndex()));
     request.bankCode = m_contexto.bankCode;
     request.period = periodo();
     request.account = Sequencial_Conta_Corrente;

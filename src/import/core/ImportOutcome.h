@@ -1,0 +1,26 @@
+#pragma once
+
+#include "import/core/ImportChecks.h"
+
+#include <QString>
+
+namespace importcore {
+
+// How a reader's run up to the review ended, whatever the layout.
+struct ImportOutcome {
+    enum class Stop {
+        None,             // staged and checked: the review follows
+        NoData,           // nothing of the period: an information
+        UnknownSpecies,   // an error; rolled back
+        InvalidStructure, // an error; nothing staged
+        NoStatement,      // a warning: no statement of the account in the file
+        InvalidAccount,   // an error: the file's account number is not a number
+        Reconciled        // the checks' warning; rolled back, the import ends
+    };
+    Stop stop = Stop::None;
+    QString message; // what to show, when stopped
+    int staged = 0;
+    CheckOutcome checks;
+};
+
+} // namespace importcore
