@@ -106,9 +106,8 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
         int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
 
     TYMOFXReader reader;
-    bool started = false;
     try {
-        started = reader.ProcessData(bytes, mask, memoEnd);
+        reader.readData(bytes, mask, memoEnd);
     } catch (...) {
         database.rollback();
         throw;
@@ -138,7 +137,7 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     // What the bank declares of the chosen statement.
     QList<DeclaredStatement> declared;
     try {
-        if (started && !reader.Statements().isEmpty())
+        if (!reader.Statements().isEmpty())
             declared = reader.statementFile().statements;
     } catch (...) {
         database.rollback();
@@ -146,11 +145,12 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     }
 
     QList<TOFXItem> items;
-    if (started) {
-        for (int i = 0; i < reader.Count(); ++i) {
-            if (request.period.contains(reader.Get(i).MovDate))
-                items.append(reader.Get(i));
-        }
+    int outsidePeriod = 0;
+    for (int i = 0; i < reader.Count(); ++i) {
+        if (request.period.contains(reader.Get(i).MovDate))
+            items.append(reader.Get(i));
+        else
+            ++outsidePeriod;
     }
 
     // First pass: every species registered, and the file's totals.
@@ -182,6 +182,7 @@ OfxImportResult ImportaOFX(db::Database& database, const QByteArray& bytes,
     staging.empty();
 
     OfxImportResult result;
+    result.outsidePeriod = outsidePeriod;
     if (!items.isEmpty()) {
         const auto key = accounts.key(reader.BankID(), reader.AccountID(), request.bankText);
         if (!key) {

@@ -32,6 +32,7 @@ struct OfxImportResult {
     Stop stop = Stop::None;
     QString message; // what to show, when stopped
     int staged = 0;
+    int outsidePeriod = 0; // transactions of the statement the period leaves out
     CheckOutcome checks;
 };
 
