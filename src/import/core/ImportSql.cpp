@@ -28,8 +28,8 @@ QStringList ruleChoiceCtes(const QString& tail, const QString& rules) {
         QStringLiteral("           and h.historico = hc.historico_correspondente)"),
         QStringLiteral("       or (hc.forma_busca_hist_bancario = 1"),
         // A prefix compares text: "%" and "_" in a rule are characters.
-        QStringLiteral(
-            "           and substr(h.historico, 1, length(hc.historico_correspondente))"),
+        QStringLiteral("           and substr(h.historico, 1,"),
+        QStringLiteral("                      length(hc.historico_correspondente))"),
         QStringLiteral("               = hc.historico_correspondente"),
         QStringLiteral("           and not exists (select 1"),
         QStringLiteral("                 from ") + rules + QStringLiteral(" he"),
