@@ -1,8 +1,11 @@
 #include "hostdb/HostDatabase.h"
 
+#include "hostdb/ErrorText.h"
 #include "hostdb/Opening.h"
+#include "hostdb/sqlite/Handle.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace hostdb {
@@ -22,6 +25,18 @@ void discard(QSqlDatabase& db, const QString& connectionName, const QString& mes
 
 QString noSchemaMessage(const ConnectionSpec& spec) {
     return tr("O banco de dados %1 não contém as tabelas do Orvex.").arg(spec.describe());
+}
+
+bool hasSchemaOrDiscard(QSqlDatabase& db, const QString& connectionName) {
+    try {
+        return hasSchema(db);
+    } catch (const Error& error) {
+        discard(db, connectionName, error.message());
+    }
+}
+
+QString busyMessage() {
+    return tr("O banco de dados está em uso por outro processo; tente novamente.");
 }
 
 } // namespace detail
@@ -51,8 +66,14 @@ bool hasSchema(QSqlDatabase& db) {
         " (('public', 'dual'), ('orvex', 'config_orvex'), ('orvex_fis', 'empresa'),"
         "  ('orvex_ger', 'empenho'), ('orvex_fin', 'extrato_bancario'))";
     QSqlQuery query(db);
-    if (!query.exec(QString::fromLatin1(isSQLite(db) ? sqlite : postgres)) || !query.next())
-        return false;
+    if (!query.exec(QString::fromLatin1(isSQLite(db) ? sqlite : postgres)) || !query.next()) {
+        // Not knowing is no answer: only tables found missing are.
+        const QSqlError error = query.lastError();
+        if (isSQLite(db) && sqlite::isBusy(error))
+            throw Error(detail::busyMessage());
+        throw Error(detail::tr("Não foi possível verificar as tabelas do banco de dados (%1).")
+                        .arg(withoutDriverNoise(error.text())));
+    }
     return query.value(0).toInt() == 5;
 }
 

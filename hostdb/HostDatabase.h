@@ -21,6 +21,8 @@ enum class OpenMode {
 QSqlDatabase open(const ConnectionSpec& spec, const QString& connectionName,
                   const QString& user = QString(), OpenMode mode = OpenMode::RequireSchema);
 
+// Whether the database holds our tables; throws hostdb::Error when it
+// cannot tell (the file busy, the connection gone).
 bool hasSchema(QSqlDatabase& db);
 
 // Creates schema and routines on a database without them, and the demo data

@@ -11,10 +11,14 @@ QString tr(const char* text);
 [[noreturn]] void discard(QSqlDatabase& db, const QString& connectionName, const QString& message);
 
 QString noSchemaMessage(const ConnectionSpec& spec);
+// Another process holds the database: nothing is wrong with it.
+QString busyMessage();
 
 // The module's own upgrade steps a database has not taken yet, within the
 // caller's transaction.
 void upgradeSteps(QSqlDatabase& db);
+// hasSchema(), dropping the connection when it cannot tell.
+bool hasSchemaOrDiscard(QSqlDatabase& db, const QString& connectionName);
 // upgrade(), dropping the connection when it fails.
 void upgradeOrDiscard(QSqlDatabase& db, const QString& connectionName);
 

@@ -51,7 +51,7 @@ QSqlDatabase openPostgres(const ConnectionSpec& spec, const QString& connectionN
 
     // Text-bound dates arrive as dd/mm/yyyy; results stay ISO.
     run(db, QStringLiteral("set datestyle to 'ISO, DMY'"));
-    const bool ours = hasSchema(db);
+    const bool ours = hasSchemaOrDiscard(db, connectionName);
     if (ours) {
         // An older database gets today's cleaning before it runs.
         upgradeOrDiscard(db, connectionName);

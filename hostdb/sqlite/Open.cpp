@@ -32,6 +32,13 @@ QString corruptMessage(const QString& file, const QString& why) {
         .arg(file, why);
 }
 
+// A file SQLite could not read: held by another process, or damaged.
+QString unreadMessage(sqlite3* h, int resultCode, const QString& file) {
+    if (hostdb::sqlite::isBusy(resultCode))
+        return busyMessage();
+    return corruptMessage(file, QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
 QString sessionUser(const ConnectionSpec& spec, const QString& user) {
     if (!user.isEmpty())
         return user;
@@ -64,15 +71,17 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
     // named here rather than in the first statement of the caller.
     auto check = [&](const QString& file, const QString& schema) {
         const QString sql = QStringLiteral("select count(*) from %1.sqlite_master").arg(schema);
-        if (sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            discard(db, connectionName, corruptMessage(file, QString::fromUtf8(sqlite3_errmsg(h))));
+        const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            discard(db, connectionName, unreadMessage(h, rc, file));
     };
     check(spec.path, QStringLiteral("main"));
     if (mode == OpenMode::RequireSchema) {
         // Any SQLite file opens: ours has dual, and the schema files beside it.
-        const bool ours =
-            hostdb::sqlite::Statement(h, "select 1 from main.sqlite_master where name = 'dual'")
-                .next();
+        hostdb::sqlite::Statement dual(h, "select 1 from main.sqlite_master where name = 'dual'");
+        const bool ours = dual.next();
+        if (!dual.ok())
+            discard(db, connectionName, unreadMessage(h, sqlite3_errcode(h), spec.path));
         if (!ours)
             discard(db, connectionName, noSchemaMessage(spec));
         for (const char* schema : schemas) {
@@ -88,12 +97,11 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
         int rc = sqlite3_prepare_v2(h, sql.constData(), -1, &stmt, nullptr);
         if (rc == SQLITE_OK)
             rc = sqlite3_bind_text(stmt, 1, file.constData(), int(file.size()), SQLITE_TRANSIENT);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+        if (rc == SQLITE_OK && (rc = sqlite3_step(stmt)) == SQLITE_DONE)
+            rc = SQLITE_OK;
         sqlite3_finalize(stmt);
         if (rc != SQLITE_OK)
-            discard(db, connectionName,
-                    corruptMessage(QString::fromUtf8(file), QString::fromUtf8(sqlite3_errmsg(h))));
+            discard(db, connectionName, unreadMessage(h, rc, QString::fromUtf8(file)));
         check(schemaFile(spec.path, schema), QLatin1String(schema));
     }
     sqlite3_exec(h, "pragma foreign_keys = on", nullptr, nullptr, nullptr);
@@ -107,7 +115,7 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
     hostdb::sqlite::registerBasicRoutines(h, session);
     hostdb::sqlite::registerReconciliationRoutines(h, session);
 
-    const bool ours = hasSchema(db);
+    const bool ours = hasSchemaOrDiscard(db, connectionName);
     if (ours)
         upgradeOrDiscard(db, connectionName);
     else if (mode == OpenMode::RequireSchema)

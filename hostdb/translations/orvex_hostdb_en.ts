@@ -99,5 +99,13 @@
         <source>O extrato de demonstração da conta %1 de %2 não concilia.</source>
         <translation>The demo statement of account %1 on %2 does not reconcile.</translation>
     </message>
+    <message>
+        <source>O banco de dados está em uso por outro processo; tente novamente.</source>
+        <translation>The database is in use by another process; try again.</translation>
+    </message>
+    <message>
+        <source>Não foi possível verificar as tabelas do banco de dados (%1).</source>
+        <translation>Could not check the database&apos;s tables (%1).</translation>
+    </message>
 </context>
 </TS>

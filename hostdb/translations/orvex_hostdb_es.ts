@@ -99,5 +99,13 @@
         <source>O extrato de demonstração da conta %1 de %2 não concilia.</source>
         <translation>El extracto de demostración de la cuenta %1 del %2 no concilia.</translation>
     </message>
+    <message>
+        <source>O banco de dados está em uso por outro processo; tente novamente.</source>
+        <translation>La base de datos está en uso por otro proceso; inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Não foi possível verificar as tabelas do banco de dados (%1).</source>
+        <translation>No fue posible verificar las tablas de la base de datos (%1).</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "../import/StatementBuilder.h"
+#include "LockHolder.h"
 #include "TestHostDatabase.h"
 
 #include "hostdb/Rows.h"
@@ -154,6 +155,12 @@ private slots:
     void twoUnattendedAcceptsAtOnce();
     void declaredBalancesChecked();
     void balanceGapNeedsAcceptance();
+    void hostileFilesRefusedAlike_data();
+    void hostileFilesRefusedAlike();
+    void progressOfTheWrite();
+    void usageErrors_data();
+    void usageErrors();
+    void busyDatabaseSaidBusy();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -306,6 +313,9 @@ void tst_OrvexConciliacao::periodLimitsTheImport() {
     run = import(QStringLiteral("11/03/2025"), QStringLiteral("2025-03-11"));
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QCOMPARE(march2025Statements(), 1);
+    // What the period leaves out is said, the only lines left out.
+    QVERIFY2(run.out.contains(QStringLiteral("  2 lançamento(s) fora do período.")),
+             qPrintable(run.out));
 }
 
 void tst_OrvexConciliacao::sameFileTwiceRefused() {
@@ -982,6 +992,157 @@ void tst_OrvexConciliacao::balanceGapNeedsAcceptance() {
     const QJsonObject json = reconciled.json();
     QCOMPARE(json.value(QStringLiteral("saldoBanco")), QJsonValue(9990.0));
     QVERIFY(json.value(QStringLiteral("saldoLivros")).isDouble());
+}
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sample's lines, the date of line `index` (from 0) replaced.
+QByteArray redated(const QByteArray& sampleBytes, int index, const QByteArray& date) {
+    QList<QByteArray> lines = sampleBytes.split('\n');
+    lines[index].replace(142, 8, date);
+    return lines.join('\n');
+}
+
+} // namespace
+
+void tst_OrvexConciliacao::hostileFilesRefusedAlike_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");
+    const QByteArray febraban = bytesOf(sample(QStringLiteral("febraban/brasil_001.ret")));
+    const QByteArray ofx = bytesOf(sample(QStringLiteral("ofx/extrato_bb_001.ofx")));
+    QTest::newRow("entry dated 2301")
+        << redated(febraban, 3, "05052301")
+        << QStringLiteral("'05052301' não é uma data entre 01/01/1890 e 01/01/2300 Linha 4, "
+                          "coluna 143.");
+    QList<QByteArray> lines = redated(febraban, 2, "31129999").split('\n');
+    QTest::newRow("only entry dated 9999")
+        << QByteArray(lines[0] + '\n' + lines[1] + '\n' + lines[2] + '\n')
+        << QStringLiteral("'31129999' não é uma data entre 01/01/1890 e 01/01/2300 Linha 3");
+    QTest::newRow("OFX header only") << ofx.left(ofx.indexOf("<OFX>"))
+                                     << QStringLiteral("O arquivo não contém o elemento <OFX>.");
+    QByteArray nul = ofx;
+    nul.insert(nul.indexOf("<MEMO>") + 9, '\0');
+    QTest::newRow("NUL in a memo") << nul << QStringLiteral("O arquivo não é um arquivo texto!");
+    QTest::newRow("closing of 2×10¹³")
+        << QByteArray(ofx).replace("<BALAMT>1312.10", "<BALAMT>20000000000000.00")
+        << QStringLiteral("O valor 20.000.000.000.000,00 excede o limite de "
+                          "9.999.999.999.999,99!");
+}
+
+// A file check refuses, import refuses too, with the same words, and
+// nothing of it is written.
+void tst_OrvexConciliacao::hostileFilesRefusedAlike() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("hostil")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    const Run checked = run({QStringLiteral("check"), file.fileName()});
+    QCOMPARE(checked.exitCode, 2);
+    QVERIFY2(checked.out.contains(says), qPrintable(checked.out));
+    const Run imported =
+        runOn(QStringLiteral("import"),
+              {QStringLiteral("--conta"), QStringLiteral("12345"), file.fileName()});
+    QCOMPARE(imported.exitCode, 2);
+    QVERIFY2(imported.out.contains(QStringLiteral("não gravado. erro: ")) &&
+                 imported.out.contains(says),
+             qPrintable(imported.out));
+    QCOMPARE(march2025Statements(), 0);
+    QCOMPARE(stagedRows(), 0);
+}
+
+// A large file's write over many days says how far it got as it goes.
+void tst_OrvexConciliacao::progressOfTheWrite() {
+    const QList<QByteArray> lines =
+        bytesOf(sample(QStringLiteral("febraban/brasil_001.ret"))).split('\n');
+    QByteArray text = lines[0] + '\n' + lines[1] + '\n';
+    const QDate first(2024, 1, 1);
+    for (int i = 0; i < 5100; ++i)
+        text += redated(lines[2], 0, first.addDays(i % 60).toString("ddMMyyyy").toLatin1()) + '\n';
+    QTemporaryDir dir;
+    QFile large(dir.filePath(QStringLiteral("grande.ret")));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(text);
+    large.close();
+    const Run run =
+        runOn(QStringLiteral("import"), {QStringLiteral("--conta"), QStringLiteral("12345"),
+                                         QStringLiteral("--aceita-saldo"), large.fileName()});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QVERIFY2(run.out.contains(QStringLiteral("gravado: 60 extrato(s)")), qPrintable(run.out));
+    // Two statements per day and one for the entries, counted as they run.
+    const QStringList steps = run.err.split(QLatin1Char('\n')).filter(QStringLiteral("gravando"));
+    QCOMPARE(steps, (QStringList{large.fileName() + QStringLiteral(": gravando..."),
+                                 large.fileName() +
+                                     QStringLiteral(": gravando, 100 comandos executados...")})
+                        .replaceInStrings(QRegularExpression(QStringLiteral("^")),
+                                          QStringLiteral("orvex-conciliacao: ")));
+}
+
+void tst_OrvexConciliacao::usageErrors_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("says");
+    const QString db = QStringLiteral("sqlite:/nada");
+    QTest::newRow("date with trailing text")
+        << QStringList{QStringLiteral("conciliar"),
+                       QStringLiteral("--db"),
+                       db,
+                       QStringLiteral("--empresa"),
+                       QStringLiteral("1"),
+                       QStringLiteral("--conta"),
+                       QStringLiteral("12345"),
+                       QStringLiteral("--data"),
+                       QStringLiteral("2026-12-17; drop")}
+        << QStringLiteral(
+               "--data: \"2026-12-17; drop\" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).");
+    QTest::newRow("bank beyond an integer")
+        << QStringList{QStringLiteral("regras"), QStringLiteral("--db"), db,
+                       QStringLiteral("--banco"), QStringLiteral("2147483648")}
+        << QStringLiteral("--banco: 2147483648 passa do maior código possível (2147483647).");
+    QTest::newRow("history beyond an integer")
+        << QStringList{QStringLiteral("regras"),
+                       QStringLiteral("--db"),
+                       db,
+                       QStringLiteral("--banco"),
+                       QStringLiteral("1"),
+                       QStringLiteral("--adiciona"),
+                       QStringLiteral("TAR"),
+                       QStringLiteral("--prefixo"),
+                       QStringLiteral("--historico-debito"),
+                       QStringLiteral("99999999999")}
+        << QStringLiteral("--historico-debito: 99999999999 passa do maior código possível "
+                          "(2147483647).");
+}
+
+// Refused before any database is opened, in the usage errors' words.
+void tst_OrvexConciliacao::usageErrors() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, says);
+    const Run refused = run(arguments);
+    QCOMPARE(refused.exitCode, 2);
+    QCOMPARE(refused.err.trimmed(), QStringLiteral("orvex-conciliacao: ") + says);
+}
+
+// Another process writing holds an SQLite database: the command waits for
+// it a while, then says it is busy, not that the file is damaged.
+void tst_OrvexConciliacao::busyDatabaseSaidBusy() {
+    if (m_host->isPostgres())
+        QSKIP("file locks belong to SQLite");
+    LockHolder holder(m_host->spec().path);
+    QVERIFY(holder.held());
+    const Run run = runOn(QStringLiteral("conciliar"),
+                          {QStringLiteral("--conta"), QStringLiteral("12345"),
+                           QStringLiteral("--data"), QStringLiteral("10/03/2025")});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.trimmed(),
+             QStringLiteral("orvex-conciliacao: O banco de dados está em uso por outro processo; "
+                            "tente novamente."));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

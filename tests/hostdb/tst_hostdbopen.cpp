@@ -1,4 +1,5 @@
 #include "HostSql.h"
+#include "LockHolder.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
@@ -20,6 +21,9 @@ private slots:
     void sqliteFileProblems_data();
     void sqliteFileProblems();
     void emptyDatabaseHasNoSchema();
+    void busyDatabaseIsNotDamaged_data();
+    void busyDatabaseIsNotDamaged();
+    void unansweredSchemaIsNotMissing();
     void unreachableServerHidesPassword();
 };
 
@@ -147,6 +151,72 @@ void tst_HostDbOpen::emptyDatabaseHasNoSchema() {
     const QString message = openError(spec);
     QVERIFY2(message.contains(QStringLiteral("não contém as tabelas")), qPrintable(message));
     QVERIFY(openError(spec, hostdb::OpenMode::AllowEmpty).isEmpty());
+}
+
+const QString busy =
+    QStringLiteral("O banco de dados está em uso por outro processo; tente novamente.");
+
+void tst_HostDbOpen::busyDatabaseIsNotDamaged_data() {
+    QTest::addColumn<QString>("file"); // the one another process holds
+    QTest::newRow("main file") << QString();
+    QTest::newRow("schema file") << QStringLiteral("-orvex_fin");
+}
+
+// Another process writing holds the files for a while: the opening waits,
+// then says so, and never calls the file damaged.
+void tst_HostDbOpen::busyDatabaseIsNotDamaged() {
+    if (TestConnection::backendFromEnvironment() != db::Backend::SQLite)
+        QSKIP("file locks belong to SQLite");
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    hostdb::ConnectionSpec spec;
+    spec.path = dir.filePath(QStringLiteral("orvex.db"));
+    {
+        QSqlDatabase db =
+            hostdb::open(spec, QStringLiteral("make"), QString(), hostdb::OpenMode::AllowEmpty);
+        hostdb::create(db, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("make"));
+    {
+        LockHolder holder(spec.path + file);
+        QVERIFY(holder.held());
+        QCOMPARE(openError(spec), busy);
+    }
+    QVERIFY(openError(spec).isEmpty());
+}
+
+// A question about the tables that gets no answer is no "no": a busy file,
+// or a connection ended on the way, is said as such.
+void tst_HostDbOpen::unansweredSchemaIsNotMissing() {
+    TestHostDatabase host;
+    ORVEX_CREATE_HOST_DB(host);
+    QSqlDatabase session = host.openSession(QStringLiteral("unanswered"));
+    QString message;
+    const auto ask = [&] {
+        try {
+            hostdb::hasSchema(session);
+            message = QStringLiteral("answered");
+        } catch (const hostdb::Error& e) {
+            message = e.message();
+        }
+    };
+    if (host.isPostgres()) {
+        SQL_TRY(run(host.database(),
+                    QStringLiteral("select pg_terminate_backend(%1)")
+                        .arg(scalar(session, QStringLiteral("select pg_backend_pid()")).toInt())));
+        ask();
+        QVERIFY2(message.startsWith(
+                     QStringLiteral("Não foi possível verificar as tabelas do banco de dados (")),
+                 qPrintable(message));
+    } else {
+        LockHolder holder(host.spec().path);
+        QVERIFY(holder.held());
+        ask();
+        QCOMPARE(message, busy);
+    }
+    QSqlDatabase db = host.database();
+    QVERIFY(hostdb::hasSchema(db));
 }
 
 void tst_HostDbOpen::unreachableServerHidesPassword() {

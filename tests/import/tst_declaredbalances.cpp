@@ -1,5 +1,6 @@
 #include "StatementBuilder.h"
 
+#include "import/core/AmountLimit.h"
 #include "import/core/FebrabanReader.h"
 #include "import/core/OfxReader.h"
 #include "import/core/StatementSource.h"
@@ -27,6 +28,7 @@ private slots:
     void unreadEntryLeavesTheSumsUnknown();
     void txtBalanceRecords();
     void ofxClosingGoesBack();
+    void closingBeyondTheLimitRefused();
 };
 
 namespace {
@@ -235,6 +237,46 @@ void tst_DeclaredBalances::ofxClosingGoesBack() {
         QVERIFY(!day->openingCents);
         balance -= s.netCents.value(day.key());
     }
+}
+
+// A declared balance is an amount: beyond what the database holds it is
+// refused where it stands, as an entry's is.
+void tst_DeclaredBalances::closingBeyondTheLimitRefused() {
+    const QString beyond = QStringLiteral("O valor 20.000.000.000.000,00 excede o limite de "
+                                          "9.999.999.999.999,99!");
+    const qint64 cents = 2'000'000'000'000'000;
+    const QByteArray febraban = fileBytes(
+        {febrabanHeader(50000), febrabanDetail(entry(day10, 20000, "D"), FebrabanProfile::Bank237),
+         withClosing(febrabanTrailer(20000, 0), cents)});
+    QByteArray ofx = sample(QStringLiteral("ofx/extrato_bb_001.ofx"));
+    const qsizetype balance = ofx.indexOf("<BALAMT>");
+    QVERIFY(balance > 0);
+    ofx.replace("<BALAMT>1312.10", "<BALAMT>20000000000000.00");
+    const int ofxLine = int(ofx.left(balance).count('\n')) + 1;
+    const int ofxColumn = int(balance - ofx.lastIndexOf('\n', balance)) + 8;
+    try {
+        readFebraban(febraban, {FebrabanProfile::Bank237, {}});
+        QFAIL("read");
+    } catch (const ReadError& e) {
+        QCOMPARE(e.message(), beyond);
+        QCOMPARE(e.line(), 3);
+        QCOMPARE(e.column(), 151);
+    }
+    try {
+        TYMOFXReader reader;
+        reader.ProcessData(ofx, QString(), 0);
+        QFAIL("read");
+    } catch (const ReadError& e) {
+        QVERIFY2(e.message().endsWith(beyond), qPrintable(e.message()));
+        QCOMPARE(e.line(), ofxLine);
+        QCOMPARE(e.column(), ofxColumn);
+    }
+    // The largest the database holds is kept.
+    const QByteArray largest = fileBytes(
+        {febrabanHeader(50000), febrabanDetail(entry(day10, 20000, "D"), FebrabanProfile::Bank237),
+         withClosing(febrabanTrailer(20000, 0), MaxAmountCents)});
+    QCOMPARE(readFebraban(largest, {FebrabanProfile::Bank237, {}}).statements.at(0).closingCents,
+             std::optional<qint64>(MaxAmountCents));
 }
 
 QTEST_GUILESS_MAIN(tst_DeclaredBalances)

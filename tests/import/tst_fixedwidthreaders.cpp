@@ -104,6 +104,18 @@ void tst_FixedWidthReaders::febrabanBalancesAndPeriod() {
     QCOMPARE(file.lines.first().date, first);
     QCOMPARE(file.lines.last().date, last);
     QCOMPARE(file.lines.first().fileLine, 4);
+    QCOMPARE(file.outsidePeriod, 2);
+    QCOMPARE(febraban(lines).outsidePeriod, 0);
+
+    // The readable days' ends are read.
+    Entry firstDay = entry(QStringLiteral("DEP"), QStringLiteral("1"), 1);
+    firstDay.date = QDate(1890, 1, 1);
+    Entry lastDay = firstDay;
+    lastDay.date = QDate(2300, 1, 1);
+    QCOMPARE(febraban({febrabanDetail(firstDay, FebrabanProfile::Bank237),
+                       febrabanDetail(lastDay, FebrabanProfile::Bank237)})
+                 .lines.size(),
+             2);
 
     // Two of the largest amounts: each fits, their sum does not.
     const QString largest =
@@ -213,6 +225,11 @@ void tst_FixedWidthReaders::fieldErrors_data() {
                                  << notDate.arg(QStringLiteral("30022025"));
     QTest::newRow("blank date") << 143 << QStringLiteral("        ")
                                 << notDate.arg(QStringLiteral("        "));
+    // A day no reader takes is refused, never left out unsaid.
+    const QString unreadable = QStringLiteral("'%1' não é uma data entre 01/01/1890 e 01/01/2300");
+    for (const char* day : {"05052301", "02012300", "31121889", "01010001", "31129999"})
+        QTest::newRow(day) << 143 << QString::fromLatin1(day)
+                           << unreadable.arg(QString::fromLatin1(day));
     // Beyond what numeric(15, 2) holds: refused, never rounded.
     QTest::newRow("amount over the limit")
         << 151 << QStringLiteral("999999999999999999")
@@ -310,6 +327,7 @@ void tst_FixedWidthReaders::txtTotalsCoverTheWholeFile() {
     const Period period{QDate(2025, 3, 2), QDate(2025, 3, 2)};
     const StatementFile file = readTxt(fileBytes(lines), {FebrabanProfile::General, period});
     QCOMPARE(file.lines.size(), 1);
+    QCOMPARE(file.outsidePeriod, 3);
     QCOMPARE(file.totalCreditCents, 400);
     QCOMPARE(file.totalDebitCents, 600);
     // The largest amount the database holds is read as it is; two of them

@@ -109,6 +109,14 @@ void tst_HistoryRules::choiceIsTheView_data() {
     QTest::newRow("direction picks the history")
         << D << QStringLiteral("CHEQUE 000123") << QStringLiteral("prefixo CHEQUE 103")
         << QStringLiteral("103");
+    // A prefix is text: "%" and "_" match themselves, not any text (the
+    // rows above would all take them).
+    QTest::newRow("percent sign is a character")
+        << D << QStringLiteral("%TARIFA") << QStringLiteral("prefixo % 101")
+        << QStringLiteral("101");
+    QTest::newRow("underscore is a character")
+        << D << QStringLiteral("TAR_FA EXTRA") << QStringLiteral("prefixo TAR_FA 104")
+        << QStringLiteral("104");
     QTest::newRow("accented text")
         << C << QStringLiteral("Depósito especial") << QStringLiteral("exato DEPÓSITO ESPECIAL 105")
         << QStringLiteral("105");
@@ -132,7 +140,8 @@ void tst_HistoryRules::choiceIsTheView() {
                     " (237, 'DOC DESLIGADO', 0, 105, null, 0),"
                     " (237, 'DEP INATIVO', 0, 102, null, 0),"
                     " (237, 'DEPOSITO EM', 1, 105, null, 1),"
-                    " (237, 'DEPÓSITO ESPECIAL', 0, 105, null, 1)")));
+                    " (237, 'DEPÓSITO ESPECIAL', 0, 105, null, 1),"
+                    " (237, '%', 1, null, 101, 1), (237, 'TAR_FA', 1, null, 104, 1)")));
     ORVEX_TRY({
         const QList<RuleChoice> choices = ruleChoices(
             *f.database, 237, {{tipo, historico}, {tipo, historico}, {tipo, historico.toLower()}});

@@ -215,9 +215,20 @@ void tst_OfxImport::nothingInThePeriod() {
         ImportaOFX(*database, statement(transaction("DEBIT", "-1", "X")), request);
     QCOMPARE(result.stop, Stop::NoData);
     QCOMPARE(result.message, QStringLiteral("Não existe dados para o período selecionado.! "));
+    QCOMPARE(result.outsidePeriod, 1);
     QVERIFY(!database->inTransaction());
-    QCOMPARE(ImportaOFX(*database, "not an OFX file", request).stop, Stop::NoData);
-    QVERIFY(!database->inTransaction());
+    // A file without <OFX> is no statement at all: refused, as the check
+    // refuses it, not an empty one.
+    for (const QByteArray& bytes :
+         {QByteArray("not an OFX file"), QByteArray("OFXHEADER:100\r\nDATA:OFXSGML\r\n")}) {
+        try {
+            ImportaOFX(*database, bytes, request);
+            QFAIL("imported");
+        } catch (const ReadError& error) {
+            QCOMPARE(error.message(), QStringLiteral("O arquivo não contém o elemento <OFX>."));
+        }
+        QVERIFY(!database->inTransaction());
+    }
 }
 
 void tst_OfxImport::accountResolution_data() {

@@ -61,6 +61,7 @@ private slots:
     void unreadableFilesSayWhereTheyStopped_data();
     void unreadableFilesSayWhereTheyStopped();
     void fileWithoutOfx();
+    void nulIsNoText();
     void statementFileForStaging();
     void strPosAndFormataString();
     void samplesReadWhole_data();
@@ -313,6 +314,9 @@ void TestOfxReader::unreadableFilesSayWhereTheyStopped_data() {
     QTest::newRow("impossible date")
         << statementWith("<TRNTYPE>DEBIT\r\n<DTPOSTED>20260231\r\n<TRNAMT>-1\r\n") << 12
         << QStringLiteral("\"20260231\" de <DTPOSTED>");
+    QTest::newRow("day no reader takes")
+        << statementWith("<TRNTYPE>DEBIT\r\n<DTPOSTED>23010505\r\n<TRNAMT>-1\r\n") << 12
+        << QStringLiteral("\"23010505\" de <DTPOSTED> não está entre 01/01/1890 e 01/01/2300.");
     QTest::newRow("transaction without amount")
         << statementWith("<TRNTYPE>DEBIT\r\n<DTPOSTED>20261201\r\n<FITID>1\r\n") << 10
         << QStringLiteral("não tem <TRNAMT>");
@@ -354,6 +358,30 @@ void TestOfxReader::fileWithoutOfx() {
     QVERIFY(!reader.ProcessData("OFXHEADER:100\r\n<STMTTRN><TRNAMT>1", QString(), 0));
     QCOMPARE(reader.Count(), 0);
     QCOMPARE(reader.BankID(), 0);
+    // A file that must be OFX is refused without one.
+    try {
+        reader.readData("OFXHEADER:100\r\nDATA:OFXSGML\r\n", QString(), 0);
+        QFAIL("read without complaint");
+    } catch (const ReadError& error) {
+        QCOMPARE(error.message(), QStringLiteral("O arquivo não contém o elemento <OFX>."));
+    }
+}
+
+// A NUL is no text in any element: the file is refused where it stands,
+// as a fixed-width file is, instead of a memo cut short at it.
+void TestOfxReader::nulIsNoText() {
+    const QByteArray data =
+        statementWith("<TRNTYPE>DEBIT\r\n<DTPOSTED>20261201\r\n<TRNAMT>-1\r\n<MEMO>TAR" +
+                      QByteArray(1, '\0') + "IFA\r\n");
+    TYMOFXReader reader;
+    try {
+        reader.ProcessData(data, QString(), 0);
+        QFAIL("read without complaint");
+    } catch (const ReadError& error) {
+        QCOMPARE(error.message(), QStringLiteral("O arquivo não é um arquivo texto!"));
+        QCOMPARE(error.line(), 14);
+        QCOMPARE(error.column(), 10);
+    }
 }
 
 void TestOfxReader::statementFileForStaging() {

@@ -481,8 +481,9 @@ private Q_SLOTS:
         QTest::newRow("FEBRABAN without entries")
             << int(Layout::Febraban) << QByteArray(240, ' ') << information
             << importcore::noDataMessage() << false;
-        QTest::newRow("OFX without <OFX>") << int(Layout::Ofx) << QByteArray("not an OFX file")
-                                           << information << importcore::noDataMessage() << false;
+        QTest::newRow("OFX without <OFX>")
+            << int(Layout::Ofx) << QByteArray("not an OFX file") << error
+            << "O arquivo não contém o elemento <OFX>." << false;
         QTest::newRow("OFX of an unknown species")
             << int(Layout::Ofx) << ofx(trn("FEE", "-2")) << error
             << "A Espécie de Movimento FEE não foi Cadastrada. Por favor, verifique!" << false;

@@ -33,6 +33,7 @@ struct FileResult {
     QString message; // the module's message, when it has one
     QList<importcore::InconsistencyListRow> inconsistencies;
     int staged = 0;
+    int outsidePeriod = 0; // entries --de/--ate left out
     int headers = 0;
     int entries = 0;
 };
@@ -68,10 +69,10 @@ FileResult balanceRefused(const QList<importcore::Inconsistency>& warnings, int 
 
 // Stages and checks the file (the import dialog's OK); a result when the
 // file stops there, nothing when the write may follow. `checks` gets what
-// was checked.
+// was checked, `outsidePeriod` the entries the period left out.
 std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
                                 importcore::Layout layout, const ContaCorrente& conta,
-                                const Options& options, int* staged,
+                                const Options& options, int* staged, int* outsidePeriod,
                                 importcore::CheckOutcome* checks) {
     importcore::ImportRequest request;
     request.layout = layout;
@@ -81,6 +82,7 @@ std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
     request.agency = conta.sequencialAgencia;
     const importcore::ImportOutcome outcome = importcore::importStatement(database, bytes, request);
     *staged = outcome.staged;
+    *outsidePeriod = outcome.outsidePeriod;
     using Stop = importcore::ImportOutcome::Stop;
     switch (outcome.stop) {
     case Stop::None:
@@ -103,20 +105,22 @@ std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
     return std::nullopt;
 }
 
+// A large file's write reports every this many statements.
+constexpr int WriteProgressStatements = 100;
+
 // The review's "&Grava".
 FileResult write(db::Database& database, const QByteArray& bytes, int staged, bool large,
                  const QString& path, const importcore::DayBalances& saldos) {
     importcore::CommitProgress progress;
     if (large) {
-        progress = [path, staged, next = 0](int statements) mutable {
-            // Roughly one statement per entry; a line every tenth.
-            if (statements < next)
-                return;
-            Output::progress(tr("%1: gravando, %2 de cerca de %3 comandos...")
-                                 .arg(path)
-                                 .arg(statements)
-                                 .arg(staged));
-            next = statements + qMax(1, staged / 10);
+        // A few statements per day of the file and one for all its
+        // entries: their count is known only as they run.
+        progress = [path](int statements) {
+            if (statements == 0)
+                Output::progress(tr("%1: gravando...").arg(path));
+            else if (statements % WriteProgressStatements == 0)
+                Output::progress(
+                    tr("%1: gravando, %2 comandos executados...").arg(path).arg(statements));
         };
     }
     const importcore::CommitOutcome outcome =
@@ -152,12 +156,12 @@ FileResult importFile(db::Database& database, const QString& path, const ContaCo
     if (large)
         Output::progress(
             tr("%1: %2 linhas; lendo e conferindo...").arg(path).arg(lineCount(bytes)));
-    int staged = 0;
+    int staged = 0, outsidePeriod = 0;
     importcore::CheckOutcome checks;
     FileResult result;
     try {
         if (std::optional<FileResult> stop =
-                stage(database, bytes, layout, conta, options, &staged, &checks))
+                stage(database, bytes, layout, conta, options, &staged, &outsidePeriod, &checks))
             result = *stop;
         else
             result = write(database, bytes, staged, large, path,
@@ -175,6 +179,7 @@ FileResult importFile(db::Database& database, const QString& path, const ContaCo
     if (!result.written)
         importcore::descartaImportacao(database);
     result.staged = staged;
+    result.outsidePeriod = outsidePeriod;
     if (large)
         Output::progress(tr("%1: concluído.").arg(path));
     return result;
@@ -190,6 +195,7 @@ QJsonObject resultJson(const FileResult& result) {
                        {QStringLiteral("gravado"), result.written},
                        {QStringLiteral("status"), result.status},
                        {QStringLiteral("lancamentosLidos"), result.staged},
+                       {QStringLiteral("foraDoPeriodo"), result.outsidePeriod},
                        {QStringLiteral("extratos"), result.headers},
                        {QStringLiteral("lancamentos"), result.entries},
                        {QStringLiteral("inconsistencias"), rows}};
@@ -214,6 +220,9 @@ void printResult(const Output& output, const QString& path, const FileResult& re
         output.line(tr("%1: não gravado.").arg(path));
     if (!result.message.trimmed().isEmpty())
         output.line(QStringLiteral("  ") + trModule(result.message).trimmed());
+    if (result.outsidePeriod > 0)
+        output.line(QStringLiteral("  ") +
+                    tr("%1 lançamento(s) fora do período.").arg(result.outsidePeriod));
     for (const importcore::InconsistencyListRow& row : result.inconsistencies) {
         output.line(QStringLiteral("  [%1] ").arg(row.tipo) + tr("erro: %1").arg(row.erro));
         output.line(QStringLiteral("  ") + QString(row.tipo.size() + 3, QLatin1Char(' ')) +

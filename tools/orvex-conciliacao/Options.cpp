@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 
+#include <limits>
+
 namespace orvexcli {
 
 QString usage() {
@@ -86,11 +88,16 @@ void refuse(const QCommandLineParser& parser, const QStringList& names, const QS
     }
 }
 
+// Codes are the database's integers: a larger number is no code of any row.
 qint64 positiveNumber(const QCommandLineParser& parser, const QString& option) {
     bool ok = false;
     const qint64 value = parser.value(option).trimmed().toLongLong(&ok);
     if (!ok || value <= 0)
         throw CliError(tr("--%1: \"%2\" não é um código.").arg(option, parser.value(option)));
+    if (value > std::numeric_limits<qint32>::max())
+        throw CliError(tr("--%1: %2 passa do maior código possível (%3).")
+                           .arg(option, parser.value(option).trimmed())
+                           .arg(std::numeric_limits<qint32>::max()));
     return value;
 }
 
@@ -133,10 +140,12 @@ void parseRegras(const QCommandLineParser& parser, Options& options) {
 } // namespace
 
 QDate parseDate(const QString& text) {
+    // Both forms whole: Qt's ISO reading would take the day of
+    // "2026-12-17; drop" and leave the rest unread.
     const QString trimmed = text.trimmed();
     QDate date = QDate::fromString(trimmed, QStringLiteral("dd/MM/yyyy"));
     if (!date.isValid())
-        date = QDate::fromString(trimmed, Qt::ISODate);
+        date = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
     return date;
 }
 

@@ -32,8 +32,7 @@ QStringList fixedWidthAccounts(const importcore::StatementFile& file) {
 
 ReadStatement readOfx(const QByteArray& bytes) {
     importcore::TYMOFXReader reader;
-    if (!reader.ProcessData(bytes, QString(), 0))
-        throw importcore::ReadError(0, 0, tr("O arquivo não contém o elemento <OFX>."));
+    reader.readData(bytes, QString(), 0);
     ReadStatement read;
     read.statements = int(reader.Statements().size());
     for (const importcore::OfxStatement& s : reader.Statements()) {

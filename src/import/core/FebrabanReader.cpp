@@ -72,16 +72,23 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
             batch.declaredDebitCents = file.totalDebitCents;
             batch.declaredCreditCents = file.totalCreditCents;
             // Some banks leave the closing balance blank, or fill it with
-            // what is no amount: the file then declares none.
+            // what is no amount: the file then declares none. An amount
+            // beyond the limit is refused, as an entry's is.
+            std::optional<qint64> closing;
             try {
-                if (const std::optional<qint64> closing = optionalCentsAt(line, 151, 168)) {
-                    batch.closingCents =
-                        line.column(169) == QLatin1String("D") ? -*closing : *closing;
+                closing = optionalNumberAt(line, 151, 168);
+            } catch (const ReadError&) {
+            }
+            if (closing) {
+                if (!amountFits(*closing))
+                    throw ReadError(line.number(), 151, amountOverLimit(*closing));
+                try {
                     if (!line.columns(143, 150).trimmed().isEmpty())
                         batch.closingDate = dateAt(line, 143);
+                    batch.closingCents =
+                        line.column(169) == QLatin1String("D") ? -*closing : *closing;
+                } catch (const ReadError&) {
                 }
-            } catch (const ReadError&) {
-                batch.closingCents.reset();
             }
             inBatch = false;
         } else if (type == QLatin1String("3")) {
@@ -120,8 +127,10 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
         if (line.column(8) != QLatin1String("3"))
             continue;
         const QDate date = dateAt(line, 143);
-        if (!options.period.contains(date))
+        if (!options.period.contains(date)) {
+            ++file.outsidePeriod;
             continue;
+        }
         StatementLine entry;
         entry.fileLine = line.number();
         entry.date = date;

@@ -2,6 +2,7 @@
 #include "import/core/Texto.h"
 
 #include "import/core/AmountLimit.h"
+#include "import/core/ReadOptions.h"
 #include "import/core/StatementFile.h"
 
 #include <array>
@@ -55,6 +56,10 @@ QDate dayMonthYear(const FixedLine& line, int first, int yearDigits, int century
         day < 0 || month < 0 || year < 0 ? QDate() : QDate(century + year, month, day);
     if (!date.isValid())
         refuse(line, first, Texto::tr("'%1' não é uma data válida").arg(text.toString()));
+    if (!readableDay(date))
+        refuse(line, first,
+               Texto::tr("'%1' não é uma data entre %2 e %3")
+                   .arg(text.toString(), firstReadableDay(), lastReadableDay()));
     return date;
 }
 
@@ -81,10 +86,10 @@ qint64 centsAt(const FixedLine& line, int first, int last) {
     return cents;
 }
 
-std::optional<qint64> optionalCentsAt(const FixedLine& line, int first, int last) {
+std::optional<qint64> optionalNumberAt(const FixedLine& line, int first, int last) {
     if (line.columns(first, last).trimmed().isEmpty())
         return std::nullopt;
-    return centsAt(line, first, last);
+    return numberAt(line, first, last);
 }
 
 QString characterAt(const FixedLine& line, int column) {

@@ -20,9 +20,10 @@ qint64 numberAt(const FixedLine& line, int first, int last);
 // Two implied decimals: the digits are the cents; more than the database
 // holds (MaxAmountCents) is refused.
 qint64 centsAt(const FixedLine& line, int first, int last);
-// An amount that may be left blank: nothing then.
-std::optional<qint64> optionalCentsAt(const FixedLine& line, int first, int last);
-// Day, month and four-digit year (DDMMYYYY).
+// A number that may be left blank: nothing then.
+std::optional<qint64> optionalNumberAt(const FixedLine& line, int first, int last);
+// Day, month and four-digit year (DDMMYYYY). A day no reader takes
+// (readableDay) is refused as well.
 QDate dateAt(const FixedLine& line, int first);
 // Day, month and two-digit year of this century (DDMMYY).
 QDate shortDateAt(const FixedLine& line, int first);

@@ -45,6 +45,7 @@ FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& byte
     Staging staging(database);
     staging.empty(sql.tag);
     FixedWidthResult result;
+    result.outsidePeriod = file.outsidePeriod;
     result.staged = staging.stage(file, sql);
     if (result.staged == 0) {
         // Nothing to review: the emptied staging is kept and no transaction

@@ -24,7 +24,8 @@ struct FixedWidthRequest {
 };
 
 struct FixedWidthResult {
-    int staged = 0; // 0: nothing in the period (noDataMessage())
+    int staged = 0;        // 0: nothing in the period (noDataMessage())
+    int outsidePeriod = 0; // entries of the file the period leaves out
     CheckOutcome checks;
 };
 

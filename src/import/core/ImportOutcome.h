@@ -20,6 +20,7 @@ struct ImportOutcome {
     Stop stop = Stop::None;
     QString message; // what to show, when stopped
     int staged = 0;
+    int outsidePeriod = 0; // lines of the statement the period leaves out
     CheckOutcome checks;
 };
 

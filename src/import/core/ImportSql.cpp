@@ -27,7 +27,10 @@ QStringList ruleChoiceCtes(const QString& tail, const QString& rules) {
         QStringLiteral("     and ((hc.forma_busca_hist_bancario = 0"),
         QStringLiteral("           and h.historico = hc.historico_correspondente)"),
         QStringLiteral("       or (hc.forma_busca_hist_bancario = 1"),
-        QStringLiteral("           and h.historico like (hc.historico_correspondente || '%')"),
+        // A prefix compares text: "%" and "_" in a rule are characters.
+        QStringLiteral("           and substr(h.historico, 1,"),
+        QStringLiteral("                      length(hc.historico_correspondente))"),
+        QStringLiteral("               = hc.historico_correspondente"),
         QStringLiteral("           and not exists (select 1"),
         QStringLiteral("                 from ") + rules + QStringLiteral(" he"),
         QStringLiteral("                where he.codigo_banco = h.banco"),

@@ -101,7 +101,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
         int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
 
     TYMOFXReader reader;
-    const bool started = reader.ProcessData(bytes, mask, memoEnd);
+    reader.readData(bytes, mask, memoEnd);
 
     // Several statements (an account and a card, say): the one of the
     // chosen account. A file of one statement goes on as it is, and the
@@ -123,9 +123,9 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     }
     // The chosen statement as every reader gives it: from here on the
     // import works on it alone, on the lines of the period.
-    StatementFile file = started ? reader.statementFile() : StatementFile();
-    file.lines.removeIf(
-        [&](const StatementLine& line) { return !request.period.contains(line.date); });
+    StatementFile file = reader.statementFile();
+    const int outsidePeriod = int(file.lines.removeIf(
+        [&](const StatementLine& line) { return !request.period.contains(line.date); }));
 
     // First pass: every species registered, and the file's totals.
     SpeciesTypes species(database);
@@ -152,6 +152,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     staging.empty();
 
     ImportOutcome result;
+    result.outsidePeriod = outsidePeriod;
     if (!file.lines.isEmpty()) {
         const auto key = accounts.key(file.bankId, file.accountId, request.bankText);
         if (!key)

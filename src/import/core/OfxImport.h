@@ -22,7 +22,7 @@ struct OfxImportRequest {
 // ImportaOFX up to the review: the file is read with the account's OFX
 // settings, the statement of the account chosen, its transactions of the
 // period staged in a fresh transaction on `database`, and checked. A file
-// the reader refuses (ReadError) leaves staging as it was and no
+// the reader refuses (ReadError; one without <OFX> too) leaves staging as it was and no
 // transaction open.
 ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
                          const OfxImportRequest& request);

@@ -4,6 +4,7 @@
 #include "import/core/AmountLimit.h"
 
 #include "import/core/OfxValues.h"
+#include "import/core/ReadOptions.h"
 #include "import/core/StatementFile.h"
 
 #include <algorithm>
@@ -164,6 +165,12 @@ bool OfxParser::sameName(const OfxToken& a, const OfxToken& b) const {
 
 OfxDocument OfxParser::parse() {
     m_document.charset = detectOfxCharset(m_data);
+    // A NUL is no text, whatever element holds it: refused as the
+    // fixed-width readers refuse it.
+    if (const qsizetype nul = m_data.indexOf('\0'); nul >= 0) {
+        const int line = lineAt(nul);
+        throw ReadError(line, columnAt(nul), Texto::tr("O arquivo não é um arquivo texto!"));
+    }
     for (;;) {
         const OfxToken token = nextToken();
         switch (token.kind) {
@@ -386,6 +393,8 @@ void OfxParser::leaf(int name, const Value& value) {
         // A balance it cannot read is left out: the file then declares none.
         if (name == BALAMT) {
             if (const auto cents = ofxAmountCents(text(value))) {
+                if (!amountFits(*cents))
+                    fail(value.tagEnd, amountOverLimit(*cents));
                 OfxStatement& s = statement(value.offset);
                 s.FinalBalance = *cents;
                 s.HasBalance = true;
@@ -440,6 +449,10 @@ void OfxParser::transactionLeaf(int name, const Value& value) {
                 fail(value.tagEnd, Texto::tr("a data \"%1\" de <DTPOSTED> não é uma data válida.")
                                        .arg(written.left(40)));
         }
+        if (!readableDay(*date))
+            fail(value.tagEnd,
+                 Texto::tr("a data \"%1\" de <DTPOSTED> não está entre %2 e %3.")
+                     .arg(text(value).left(40), firstReadableDay(), lastReadableDay()));
         item.MovDate = set(p.hasDate, item.MovDate, *date);
         break;
     }

@@ -35,6 +35,11 @@ bool TYMOFXReader::ProcessData(const QByteArray& data, const QString& Formato, i
     return document.started;
 }
 
+void TYMOFXReader::readData(const QByteArray& data, const QString& Formato, int PosFinalMemo) {
+    if (!ProcessData(data, Formato, PosFinalMemo))
+        throw ReadError(0, 0, Texto::tr("O arquivo não contém o elemento <OFX>."));
+}
+
 const OfxStatement* TYMOFXReader::selected() const {
     return m_selected >= 0 && m_selected < m_statements.size() ? &m_statements.at(m_selected)
                                                                : nullptr;

@@ -29,6 +29,9 @@ public:
     bool Process(const QString& Formato, int PosFinalMemo);
     // The same on the file's bytes.
     bool ProcessData(const QByteArray& data, const QString& Formato, int PosFinalMemo);
+    // ProcessData for a file that must be OFX: one without an <OFX>
+    // element is refused (ReadError) as any file that cannot be read.
+    void readData(const QByteArray& data, const QString& Formato, int PosFinalMemo);
 
     const QList<OfxStatement>& Statements() const { return m_statements; }
     void Select(int index) { m_selected = index; }

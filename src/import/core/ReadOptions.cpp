@@ -10,4 +10,12 @@ FebrabanProfile febrabanProfileFor(const QString& bankCode) {
     return FebrabanProfile::General;
 }
 
+QString firstReadableDay() {
+    return Period().first.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QString lastReadableDay() {
+    return Period().last.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 } // namespace importcore

@@ -13,12 +13,21 @@ enum class FebrabanProfile { Bank237, Bank637, General };
 FebrabanProfile febrabanProfileFor(const QString& bankCode);
 
 // Entries dated from `first` to `last`, both included. By default the
-// whole file.
+// whole file: the days a reader takes at all.
 struct Period {
     QDate first{1890, 1, 1};
     QDate last{2300, 1, 1};
     bool contains(const QDate& date) const { return date >= first && date <= last; }
 };
+
+// Whether a reader takes an entry of that day. One dated outside is
+// refused, so that only a period asked for leaves entries out.
+inline bool readableDay(const QDate& day) {
+    return Period().contains(day);
+}
+// "01/01/1890", "01/01/2300": the readable days' ends as the messages show them.
+QString firstReadableDay();
+QString lastReadableDay();
 
 struct ReadOptions {
     FebrabanProfile profile = FebrabanProfile::General;

@@ -39,8 +39,7 @@ StatementFile readStatementLines(const QByteArray& bytes, std::optional<Layout> 
         break;
     }
     TYMOFXReader reader;
-    if (!reader.ProcessData(bytes, QString(), 0))
-        throw ReadError(0, 0, Texto::tr("O arquivo não contém o elemento <OFX>."));
+    reader.readData(bytes, QString(), 0);
     return reader.statementFile();
 }
 

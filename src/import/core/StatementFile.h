@@ -34,6 +34,7 @@ struct StatementLine {
 struct StatementFile {
     Layout layout = Layout::Febraban;
     QList<StatementLine> lines;
+    int outsidePeriod = 0; // entries of the file the period asked for leaves out
     qint64 openingBalanceCents = 0;
     qint64 totalDebitCents = 0;
     qint64 totalCreditCents = 0;

@@ -31,6 +31,7 @@ ImportOutcome importStatement(db::Database& database, const QByteArray& bytes,
     const FixedWidthResult fixed = importFixedWidth(database, bytes, fixedWidthRequest(request));
     ImportOutcome outcome;
     outcome.staged = fixed.staged;
+    outcome.outsidePeriod = fixed.outsidePeriod;
     outcome.checks = fixed.checks;
     if (fixed.staged == 0) {
         outcome.stop = ImportOutcome::Stop::NoData;

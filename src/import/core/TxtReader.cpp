@@ -75,8 +75,10 @@ StatementFile readTxt(const QByteArray& bytes, const ReadOptions& options) {
         if (line.column(1) != QLatin1String("2"))
             continue;
         const QDate date = shortDateAt(line, 81);
-        if (!options.period.contains(date))
+        if (!options.period.contains(date)) {
+            ++file.outsidePeriod;
             continue;
+        }
         StatementLine entry;
         entry.fileLine = line.number();
         entry.date = date;

@@ -84,10 +84,6 @@
         <translation>statement: %1 | movement: %2</translation>
     </message>
     <message>
-        <source>%1: gravando, %2 de cerca de %3 comandos...</source>
-        <translation>%1: writing, %2 of about %3 statements...</translation>
-    </message>
-    <message>
         <source>%1: %2 linhas; lendo e conferindo...</source>
         <translation>%1: %2 lines; reading and checking...</translation>
     </message>
@@ -210,10 +206,6 @@ Options:
     <message>
         <source>banco %1 agência %2 conta %3</source>
         <translation>bank %1 branch %2 account %3</translation>
-    </message>
-    <message>
-        <source>O arquivo não contém o elemento &lt;OFX&gt;.</source>
-        <translation>The file holds no &lt;OFX&gt; element.</translation>
     </message>
     <message>
         <source>cartão %1</source>
@@ -346,6 +338,22 @@ Options:
     <message>
         <source>Diferença: %1</source>
         <translation>Difference: %1</translation>
+    </message>
+    <message>
+        <source>--%1: %2 passa do maior código possível (%3).</source>
+        <translation>--%1: %2 exceeds the largest possible code (%3).</translation>
+    </message>
+    <message>
+        <source>%1: gravando...</source>
+        <translation>%1: writing...</translation>
+    </message>
+    <message>
+        <source>%1: gravando, %2 comandos executados...</source>
+        <translation>%1: writing, %2 statements run...</translation>
+    </message>
+    <message>
+        <source>%1 lançamento(s) fora do período.</source>
+        <translation>%1 entry(ies) outside the period.</translation>
     </message>
 </context>
 <context>

@@ -84,10 +84,6 @@
         <translation>extracto: %1 | movimiento: %2</translation>
     </message>
     <message>
-        <source>%1: gravando, %2 de cerca de %3 comandos...</source>
-        <translation>%1: grabando, %2 de unos %3 comandos...</translation>
-    </message>
-    <message>
         <source>%1: %2 linhas; lendo e conferindo...</source>
         <translation>%1: %2 líneas; leyendo y verificando...</translation>
     </message>
@@ -210,10 +206,6 @@ Opciones:
     <message>
         <source>banco %1 agência %2 conta %3</source>
         <translation>banco %1 agencia %2 cuenta %3</translation>
-    </message>
-    <message>
-        <source>O arquivo não contém o elemento &lt;OFX&gt;.</source>
-        <translation>El archivo no contiene el elemento &lt;OFX&gt;.</translation>
     </message>
     <message>
         <source>cartão %1</source>
@@ -346,6 +338,22 @@ Opciones:
     <message>
         <source>Diferença: %1</source>
         <translation>Diferencia: %1</translation>
+    </message>
+    <message>
+        <source>--%1: %2 passa do maior código possível (%3).</source>
+        <translation>--%1: %2 supera el mayor código posible (%3).</translation>
+    </message>
+    <message>
+        <source>%1: gravando...</source>
+        <translation>%1: grabando...</translation>
+    </message>
+    <message>
+        <source>%1: gravando, %2 comandos executados...</source>
+        <translation>%1: grabando, %2 comandos ejecutados...</translation>
+    </message>
+    <message>
+        <source>%1 lançamento(s) fora do período.</source>
+        <translation>%1 movimiento(s) fuera del período.</translation>
     </message>
 </context>
 <context>

@@ -313,5 +313,13 @@ before it can be imported again! Please check!</translation>
         <source>prefixo</source>
         <translation>prefix</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data entre %2 e %3</source>
+        <translation>&apos;%1&apos; is not a date between %2 and %3</translation>
+    </message>
+    <message>
+        <source>a data &quot;%1&quot; de &lt;DTPOSTED&gt; não está entre %2 e %3.</source>
+        <translation>the date &quot;%1&quot; of &lt;DTPOSTED&gt; is not between %2 and %3.</translation>
+    </message>
 </context>
 </TS>

@@ -313,5 +313,13 @@ para poder importarlo nuevamente. ¡Por favor, verifique!</translation>
         <source>prefixo</source>
         <translation>prefijo</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data entre %2 e %3</source>
+        <translation>&apos;%1&apos; no es una fecha entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>a data &quot;%1&quot; de &lt;DTPOSTED&gt; não está entre %2 e %3.</source>
+        <translation>la fecha &quot;%1&quot; de &lt;DTPOSTED&gt; no está entre %2 y %3.</translation>
+    </message>
 </context>
 </TS>
