@@ -1,4 +1,4 @@
-#include "../import/StatementBuilder.h"
+#include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
 #include "hostdb/Rows.h"
