@@ -62,7 +62,7 @@ class TstConciliacaoBancaria : public QObject {
     WindowFixture f;
     std::unique_ptr<TF_ConciliacaoBancaria> m_window;
 
-    QDate yesterday() const { return f.host->today().addDays(-1); }
+    QDate yesterday() const { return f.today().addDays(-1); }
 
     void exec(const QString& sql) { QVERIFY(f.exec(sql)); }
 
