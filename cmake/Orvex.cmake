@@ -46,7 +46,8 @@ function(orvex_test name)
         set(gui ";gui")
     endif()
     orvex_warnings(${name})
-    # Reports paint on a QGuiApplication too: every test gets the offscreen platform.
+    # A test linking Qt Gui starts a QGuiApplication, which needs a platform:
+    # every test gets the offscreen one.
     set(env "QT_QPA_PLATFORM=offscreen" "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(A_DB)
         foreach(backend IN ITEMS sqlite postgres)
