@@ -7,19 +7,18 @@
 // histories) prints the plans of the matched view and of the checks' key
 // query over the staged file first.
 #include "BulkBaseline.h"
+#include "FakeServices.h"
 #include "PeakMemory.h"
 #include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
+#include "db/Query.h"
 #include "import/core/FebrabanReader.h"
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportCommit.h"
 #include "import/core/ImportSql.h"
 #include "import/core/Staging.h"
-
-#include "db/Query.h"
-#include "host/FakeServices.h"
 #include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
 
 #include <QApplication>

@@ -27,29 +27,38 @@ endfunction()
 
 # orvex_test(NAME SOURCES ... LIBS ... [DB] [GUI] [TIMEOUT s])
 # DB tests are registered twice, once per backend, labelled sqlite and
-# postgres; the backend reaches the test through ORVEX_TEST_BACKEND.
+# postgres; the backend reaches the test through ORVEX_TEST_BACKEND. GUI
+# tests drive widgets: they get the services' fakes and the label gui, and a
+# build without widgets (ORVEX_GUI off) leaves them out.
 function(orvex_test name)
     cmake_parse_arguments(A "DB;GUI" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(A_GUI AND NOT ORVEX_GUI)
+        return()
+    endif()
     if(NOT A_TIMEOUT)
         set(A_TIMEOUT 300)
     endif()
     add_executable(${name} ${A_SOURCES})
-    target_link_libraries(${name} PRIVATE ${A_LIBS} Qt6::Test)
-    if(EXISTS ${PROJECT_SOURCE_DIR}/tests/support/CMakeLists.txt)
-        target_link_libraries(${name} PRIVATE orvex_testsupport)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} Qt6::Test orvex_testsupport)
+    set(gui)
+    if(A_GUI)
+        target_link_libraries(${name} PRIVATE orvex_guitestsupport)
+        set(gui ";gui")
     endif()
     orvex_warnings(${name})
+    # A test linking Qt Gui starts a QGuiApplication, which needs a platform:
+    # every test gets the offscreen one.
     set(env "QT_QPA_PLATFORM=offscreen" "ORVEX_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     if(A_DB)
         foreach(backend IN ITEMS sqlite postgres)
             add_test(NAME ${name}_${backend} COMMAND ${name})
             set_tests_properties(${name}_${backend} PROPERTIES
-                LABELS "${backend}" TIMEOUT ${A_TIMEOUT}
+                LABELS "${backend}${gui}" TIMEOUT ${A_TIMEOUT}
                 ENVIRONMENT "${env};ORVEX_TEST_BACKEND=${backend}")
         endforeach()
     else()
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES LABELS "unit" TIMEOUT ${A_TIMEOUT}
+        set_tests_properties(${name} PROPERTIES LABELS "unit${gui}" TIMEOUT ${A_TIMEOUT}
             ENVIRONMENT "${env}")
     endif()
 endfunction()

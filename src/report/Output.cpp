@@ -10,7 +10,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <memory>
@@ -32,8 +31,11 @@ QDateTime printMoment(const Report& report) {
 
 QPageLayout pageLayout(QSizeF pageSize) {
     const bool landscape = pageSize.width() > pageSize.height();
-    return QPageLayout(QPageSize(QPageSize::A4),
+    QPageLayout layout(QPageSize(QPageSize::A4),
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    // A printer's origin is then the paper's corner, as a PDF's is.
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 class DocumentSink : public PageSink {
@@ -58,8 +60,6 @@ public:
     DeviceSink(QPagedPaintDevice& device, QSizeF pageSize, int pageCount, const QString& failure,
                int pagesBefore = 0)
         : m_device(device), m_pageCount(pageCount), m_pageNumber(pagesBefore) {
-        if (auto* printer = dynamic_cast<QPrinter*>(&device))
-            printer->setFullPage(true);
         device.setPageLayout(pageLayout(pageSize));
         if (!m_painter.begin(&device))
             throw ReportError(failure);

@@ -1,5 +1,5 @@
-#include "../import/StatementBuilder.h"
 #include "LockHolder.h"
+#include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
 #include "hostdb/Rows.h"

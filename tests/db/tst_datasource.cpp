@@ -1,4 +1,5 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+
 #include "db/DataSource.h"
 #include "db/Query.h"
 
@@ -13,15 +14,12 @@ private slots:
     void followsTheQuery();
 
 private:
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 };
 
 void TestDataSource::initTestCase() {
-    m_connection = std::make_unique<TestConnection>();
-    ORVEX_CREATE_TEST_DB(*m_connection);
-    m_database = m_connection->bindDataBase();
-    QSqlQuery q(m_connection->database());
+    ORVEX_OPEN_TEST_DB(m_db);
+    QSqlQuery q = m_db.query();
     QVERIFY_SQL(
         q, q.exec(QStringLiteral("create table t (id integer, valor numeric(15,2), dia date)")));
     QVERIFY_SQL(
@@ -29,8 +27,7 @@ void TestDataSource::initTestCase() {
 }
 
 void TestDataSource::cleanupTestCase() {
-    m_database.reset();
-    m_connection.reset();
+    m_db.close();
 }
 
 void TestDataSource::followsTheQuery() {

@@ -1,4 +1,5 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+
 #include "db/Query.h"
 
 #include <QSqlQuery>
@@ -35,26 +36,22 @@ private:
 
     // A statement that cannot be written once for both backends.
     QString pick(const QString& sqlite, const QString& postgres) const {
-        return m_connection->backend() == db::Backend::SQLite ? sqlite : postgres;
+        return m_db.connection->backend() == db::Backend::SQLite ? sqlite : postgres;
     }
 
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 };
 
 void TestQuery::initTestCase() {
-    m_connection = std::make_unique<TestConnection>();
-    ORVEX_CREATE_TEST_DB(*m_connection);
-    m_database = m_connection->bindDataBase();
+    ORVEX_OPEN_TEST_DB(m_db);
 }
 
 void TestQuery::cleanupTestCase() {
-    m_database.reset();
-    m_connection.reset();
+    m_db.close();
 }
 
 void TestQuery::init() {
-    QSqlQuery q(m_connection->database());
+    QSqlQuery q(m_db.connection->database());
     const QString blob = pick(QStringLiteral("blob"), QStringLiteral("bytea"));
     QVERIFY_SQL(q,
                 q.exec(QStringLiteral("create table t (id integer primary key, nome varchar(20), "
@@ -68,7 +65,7 @@ void TestQuery::init() {
 }
 
 void TestQuery::cleanup() {
-    QSqlQuery q(m_connection->database());
+    QSqlQuery q(m_db.connection->database());
     QVERIFY_SQL(q, q.exec(QStringLiteral("drop table t")));
 }
 
@@ -188,7 +185,7 @@ void TestQuery::expressionColumns() {
 // The first row and the rows after it come the same way: each id reads
 // the same whether it comes first or last.
 void TestQuery::everyRowReadsAlike() {
-    QSqlQuery q(m_connection->database());
+    QSqlQuery q(m_db.connection->database());
     QVERIFY_SQL(q, q.exec(QStringLiteral("insert into t values (4, 'ação €', 0.01, '2024-12-31', "
                                          "'2024-12-31 23:59:59', null)")));
     const auto rows = [](const QString& order) {
@@ -349,7 +346,7 @@ void TestQuery::errorsCarryDriverText() {
 // A NUL typed into a text never reaches the driver: the same message on
 // both backends, and the connection (and an open transaction) stays usable.
 void TestQuery::textWithNulIsRefusedBeforeTheDatabase() {
-    m_database->startTransaction();
+    m_db.dataBase->startTransaction();
     db::Query query;
     query.setSql(QStringLiteral("select nome from t where nome = :nome"));
     query.setParam(QStringLiteral("nome"),
@@ -366,7 +363,7 @@ void TestQuery::textWithNulIsRefusedBeforeTheDatabase() {
     query.setParam(QStringLiteral("nome"), QStringLiteral("um"));
     ORVEX_TRY(query.open());
     QCOMPARE(names(query), QStringList{"um"});
-    m_database->rollback();
+    m_db.dataBase->rollback();
 }
 
 void TestQuery::fieldSettingsSurviveReopen() {

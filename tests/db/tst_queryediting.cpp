@@ -1,4 +1,5 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 
@@ -38,27 +39,23 @@ private slots:
 private:
     void setUpdates(const QStringList& modify, const QStringList& insert,
                     const QStringList& remove);
-    QStringList rows() const { return tableRows(m_connection->database()); }
+    QStringList rows() const { return tableRows(m_db.connection->database()); }
 
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
     std::unique_ptr<db::Query> m_query;
     std::unique_ptr<db::UpdateSQL> m_update;
 };
 
 void TestQueryEditing::initTestCase() {
-    m_connection = std::make_unique<TestConnection>();
-    ORVEX_CREATE_TEST_DB(*m_connection);
-    m_database = m_connection->bindDataBase();
+    ORVEX_OPEN_TEST_DB(m_db);
 }
 
 void TestQueryEditing::cleanupTestCase() {
-    m_database.reset();
-    m_connection.reset();
+    m_db.close();
 }
 
 void TestQueryEditing::init() {
-    QSqlQuery q(m_connection->database());
+    QSqlQuery q(m_db.connection->database());
     QVERIFY_SQL(
         q, q.exec(QStringLiteral(
                "create table t (id integer primary key, nome varchar(20), valor numeric(15,2))")));
@@ -77,9 +74,9 @@ void TestQueryEditing::init() {
 void TestQueryEditing::cleanup() {
     m_query.reset();
     m_update.reset();
-    if (m_database->inTransaction())
-        m_database->rollback();
-    QSqlQuery q(m_connection->database());
+    if (m_db.dataBase->inTransaction())
+        m_db.dataBase->rollback();
+    QSqlQuery q(m_db.connection->database());
     QVERIFY_SQL(q, q.exec(QStringLiteral("drop table t")));
 }
 
@@ -187,9 +184,9 @@ void TestQueryEditing::cachedUpdatesWaitForApply() {
     q.first();
     QCOMPARE(q.fieldByName(QStringLiteral("valor")).oldValue(), QVariant(10.0));
 
-    ORVEX_TRY(m_database->startTransaction());
+    ORVEX_TRY(m_db.dataBase->startTransaction());
     ORVEX_TRY(q.applyUpdates());
-    ORVEX_TRY(m_database->commit());
+    ORVEX_TRY(m_db.dataBase->commit());
     ORVEX_TRY(q.commitUpdates());
     QVERIFY(!q.updatesPending());
     QCOMPARE(q.fieldByName(QStringLiteral("valor")).oldValue(), QVariant(15.25));
@@ -229,9 +226,9 @@ void TestQueryEditing::failedApplyKeepsTheCache() {
     q.setFieldValue(QStringLiteral("id"), 1); // duplicate key: the second insert fails
     ORVEX_TRY(q.post());
 
-    ORVEX_TRY(m_database->startTransaction());
+    ORVEX_TRY(m_db.dataBase->startTransaction());
     QVERIFY_THROWS_EXCEPTION(db::DatabaseError, q.applyUpdates());
-    ORVEX_TRY(m_database->rollback());
+    ORVEX_TRY(m_db.dataBase->rollback());
     QVERIFY(q.updatesPending());
     QCOMPARE(rows(), (QStringList{"1:um:10", "2:dois:20", "3:tres:30"}));
 }

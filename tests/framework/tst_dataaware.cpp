@@ -1,5 +1,7 @@
+#include "DatabaseFixture.h"
+#include "FakeServices.h"
 #include "GuiInput.h"
-#include "TestConnection.h"
+
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
@@ -8,7 +10,6 @@
 #include "framework/controls/DBGrid.h"
 #include "host/DadosAlterados.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -35,10 +36,8 @@ class TstDataAware : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table t (id integer, nome varchar(20), "
                                              "valor numeric(15,2), dia date, sit varchar(1))")));
         QVERIFY_SQL(q, q.exec(QStringLiteral("insert into t values (1, 'um', 10.5, '2026-01-02', "
@@ -49,10 +48,7 @@ private Q_SLOTS:
             q, q.exec(QStringLiteral("insert into s values ('A', 'Aberto'), ('C', 'Conciliado')")));
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void dadosAlteradosComparesOldAndNewText() {
         Data d;
@@ -343,8 +339,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 };
 
 QTEST_MAIN(TstDataAware)

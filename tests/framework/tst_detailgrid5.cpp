@@ -1,4 +1,6 @@
 #include "EditorFixture.h"
+#include "FakeServices.h"
+
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/controls/DBEdit.h"
@@ -7,7 +9,6 @@
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 
 #include <QAction>
 #include <QToolButton>

@@ -1,11 +1,12 @@
 #include "EditorFixture.h"
+#include "FakeServices.h"
+
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/windows/C_EntryGrid5.h"
 #include "framework/windows/FilterHook.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 
 #include <QAction>
 #include <QToolButton>

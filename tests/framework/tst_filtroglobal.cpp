@@ -1,4 +1,5 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+#include "FakeServices.h"
 #include "WindowTexts.h"
 
 #include "db/DatabaseError.h"
@@ -7,7 +8,6 @@
 #include "framework/lookup/FilterCriteria.h"
 #include "framework/text/SqlMarkers.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,8 +31,7 @@ const QStringList MainSql{
 class TstFiltroGlobal : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 
     static void mainQuery(db::Query& query, double minimo = 0) {
         query.setSql(MainSql);
@@ -70,10 +69,8 @@ class TstFiltroGlobal : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table lancamento (id integer, nome "
                                              "varchar(80), dia date, valor numeric(15,2), "
                                              "obs varchar(40))")));
@@ -87,7 +84,7 @@ private Q_SLOTS:
         for (const auto& [id, nome, dia, valor, obs] : rows) {
             q.addBindValue(id);
             q.addBindValue(nome);
-            q.addBindValue(m_connection->backend() == db::Backend::SQLite
+            q.addBindValue(m_db.connection->backend() == db::Backend::SQLite
                                ? QVariant(dia)
                                : QVariant(QDate::fromString(dia, Qt::ISODate)));
             q.addBindValue(valor);
@@ -96,10 +93,7 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void criteria_data() {
         QTest::addColumn<QList<Row>>("rows");
@@ -147,7 +141,7 @@ private Q_SLOTS:
         ORVEX_TRY(ok = filter(main, rows));
         QVERIFY2(ok, qPrintable(fakes.messages.shown.value(0).text));
         QCOMPARE(ids(main), found);
-        QSqlQuery count(m_connection->database());
+        QSqlQuery count(m_db.connection->database());
         QVERIFY_SQL(count, count.exec(QStringLiteral("select count(*) from lancamento")));
         QVERIFY(count.next());
         QCOMPARE(count.value(0).toInt(), 6);

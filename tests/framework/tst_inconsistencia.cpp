@@ -1,11 +1,12 @@
+#include "FakeServices.h"
 #include "PdfText.h"
 #include "TestHostDatabase.h"
+
 #include "db/Query.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/GridFooter.h"
 #include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/printing/PageViewer.h"
-#include "host/FakeServices.h"
 #include "host/U_Erro.h"
 #include "host/U_Funcoes.h"
 

@@ -1,4 +1,5 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+
 #include "db/Query.h"
 #include "framework/lookup/FilterCriteria.h"
 #include "framework/lookup/WordSearch.h"
@@ -14,10 +15,9 @@ using namespace framework;
 class TstLikePatterns : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 
-    bool sqlite() const { return m_connection->backend() == db::Backend::SQLite; }
+    bool sqlite() const { return m_db.connection->backend() == db::Backend::SQLite; }
 
     static QList<int> ids(db::Query& query) {
         QList<int> result;
@@ -33,10 +33,8 @@ class TstLikePatterns : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table texto (id integer, nome varchar(40))")));
         QVERIFY(q.prepare(QStringLiteral("insert into texto (id, nome) values (?, ?)")));
         const QStringList names{QStringLiteral("a\\'b"),   QStringLiteral("C:\\temp"),
@@ -49,10 +47,7 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void sameRowsOnBothBackends_data() {
         QTest::addColumn<int>("op"); // 0 starts, 1 ends, 2 contains

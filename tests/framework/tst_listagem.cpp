@@ -1,5 +1,7 @@
+#include "FakeServices.h"
 #include "PdfText.h"
 #include "TestHostDatabase.h"
+
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
@@ -9,7 +11,6 @@
 #include "framework/printing/PageViewer.h"
 #include "framework/windows/C_EntryGrid5.h"
 #include "framework/windows/FilterHook.h"
-#include "host/FakeServices.h"
 #include "report/Band.h"
 #include "report/GraphicElements.h"
 #include "report/Output.h"

@@ -1,10 +1,11 @@
+#include "DatabaseFixture.h"
+#include "FakeServices.h"
 #include "GuiInput.h"
 #include "ModalAnswer.h"
-#include "TestConnection.h"
+
 #include "db/Query.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/text/SqlMarkers.h"
-#include "host/FakeServices.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -37,8 +38,7 @@ int linesStartingWith(const QStringList& sql, const QString& start) {
 class TstLookup : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 
     // Runs Open with the fake modal runner standing in for the user.
     QVariant lookup(TF_PesquisaGlobal5& dialog, const UserAction& user,
@@ -75,10 +75,8 @@ class TstLookup : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table conta (id integer, numero varchar(20), "
                                              "nome varchar(80))")));
         const QList<std::tuple<int, QString, QString>> rows{
@@ -101,10 +99,7 @@ private Q_SLOTS:
         }
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void twoSearchesLeaveOneWhereLineAndKeepTheOrdering() {
         TF_PesquisaGlobal5 dialog;
@@ -218,7 +213,7 @@ private Q_SLOTS:
             seen.sort();
             QCOMPARE(seen, found);
         }
-        QSqlQuery count(m_connection->database());
+        QSqlQuery count(m_db.connection->database());
         QVERIFY_SQL(count, count.exec(QStringLiteral("select count(*) from conta")));
         QVERIFY(count.next());
         QCOMPARE(count.value(0).toInt(), 9);

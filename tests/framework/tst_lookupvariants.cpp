@@ -1,10 +1,11 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+#include "FakeServices.h"
+
 #include "db/Query.h"
 #include "framework/lookup/C_PesquisaGlobal.h"
 #include "framework/lookup/C_PesquisaGlobal2.h"
 #include "framework/lookup/C_PesquisaGlobal5Report.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,8 +22,7 @@
 class TstLookupVariants : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 
     static QList<int> ids(db::Query& query) {
         QList<int> result;
@@ -34,10 +34,8 @@ class TstLookupVariants : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral(
                            "create table item (id integer, nome varchar(40), ativo integer)")));
         QVERIFY_SQL(q, q.exec(QStringLiteral("insert into item (id, nome, ativo) values "
@@ -45,10 +43,7 @@ private Q_SLOTS:
                                              "(4, 'Delta', 1)")));
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void olderLookupNeverAcceptsBySearching() {
         host::FakeServices fakes;

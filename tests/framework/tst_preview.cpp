@@ -1,9 +1,9 @@
+#include "FakeServices.h"
 #include "PdfText.h"
 
 #include "framework/controls/NumEdit.h"
 #include "framework/printing/C_Preview.h"
 #include "framework/printing/PageViewer.h"
-#include "host/FakeServices.h"
 #include "report/MemoryRowSource.h"
 #include "report/Report.h"
 #include "report/ReportError.h"

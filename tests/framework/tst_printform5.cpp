@@ -1,8 +1,9 @@
+#include "FakeServices.h"
+
 #include "framework/printing/C_Preview.h"
 #include "framework/printing/C_Print_Form5.h"
 #include "framework/windows/FocusExit.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 #include "host/LanguageDispatcher.h"
 #include "report/Report.h"
 

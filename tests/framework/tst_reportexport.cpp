@@ -1,11 +1,11 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+#include "FakeServices.h"
 #include "XlsxRead.h"
 
 #include "db/Query.h"
 #include "framework/printing/C_Print_Form5.h"
 #include "framework/printing/C_RelatorioExportar.h"
 #include "framework/printing/ReportExport.h"
-#include "host/FakeServices.h"
 #include "report/Report.h"
 #include "report/TextElements.h"
 
@@ -70,10 +70,8 @@ class TstReportExport : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral(
                            "create table r (id integer, nome varchar(20), valor numeric(15,2), "
                            "dia date, momento timestamp, codigo varchar(10))")));
@@ -83,10 +81,7 @@ private Q_SLOTS:
                                      "(8, 'Depósito <&>', -0.5, null, null, '14/12/2026')")));
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void init() {
         m_query = std::make_unique<db::Query>();
@@ -357,8 +352,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
     std::unique_ptr<db::Query> m_query;
 };
 

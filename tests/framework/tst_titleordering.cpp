@@ -1,10 +1,11 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
+#include "FakeServices.h"
+
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/windows/C_Consult_Form5.h"
 #include "framework/windows/TitleOrdering.h"
-#include "host/FakeServices.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -64,19 +65,14 @@ class TstTitleOrdering : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table t (id integer, nome varchar(20))")));
         QVERIFY_SQL(q, q.exec(QStringLiteral(
                            "insert into t (id, nome) values (1, 'c'), (2, 'a'), (3, 'b')")));
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void titleClicksReorderWithoutPilingUp() {
         host::FakeServices services;
@@ -188,8 +184,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 };
 
 QTEST_MAIN(TstTitleOrdering)

@@ -1,10 +1,11 @@
+#include "FakeServices.h"
+
 #include "framework/windows/C_Consult_Form5.h"
 #include "framework/windows/C_Filter5.h"
 #include "framework/windows/C_Form5.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 
 #include <QApplication>
 #include <QDateEdit>

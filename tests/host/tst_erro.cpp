@@ -1,6 +1,7 @@
+#include "FakeServices.h"
 #include "TestHostDatabase.h"
+
 #include "db/Query.h"
-#include "host/FakeServices.h"
 #include "host/U_Erro.h"
 
 #include <QApplication>

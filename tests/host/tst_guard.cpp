@@ -1,6 +1,7 @@
+#include "FakeServices.h"
+
 #include "db/DatabaseError.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 #include "host/Guard.h"
 
 #include <QLineEdit>

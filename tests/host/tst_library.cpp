@@ -1,7 +1,8 @@
+#include "FakeServices.h"
 #include "TestHostDatabase.h"
+
 #include "db/Query.h"
 #include "host/Errors.h"
-#include "host/FakeServices.h"
 #include "host/Guard.h"
 #include "host/Library.h"
 #include "host/U_Datamodule_Library.h"

@@ -1,5 +1,6 @@
 // The reconciliation routines of the host database, on the backend of
 // ORVEX_TEST_BACKEND.
+#include "JoinedThread.h"
 #include "ReconciliationFixture.h"
 #include "TestHostDatabase.h"
 
@@ -399,7 +400,7 @@ void TestReconciliation::twoClerksOnOneStatement() {
     const hostdb::ConnectionSpec spec = m_database->spec();
     QString secondError;
     QStringList secondLog;
-    std::unique_ptr<QThread> second(QThread::create([&] {
+    const auto secondClerk = [&] {
         const QString name = QStringLiteral("second clerk");
         try {
             QSqlDatabase other = hostdb::open(spec, name);
@@ -414,11 +415,15 @@ void TestReconciliation::twoClerksOnOneStatement() {
             secondError = QString::fromUtf8(failure.what());
         }
         QSqlDatabase::removeDatabase(name);
-    }));
-    second->start();
+    };
+    // Left early, the first clerk's transaction is rolled back, so that the
+    // second one stops waiting and ends.
+    const JoinedThread second(QThread::create(secondClerk), [&] { db().rollback(); });
+    // The lock table is read afresh by every statement, unlike the
+    // activity statistics, which a transaction sees as at its first read.
     const QString waiting =
-        QStringLiteral("select count(*) from pg_locks l join pg_stat_activity a on a.pid = l.pid"
-                       " where not l.granted and a.datname = current_database()");
+        QStringLiteral("select count(*) from pg_locks"
+                       " where not granted and pg_backend_pid() = any(pg_blocking_pids(pid))");
     QTRY_VERIFY_WITH_TIMEOUT(value(db(), waiting).toInt() > 0, 20000);
     QVERIFY(!second->isFinished());
     QVERIFY(db().commit());

@@ -1,4 +1,4 @@
-#include "../importreview/ImportFixture.h"
+#include "ImportFixture.h"
 #include "StatementBuilder.h"
 #include "TestConnection.h"
 

@@ -79,9 +79,10 @@ void tst_StatementSource::notARegularFile() {
     const QString fifo = dir.filePath(QStringLiteral("f.ret"));
     QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     // Should the pipe be opened after all, a writer comes and goes after a
-    // while, so that the test fails instead of hanging.
+    // while, so that the test fails instead of hanging; the writer is
+    // joined on any way out.
     std::atomic<bool> answered{false};
-    std::thread writer([&] {
+    std::jthread writer([&] {
         for (int i = 0; i < 30 && !answered; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);

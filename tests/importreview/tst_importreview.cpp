@@ -1,7 +1,8 @@
-#include "../import/StatementBuilder.h"
+#include "FakeServices.h"
 #include "GuiInput.h"
 #include "ImportFixture.h"
 #include "OwnCaptions.h"
+#include "StatementBuilder.h"
 #include "TestConnection.h"
 #include "WindowTexts.h"
 
@@ -9,7 +10,6 @@
 #include "framework/controls/DBEdit.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/printing/C_Preview.h"
-#include "host/FakeServices.h"
 #include "import/core/ImportCommit.h"
 #include "import/review/ImportReview.h"
 #include "import/review/RegraAprendida.h"

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QtTest>
@@ -10,6 +11,7 @@ class tst_Exports : public QObject {
 private Q_SLOTS:
     void onlyTheEntryPointsAreExported();
     void loadsAndUnloadsWithoutDatabase();
+    void carriesNoHostDatabase();
 };
 
 void tst_Exports::onlyTheEntryPointsAreExported() {
@@ -47,6 +49,24 @@ void tst_Exports::loadsAndUnloadsWithoutDatabase() {
     libExit();
     QCOMPARE(dlclose(library), 0);
     QVERIFY(dlopen(ORVEX_MODULE_PATH, RTLD_NOW | RTLD_NOLOAD) == nullptr);
+}
+
+// The host's database is the host's: none of its code, scripts or
+// resources (named in UTF-16 by the resource compiler) end up in the module.
+void tst_Exports::carriesNoHostDatabase() {
+    QFile library(QStringLiteral(ORVEX_MODULE_PATH));
+    QVERIFY2(library.open(QIODevice::ReadOnly), qPrintable(library.errorString()));
+    const QByteArray bytes = library.readAll();
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } traces[] = {
+        {"its resources' initialiser", QByteArrayLiteral("qInitResources_hostdb")},
+        {"its routines' scripts", QByteArrayLiteral("aplica_agrupamentos")},
+        {"its resources' folder", QByteArrayLiteral("h\0o\0s\0t\0d\0b")},
+    };
+    for (const auto& trace : traces)
+        QVERIFY2(!bytes.contains(trace.bytes), trace.what);
 }
 
 QTEST_MAIN(tst_Exports)

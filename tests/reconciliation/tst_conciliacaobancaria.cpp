@@ -6,6 +6,7 @@
 #include "OwnCaptions.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
+#include "WindowFixture.h"
 #include "WindowTexts.h"
 
 #include "db/DataSource.h"
@@ -16,7 +17,6 @@
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
 #include "framework/printing/C_Preview.h"
-#include "host/FakeServices.h"
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
 #include "reconciliation/DivergenceDrillDown.h"
@@ -59,18 +59,12 @@ const QStringList noAccount{"-", "-", "-", "-", "-"};
 class TstConciliacaoBancaria : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestHostDatabase> m_host;
-    std::unique_ptr<db::Database> m_dataBase;
-    std::unique_ptr<host::FakeServices> m_fakes;
-    std::unique_ptr<framework::TF_PesquisaGlobal5> m_lookup;
+    WindowFixture f;
     std::unique_ptr<TF_ConciliacaoBancaria> m_window;
 
-    QDate yesterday() const { return m_host->today().addDays(-1); }
+    QDate yesterday() const { return f.today().addDays(-1); }
 
-    void exec(const QString& sql) {
-        QSqlQuery q(m_host->database());
-        QVERIFY2(q.exec(sql), qPrintable(q.lastError().text() + QStringLiteral(": ") + sql));
-    }
+    void exec(const QString& sql) { QVERIFY(f.exec(sql)); }
 
     // The window as the host shows it; the shared lookup is a test instance.
     TF_ConciliacaoBancaria& openWindow() {
@@ -87,23 +81,8 @@ class TstConciliacaoBancaria : public QObject {
         run([this] { m_window->Edit_ContaExit(); });
     }
 
-    QStringList messages() const {
-        QStringList texts;
-        for (const host::Message& m : m_fakes->messages.shown)
-            texts.append(m.text);
-        return texts;
-    }
-
-    QString situacao(int conta, const QDate& day) {
-        QSqlQuery q(m_host->database());
-        q.prepare(QStringLiteral("select situacao from orvex_fin.extrato_bancario"
-                                 " where sequencial_conta_corrente = ? and data_movimento = ?"));
-        q.addBindValue(conta);
-        q.addBindValue(day);
-        if (!q.exec() || !q.next())
-            return QStringLiteral("<none: %1>").arg(q.lastError().text());
-        return q.value(0).toString();
-    }
+    QStringList messages() const { return f.messages(); }
+    QString situacao(int conta, const QDate& day) { return f.situacao(conta, day); }
 
     void addStatement(int id, int conta, const QDate& day, const QString& status) {
         exec(QStringLiteral("insert into orvex_fin.extrato_bancario (id_extrato_bancario,"
@@ -116,7 +95,7 @@ class TstConciliacaoBancaria : public QObject {
 
     // The lookup's answer: the row of that account clicked, then OK.
     int pick(int conta) {
-        framework::TF_PesquisaGlobal5& d = *m_lookup;
+        framework::TF_PesquisaGlobal5& d = *f.lookup;
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
             return int(QDialog::Rejected);
@@ -153,24 +132,12 @@ class TstConciliacaoBancaria : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
-        ORVEX_CREATE_HOST_DB(*m_host);
-        m_dataBase = m_host->bindDataBase();
-        exec(QStringLiteral("select set_empresa(1) from dual"));
-        m_fakes = std::make_unique<host::FakeServices>();
-        m_lookup = std::make_unique<framework::TF_PesquisaGlobal5>();
-        framework::F_PesquisaGlobal5 = m_lookup.get();
-    }
+    void init() { ORVEX_OPEN_WINDOW_DB(f); }
 
     void cleanup() {
         reconciliation::setDivergenceDrillDown({});
         m_window.reset();
-        framework::F_PesquisaGlobal5 = nullptr;
-        m_lookup.reset();
-        m_fakes.reset();
-        m_dataBase.reset();
-        m_host.reset();
+        f.tearDown();
     }
 
     void opensOnYesterdayByTheServersClock_data() {
@@ -181,7 +148,7 @@ private Q_SLOTS:
 
     void opensOnYesterdayByTheServersClock() {
         QFETCH(int, localOffsetDays);
-        m_fakes->clock.time = QDateTime::currentDateTime().addDays(localOffsetDays);
+        f.fakes->clock.time = QDateTime::currentDateTime().addDays(localOffsetDays);
         TF_ConciliacaoBancaria& w = openWindow();
         QCOMPARE(w.AdrockDateTimeEdit1->date(), host::DataServidor().date().addDays(-1));
         QCOMPARE(w.DBLookupComboBox1->keyValue().toInt(), 1);
@@ -228,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(w.Q_LogConciliacao->isActive());
         QCOMPARE(w.Q_LogConciliacao->recordCount(), 0);
         QCOMPARE(situacao(1, yesterday()), QStringLiteral("C"));
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(!f.dataBase->inTransaction());
     }
 
     // The divergent day lists its divergences, may run again, and prints
@@ -236,8 +203,8 @@ private Q_SLOTS:
     void divergentDayListsAndPrintsItsDivergences() {
         TF_ConciliacaoBancaria& w = openWindow();
         // "98765" is also account 3's number: pick account 2 in the lookup.
-        m_fakes->modal.onExec = [this](QWidget& dialog) {
-            return &dialog == m_lookup.get() ? pick(2) : 1;
+        f.fakes->modal.onExec = [this](QWidget& dialog) {
+            return &dialog == f.lookup.get() ? pick(2) : 1;
         };
         typeAccount(QStringLiteral("98765"));
         QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 2);
@@ -256,7 +223,7 @@ private Q_SLOTS:
                  QStringLiteral("##,###,##0.00"));
 
         QStringList previews;
-        m_fakes->modal.onExec = [&](QWidget& window) {
+        f.fakes->modal.onExec = [&](QWidget& window) {
             if (qobject_cast<framework::TF_Preview*>(&window))
                 previews.append(window.objectName());
             return 1;
@@ -294,8 +261,8 @@ private Q_SLOTS:
 
         run([&] { w.b_conciliarClick(); });
         if (blocks) {
-            QCOMPARE(m_fakes->messages.shown.size(), 1);
-            const host::Message& m = m_fakes->messages.shown.first();
+            QCOMPARE(f.fakes->messages.shown.size(), 1);
+            const host::Message& m = f.fakes->messages.shown.first();
             QCOMPARE(m.text, QStringLiteral("Não será possível conciliar este extrato, pois "
                                             "existem extratos lançados anteriormente que "
                                             "ainda não foram conciliados !"));
@@ -308,14 +275,14 @@ private Q_SLOTS:
             QCOMPARE(messages(), QStringList());
             QCOMPARE(situacao(1, yesterday()), QStringLiteral("C"));
         }
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(!f.dataBase->inTransaction());
     }
 
     // A run the routine refuses is rolled back and reported; the grid
     // stays empty and the screen as it was.
     void refusedRunIsRolledBackAndReported() {
         TF_ConciliacaoBancaria& w = openWindow();
-        w.AdrockDateTimeEdit1->setDate(m_host->today().addDays(-5)); // reconciled already
+        w.AdrockDateTimeEdit1->setDate(f.host->today().addDays(-5)); // reconciled already
         typeAccount(QStringLiteral("12345"));
         QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
         QVERIFY(!w.b_conciliar->isEnabled());
@@ -324,19 +291,19 @@ private Q_SLOTS:
         QCOMPARE(messages().size(), 1);
         QVERIFY2(messages().first().contains(QStringLiteral("ORVEX-20402")),
                  qPrintable(messages().first()));
-        QVERIFY(!m_dataBase->inTransaction());
+        QVERIFY(!f.dataBase->inTransaction());
         QVERIFY(!w.Q_LogConciliacao->isActive());
         QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
     }
 
     void missingStatementWarnsOnce() {
         TF_ConciliacaoBancaria& w = openWindow();
-        w.AdrockDateTimeEdit1->setDate(m_host->today().addDays(-2));
+        w.AdrockDateTimeEdit1->setDate(f.host->today().addDays(-2));
         typeAccount(QStringLiteral("12345"));
         QCOMPARE(
             messages(),
             QStringList{"O Extrato Bancário ainda não foi lançado para esta conta nesta data!"});
-        QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Warning);
+        QCOMPARE(f.fakes->messages.shown.first().icon, host::Icon::Warning);
         QCOMPARE(w.Label6->text(), QString());
         QVERIFY(!w.b_conciliar->isEnabled());
         QVERIFY(w.Q_Saldo->isActive());
@@ -352,10 +319,10 @@ private Q_SLOTS:
 
         QStringList listed;
         QString statement;
-        m_fakes->modal.onExec = [&](QWidget&) {
-            statement = m_lookup->Query->sqlText();
-            for (int row = 0; row < m_lookup->Query->recordCount(); ++row)
-                listed.append(m_lookup->Query->value(row, 0).toString());
+        f.fakes->modal.onExec = [&](QWidget&) {
+            statement = f.lookup->Query->sqlText();
+            for (int row = 0; row < f.lookup->Query->recordCount(); ++row)
+                listed.append(f.lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
         typeAccount(QStringLiteral("98765"));
@@ -367,7 +334,7 @@ private Q_SLOTS:
         QVERIFY(messages().isEmpty());
 
         // A pick fills the field and the labels of the account picked.
-        m_fakes->modal.onExec = [this](QWidget&) { return pick(3); };
+        f.fakes->modal.onExec = [this](QWidget&) { return pick(3); };
         typeAccount(QStringLiteral("98765"));
         QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 3);
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral("98765"));
@@ -385,9 +352,9 @@ private Q_SLOTS:
         QCOMPARE(accountLabels(w), (QStringList{"", "", "", "", ""}));
 
         QStringList listed;
-        m_fakes->modal.onExec = [&](QWidget&) {
-            for (int row = 0; row < m_lookup->Query->recordCount(); ++row)
-                listed.append(m_lookup->Query->value(row, 0).toString());
+        f.fakes->modal.onExec = [&](QWidget&) {
+            for (int row = 0; row < f.lookup->Query->recordCount(); ++row)
+                listed.append(f.lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
         w.activateWindow();
@@ -424,7 +391,7 @@ private Q_SLOTS:
     // F3, and the third row clicked: that account, not the first row's.
     void f3PicksTheClickedAccount() {
         TF_ConciliacaoBancaria& w = openWindow();
-        m_fakes->modal.onExec = [this](QWidget&) { return pick(3); };
+        f.fakes->modal.onExec = [this](QWidget&) { return pick(3); };
         pressF3();
         QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 3);
         QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("Sofisa Recebimentos"));
@@ -447,13 +414,13 @@ private Q_SLOTS:
     // of the hidden account stays live.
     void cancelledLookupAfterARunLeavesNothingLive() {
         TF_ConciliacaoBancaria& w = openWindow();
-        m_fakes->modal.onExec = [this](QWidget& dialog) {
-            return &dialog == m_lookup.get() ? pick(2) : 1;
+        f.fakes->modal.onExec = [this](QWidget& dialog) {
+            return &dialog == f.lookup.get() ? pick(2) : 1;
         };
         typeAccount(QStringLiteral("98765"));
         run([&] { w.b_conciliarClick(); });
         QCOMPARE(w.Q_LogConciliacao->recordCount(), 2);
-        m_fakes->modal.onExec = [](QWidget&) { return int(QDialog::Rejected); };
+        f.fakes->modal.onExec = [](QWidget&) { return int(QDialog::Rejected); };
         pressF3();
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
         verifyNoAccountShown();
@@ -468,8 +435,8 @@ private Q_SLOTS:
     void divergencesFollowTheAccountAndDay() {
         QFETCH(bool, changeDay);
         TF_ConciliacaoBancaria& w = openWindow();
-        m_fakes->modal.onExec = [this](QWidget& dialog) {
-            return &dialog == m_lookup.get() ? pick(2) : 1;
+        f.fakes->modal.onExec = [this](QWidget& dialog) {
+            return &dialog == f.lookup.get() ? pick(2) : 1;
         };
         typeAccount(QStringLiteral("98765"));
         run([&] { w.b_conciliarClick(); });
@@ -490,10 +457,10 @@ private Q_SLOTS:
         TF_ConciliacaoBancaria& w = openWindow();
         typeAccount(QStringLiteral("12345"));
         const QStringList labels = accountLabels(w);
-        m_fakes->messages.shown.clear();
+        f.fakes->messages.shown.clear();
         typeAccount(QStringLiteral("22222")); // company 2's account
         QCOMPARE(messages().first(), QStringLiteral("Conta não encontrada! Por favor, verifique!"));
-        QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Error);
+        QCOMPARE(f.fakes->messages.shown.first().icon, host::Icon::Error);
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral("22222"));
         QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
         QCOMPARE(accountLabels(w), labels);
@@ -575,7 +542,7 @@ private Q_SLOTS:
                 window.Q_LogConciliacao->fieldByName(QStringLiteral("CODIGO_HISTORICO_EXTRATO"))
                     .value());
         });
-        m_fakes->modal.onExec = [this](QWidget&) { return pick(2); };
+        f.fakes->modal.onExec = [this](QWidget&) { return pick(2); };
         typeAccount(QStringLiteral("98765"));
         run([&] { w.HistoricoExtratoClick(); });
         QVERIFY(clicked.isEmpty()); // "Aberto"
@@ -620,7 +587,7 @@ private Q_SLOTS:
                                QStringLiteral("L_AgenciaDescricao")};
         int clicks = 0;
         reconciliation::setDivergenceDrillDown([&](TF_ConciliacaoBancaria&) { ++clicks; });
-        m_fakes->modal.onExec = [this](QWidget&) { return pick(2); };
+        f.fakes->modal.onExec = [this](QWidget&) { return pick(2); };
         const auto divergentDay = [&]() -> TF_ConciliacaoBancaria& {
             TF_ConciliacaoBancaria& w = openWindow();
             typeAccount(QStringLiteral("98765"));
@@ -687,7 +654,7 @@ private Q_SLOTS:
         QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
         QCOMPARE(situacao(1, yesterday()), QStringLiteral("C"));
         QVERIFY(!painel->isVisible());
-        QSqlQuery marcados(m_host->database());
+        QSqlQuery marcados(f.host->database());
         QVERIFY(marcados.exec(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
                                              " where sequencial_movimento_bancario >= 9001"
                                              " and situacao = 'C'")));
@@ -699,7 +666,7 @@ private Q_SLOTS:
     // the clerk looks at the proposal another accepts it; the clerk's click
     // is refused with the reason, and the day shows what the other left.
     void groupAcceptedByAnotherFirstIsRefused() {
-        const QDate dia = m_host->today().addDays(-2);
+        const QDate dia = f.host->today().addDays(-2);
         TF_ConciliacaoBancaria& w = openWindow();
         w.AdrockDateTimeEdit1->setDate(dia);
         typeAccount(QStringLiteral("24680"));
@@ -713,16 +680,16 @@ private Q_SLOTS:
 
         ORVEX_TRY(
             QCOMPARE(reconciliation::aceitaAgrupamentosUnicos(
-                         *m_dataBase, reconciliation::agrupamentosSugeridos(*m_dataBase, 7, dia)),
+                         *f.dataBase, reconciliation::agrupamentosSugeridos(*f.dataBase, 7, dia)),
                      1));
         gui::clickRow(*lista, 0);
         QTest::mouseClick(aceita, Qt::LeftButton);
         QCOMPARE(messages(),
                  QStringList{"Um item deste agrupamento já está em outro agrupamento aceito."});
-        QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Warning);
+        QCOMPARE(f.fakes->messages.shown.first().icon, host::Icon::Warning);
         QCOMPARE(w.Label6->text(), QStringLiteral("Conciliado"));
-        QVERIFY(!m_dataBase->inTransaction());
-        QSqlQuery grupos(m_host->database());
+        QVERIFY(!f.dataBase->inTransaction());
+        QSqlQuery grupos(f.host->database());
         QVERIFY(
             grupos.exec(QStringLiteral("select count(*) from orvex_fin.agrupamento_conciliacao")));
         QVERIFY(grupos.next());

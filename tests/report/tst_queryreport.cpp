@@ -1,4 +1,4 @@
-#include "TestConnection.h"
+#include "DatabaseFixture.h"
 
 #include "db/Query.h"
 #include "report/Memo.h"
@@ -33,10 +33,8 @@ class TestQueryReport : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        m_connection = std::make_unique<TestConnection>();
-        ORVEX_CREATE_TEST_DB(*m_connection);
-        m_database = m_connection->bindDataBase();
-        QSqlQuery q(m_connection->database());
+        ORVEX_OPEN_TEST_DB(m_db);
+        QSqlQuery q = m_db.query();
         QVERIFY_SQL(q, q.exec(QStringLiteral(
                            "create table lanc (id integer primary key, conta integer, "
                            "valor numeric(15,2), dia date, momento timestamp, obs varchar(400))")));
@@ -47,10 +45,7 @@ private Q_SLOTS:
                            "(3, 20, null, null, null, 'terceira\nsegunda linha')")));
     }
 
-    void cleanupTestCase() {
-        m_database.reset();
-        m_connection.reset();
-    }
+    void cleanupTestCase() { m_db.close(); }
 
     void rowsOfAQuery() {
         db::Query query;
@@ -95,8 +90,7 @@ private Q_SLOTS:
     }
 
 private:
-    std::unique_ptr<TestConnection> m_connection;
-    std::unique_ptr<db::Database> m_database;
+    DatabaseFixture m_db;
 };
 
 QTEST_MAIN(TestQueryReport)

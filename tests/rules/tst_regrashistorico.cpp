@@ -1,9 +1,9 @@
+#include "FakeServices.h"
 #include "GuiInput.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
 #include "framework/controls/KeyLookupComboBox.h"
-#include "host/FakeServices.h"
 #include "import/core/HistoryRules.h"
 #include "rules/U_RegrasHistorico.h"
 

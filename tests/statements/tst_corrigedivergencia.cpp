@@ -1,13 +1,13 @@
 #include "GuiInput.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
+#include "WindowFixture.h"
 
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
-#include "host/FakeServices.h"
 #include "host/Guard.h"
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/EntradaConta.h"
@@ -32,10 +32,7 @@ using statements::TF_ExtratoBancarioDetalhe;
 class TstCorrigeDivergencia : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TestHostDatabase> m_host;
-    std::unique_ptr<db::Database> m_dataBase;
-    std::unique_ptr<host::FakeServices> m_fakes;
-    std::unique_ptr<framework::TF_PesquisaGlobal5> m_lookup;
+    WindowFixture f;
     std::unique_ptr<TF_ConciliacaoBancaria> m_window;
     std::function<void(TF_ExtratoBancarioDetalhe&)> m_noEditor;
 
@@ -48,7 +45,7 @@ class TstCorrigeDivergencia : public QObject {
             host::runGuarded(editor, [&] { m_noEditor(*editor); });
             return 1;
         }
-        framework::TF_PesquisaGlobal5& d = *m_lookup;
+        framework::TF_PesquisaGlobal5& d = *f.lookup;
         d.show();
         if (!QTest::qWaitForWindowExposed(&d))
             return int(QDialog::Rejected);
@@ -75,25 +72,13 @@ class TstCorrigeDivergencia : public QObject {
         gui::clickRow(grid, linha, grid.columnOfField(QStringLiteral("CODIGO_HISTORICO_EXTRATO")));
     }
 
-    QStringList messages() const {
-        QStringList texts;
-        for (const host::Message& m : m_fakes->messages.shown)
-            texts.append(m.text);
-        return texts;
-    }
+    QStringList messages() const { return f.messages(); }
 
 private Q_SLOTS:
     void init() {
-        m_host = std::make_unique<TestHostDatabase>(TestHostDatabase::Content::Demo);
-        ORVEX_CREATE_HOST_DB(*m_host);
-        m_dataBase = m_host->bindDataBase();
-        QSqlQuery q(m_host->database());
-        QVERIFY(q.exec(QStringLiteral("select set_empresa(1) from dual")));
-        m_fakes = std::make_unique<host::FakeServices>();
-        m_lookup = std::make_unique<framework::TF_PesquisaGlobal5>();
-        framework::F_PesquisaGlobal5 = m_lookup.get();
+        ORVEX_OPEN_WINDOW_DB(f);
         reconciliation::setDivergenceDrillDown(statements::corrigeDivergencia);
-        m_fakes->modal.onExec = [this](QWidget& window) { return modal(window); };
+        f.fakes->modal.onExec = [this](QWidget& window) { return modal(window); };
         m_window = std::make_unique<TF_ConciliacaoBancaria>();
         m_window->resize(900, 600);
         m_window->show();
@@ -108,11 +93,7 @@ private Q_SLOTS:
     void cleanup() {
         reconciliation::setDivergenceDrillDown({});
         m_window.reset();
-        framework::F_PesquisaGlobal5 = nullptr;
-        m_lookup.reset();
-        m_fakes.reset();
-        m_dataBase.reset();
-        m_host.reset();
+        f.tearDown();
     }
 
     // The clerk corrects the value in the editor; the next run no longer
@@ -120,7 +101,7 @@ private Q_SLOTS:
     void correctedEntryLeavesTheDivergenceList() {
         // The demo's entry came from a bank file, whose values stay as the
         // bank sent them; typed by hand, its value can be corrected.
-        QSqlQuery manual(m_host->database());
+        QSqlQuery manual(f.host->database());
         QVERIFY(manual.exec(QStringLiteral("update orvex_fin.extrato_bancario_item set origem = 'M'"
                                            " where documento = 'NF9001'")));
         const int linha = linhaDoLog(QStringLiteral("NF9001"));
@@ -147,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(!historicos.isEmpty());
         QCOMPARE(historicos.filter(QStringLiteral("104")).size(), historicos.size());
         QVERIFY(!adiciona);
-        QSqlQuery q(m_host->database());
+        QSqlQuery q(f.host->database());
         QVERIFY(q.exec(QStringLiteral("select valor from orvex_fin.extrato_bancario_item"
                                       " where documento = 'NF9001'")));
         QVERIFY(q.next());
@@ -164,7 +145,7 @@ private Q_SLOTS:
     // statement, the day reconciles; undone from the statement list, the
     // day is open again and its movements unmarked.
     void correctedDayReconcilesAndCanBeUndone() {
-        QSqlQuery q(m_host->database());
+        QSqlQuery q(f.host->database());
         QVERIFY(q.exec(QStringLiteral("update orvex_fin.extrato_bancario_item set origem = 'M',"
                                       " valor = 430 where documento = 'NF9001'")));
         const QDate dia = m_window->AdrockDateTimeEdit1->date();
@@ -198,7 +179,7 @@ private Q_SLOTS:
         QCOMPARE(messages(), QStringList());
         QCOMPARE(m_window->Label6->text(), QStringLiteral("Conciliado"));
         const auto marcados = [&] {
-            QSqlQuery c(m_host->database());
+            QSqlQuery c(f.host->database());
             c.prepare(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
                                      " where sequencial_conta_corrente = 2 and situacao = 'C'"
                                      " and data_conciliacao is not null"));
@@ -207,10 +188,10 @@ private Q_SLOTS:
         const int depois = marcados();
         QVERIFY(depois > 0);
 
-        m_fakes->messages.answers = {host::Button::Yes};
+        f.fakes->messages.answers = {host::Button::Yes};
         host::runGuarded(&lista, [&] { lista.AdrockDateTimeEdit2Exit(); });
         lista.B_DesfazerConciliacaoClick();
-        QSqlQuery s(m_host->database());
+        QSqlQuery s(f.host->database());
         s.prepare(QStringLiteral("select situacao from orvex_fin.extrato_bancario"
                                  " where sequencial_conta_corrente = 2 and data_movimento = ?"));
         s.addBindValue(dia);

@@ -4,7 +4,8 @@
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/RowLock.h"
-#include "hostdb/sqlite/ReconciliationMatch.h"
+#include "db/Transaction.h"
+#include "reconciliation/core/Rodadas.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -17,13 +18,11 @@ namespace reconciliation {
 
 namespace {
 
-using hostdb::sqlite::MatchLine;
-
 // The same candidates the run reads, with the direction and value the
 // groups need.
 const QStringList itensSql{
     QStringLiteral("select i.id_extrato_bancario_item id, e.tipo, i.valor, i.documento,"),
-    QStringLiteral("       i.codigo_historico_bancario historico, 0 compensacao"),
+    QStringLiteral("       i.codigo_historico_bancario historico"),
     QStringLiteral("from orvex_fin.extrato_bancario_item i"),
     QStringLiteral("left join orvex_fin.historico_bancario h"),
     QStringLiteral("  on h.codigo_historico_bancario = i.codigo_historico_bancario"),
@@ -34,7 +33,7 @@ const QStringList itensSql{
 };
 const QStringList movimentosSql{
     QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
-    QStringLiteral("       m.codigo_historico historico, e.compensacao"),
+    QStringLiteral("       m.codigo_historico historico"),
     QStringLiteral("from orvex_fin.movimento_bancario m"),
     QStringLiteral("join orvex_fin.especie_movimento e"),
     QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
@@ -46,7 +45,7 @@ const QStringList movimentosSql{
 // rounds, which pair the day's own.
 const QStringList anterioresSql{
     QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
-    QStringLiteral("       m.codigo_historico historico, e.compensacao"),
+    QStringLiteral("       m.codigo_historico historico"),
     QStringLiteral("from orvex_fin.movimento_bancario m"),
     QStringLiteral("join orvex_fin.especie_movimento e"),
     QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
@@ -77,35 +76,34 @@ qint64 centavos(const db::Field& valor) {
     return std::llround(valor.asFloat() * 100);
 }
 
-QVector<MatchLine> linhas(db::Query& query) {
-    QVector<MatchLine> lines;
+QVector<LinhaConciliavel> linhas(db::Query& query) {
+    QVector<LinhaConciliavel> lidas;
     for (query.first(); !query.eof(); query.next()) {
-        MatchLine line;
-        line.id = query.fieldByName(QStringLiteral("ID")).asInteger();
-        line.direction = query.fieldByName(QStringLiteral("TIPO")).asString();
+        LinhaConciliavel linha;
+        linha.id = query.fieldByName(QStringLiteral("ID")).asInteger();
+        linha.tipo = query.fieldByName(QStringLiteral("TIPO")).asString();
         if (!query.fieldByName(QStringLiteral("VALOR")).isNull())
-            line.cents = centavos(query.fieldByName(QStringLiteral("VALOR")));
-        line.document = hostdb::sqlite::matchDocument(
-            query.fieldByName(QStringLiteral("DOCUMENTO")).asString());
+            linha.centavos = centavos(query.fieldByName(QStringLiteral("VALOR")));
+        linha.documento =
+            documentoComparado(query.fieldByName(QStringLiteral("DOCUMENTO")).asString());
         if (!query.fieldByName(QStringLiteral("HISTORICO")).isNull())
-            line.history = query.fieldByName(QStringLiteral("HISTORICO")).asInteger();
-        line.clearing = query.fieldByName(QStringLiteral("COMPENSACAO")).asInteger() == 1;
-        lines.append(line);
+            linha.historico = query.fieldByName(QStringLiteral("HISTORICO")).asInteger();
+        lidas.append(linha);
     }
-    return lines;
+    return lidas;
 }
 
 // The unpaired lines with a direction and a value, outside accepted groups.
-QList<ItemAgrupavel> livres(const QVector<MatchLine>& lines, const QVector<int>& partner,
+QList<ItemAgrupavel> livres(const QVector<LinhaConciliavel>& linhas, const QVector<bool>& pareada,
                             const QSet<qint64>& aceitos) {
     QList<ItemAgrupavel> itens;
-    for (int i = 0; i < lines.size(); ++i) {
-        const MatchLine& line = lines[i];
-        if (partner[i] >= 0 || !line.cents || aceitos.contains(line.id))
+    for (qsizetype i = 0; i < linhas.size(); ++i) {
+        const LinhaConciliavel& linha = linhas[i];
+        if (pareada[i] || !linha.centavos || aceitos.contains(linha.id))
             continue;
-        if (line.direction != QLatin1String("C") && line.direction != QLatin1String("D"))
+        if (linha.tipo != QLatin1String("C") && linha.tipo != QLatin1String("D"))
             continue;
-        itens.append({line.id, line.direction == QLatin1String("C"), *line.cents});
+        itens.append({linha.id, linha.tipo == QLatin1String("C"), *linha.centavos});
     }
     return itens;
 }
@@ -168,13 +166,13 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
     prepara(itens, database, itensSql);
     itens.setParam(QStringLiteral("extrato"), resultado.extrato);
     itens.open();
-    const QVector<MatchLine> entries = linhas(itens);
+    const QVector<LinhaConciliavel> lancamentos = linhas(itens);
     db::Query movimentos;
     prepara(movimentos, database, movimentosSql);
     movimentos.setParam(QStringLiteral("conta"), conta);
     movimentos.setParam(QStringLiteral("dia"), dia);
     movimentos.open();
-    const QVector<MatchLine> movements = linhas(movimentos);
+    const QVector<LinhaConciliavel> candidatos = linhas(movimentos);
 
     // Items of accepted groups are the clerk's: not proposed again.
     db::Query aceitos;
@@ -190,10 +188,10 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
             movimentosAceitos.insert(aceitos.field(1).asInteger());
     }
 
-    const hostdb::sqlite::MatchResult match = hostdb::sqlite::matchLines(entries, movements);
+    const Pareamento pareamento = pareiaNasRodadas(lancamentos, candidatos);
     // The pair of a document and another value is a divergence of its own;
     // its items stay out of the groups.
-    QList<ItemAgrupavel> membros = livres(movements, match.movementPartner, movimentosAceitos);
+    QList<ItemAgrupavel> membros = livres(candidatos, pareamento.movimentos, movimentosAceitos);
     if (const int dias = diasAgrupamento(database, conta); dias > 0) {
         db::Query anteriores;
         prepara(anteriores, database, anterioresSql);
@@ -201,72 +199,60 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
         anteriores.setParam(QStringLiteral("de"), dia.addDays(-dias));
         anteriores.setParam(QStringLiteral("dia"), dia);
         anteriores.open();
-        const QVector<MatchLine> earlier = linhas(anteriores);
-        membros += livres(earlier, QVector<int>(earlier.size(), -1), movimentosAceitos);
+        const QVector<LinhaConciliavel> lidos = linhas(anteriores);
+        membros += livres(lidos, QVector<bool>(lidos.size(), false), movimentosAceitos);
     }
     resultado.propostas =
-        GroupSearch().busca(livres(entries, match.entryPartner, itensAceitos), membros);
+        GroupSearch().busca(livres(lancamentos, pareamento.extrato, itensAceitos), membros);
     return resultado;
 }
 
 QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupamento& proposta,
                           const QList<qint64>& membros) {
-    const bool propria = !database.inTransaction();
-    if (propria)
-        database.startTransaction();
-    try {
-        // Clerks accepting on one statement, and its run, take turns: each
-        // reads the groups and the status the one before left.
-        const QString recusa = recusaAgrupamento(database, extrato, proposta, membros);
-        if (!recusa.isEmpty()) {
-            if (propria)
-                database.rollback();
-            return recusa;
-        }
-        db::Query chave;
-        prepara(chave, database,
-                {QStringLiteral("select coalesce(max(id_agrupamento), 0) + 1"),
-                 QStringLiteral("from orvex_fin.agrupamento_conciliacao"),
-                 QStringLiteral("where id_extrato_bancario = :extrato")});
-        chave.setParam(QStringLiteral("extrato"), extrato);
-        chave.open();
-        const qint64 grupo = chave.field(0).asInteger();
-        db::Query item;
-        prepara(item, database,
-                {QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"),
-                 QStringLiteral(" id_extrato_bancario, id_extrato_bancario_item,"),
-                 QStringLiteral(" sequencial_movimento_bancario, tipo, valor)"),
-                 QStringLiteral("select :grupo, :extrato, i.id_extrato_bancario_item, null,"),
-                 QStringLiteral(" :tipo, i.valor from orvex_fin.extrato_bancario_item i"),
-                 QStringLiteral("where i.id_extrato_bancario_item = :item")});
-        db::Query movimento;
-        prepara(movimento, database,
-                {QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"),
-                 QStringLiteral(" id_extrato_bancario, id_extrato_bancario_item,"),
-                 QStringLiteral(" sequencial_movimento_bancario, tipo, valor)"),
-                 QStringLiteral("select :grupo, :extrato, null, m.sequencial_movimento_bancario,"),
-                 QStringLiteral(" :tipo, m.valor from orvex_fin.movimento_bancario m"),
-                 QStringLiteral("where m.sequencial_movimento_bancario = :movimento")});
-        const QString tipo = proposta.credito ? QStringLiteral("C") : QStringLiteral("D");
-        const auto grava = [&](bool doExtrato, qint64 id) {
-            db::Query& query = doExtrato ? item : movimento;
-            query.setParam(QStringLiteral("grupo"), grupo);
-            query.setParam(QStringLiteral("extrato"), extrato);
-            query.setParam(QStringLiteral("tipo"), tipo);
-            query.setParam(doExtrato ? QStringLiteral("item") : QStringLiteral("movimento"), id);
-            query.execSQL();
-        };
-        grava(proposta.unicoNoExtrato, proposta.unico);
-        for (qint64 membro : membros)
-            grava(!proposta.unicoNoExtrato, membro);
-        if (propria)
-            database.commit();
-        return {};
-    } catch (...) {
-        if (propria && database.inTransaction())
-            database.rollback();
-        throw;
-    }
+    db::Transaction transacao(database);
+    // Clerks accepting on one statement, and its run, take turns: each
+    // reads the groups and the status the one before left.
+    const QString recusa = recusaAgrupamento(database, extrato, proposta, membros);
+    if (!recusa.isEmpty())
+        return recusa;
+    db::Query chave;
+    prepara(chave, database,
+            {QStringLiteral("select coalesce(max(id_agrupamento), 0) + 1"),
+             QStringLiteral("from orvex_fin.agrupamento_conciliacao"),
+             QStringLiteral("where id_extrato_bancario = :extrato")});
+    chave.setParam(QStringLiteral("extrato"), extrato);
+    chave.open();
+    const qint64 grupo = chave.field(0).asInteger();
+    db::Query item;
+    prepara(item, database,
+            {QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"),
+             QStringLiteral(" id_extrato_bancario, id_extrato_bancario_item,"),
+             QStringLiteral(" sequencial_movimento_bancario, tipo, valor)"),
+             QStringLiteral("select :grupo, :extrato, i.id_extrato_bancario_item, null,"),
+             QStringLiteral(" :tipo, i.valor from orvex_fin.extrato_bancario_item i"),
+             QStringLiteral("where i.id_extrato_bancario_item = :item")});
+    db::Query movimento;
+    prepara(movimento, database,
+            {QStringLiteral("insert into orvex_fin.agrupamento_conciliacao (id_agrupamento,"),
+             QStringLiteral(" id_extrato_bancario, id_extrato_bancario_item,"),
+             QStringLiteral(" sequencial_movimento_bancario, tipo, valor)"),
+             QStringLiteral("select :grupo, :extrato, null, m.sequencial_movimento_bancario,"),
+             QStringLiteral(" :tipo, m.valor from orvex_fin.movimento_bancario m"),
+             QStringLiteral("where m.sequencial_movimento_bancario = :movimento")});
+    const QString tipo = proposta.credito ? QStringLiteral("C") : QStringLiteral("D");
+    const auto grava = [&](bool doExtrato, qint64 id) {
+        db::Query& query = doExtrato ? item : movimento;
+        query.setParam(QStringLiteral("grupo"), grupo);
+        query.setParam(QStringLiteral("extrato"), extrato);
+        query.setParam(QStringLiteral("tipo"), tipo);
+        query.setParam(doExtrato ? QStringLiteral("item") : QStringLiteral("movimento"), id);
+        query.execSQL();
+    };
+    grava(proposta.unicoNoExtrato, proposta.unico);
+    for (qint64 membro : membros)
+        grava(!proposta.unicoNoExtrato, membro);
+    transacao.commit();
+    return {};
 }
 
 QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia) {

@@ -1,4 +1,4 @@
-#include "host/FakeServices.h"
+#include "FakeServices.h"
 
 #include <QWidget>
 
