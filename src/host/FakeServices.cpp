@@ -1,5 +1,6 @@
 #include "host/FakeServices.h"
 
+#include <QPrinter>
 #include <QWidget>
 
 namespace host {
@@ -45,13 +46,36 @@ int FakeModal::exec(QWidget& window) {
     return onExec ? onExec(window) : 1;
 }
 
+bool FakePrinters::choose(QPrinter& printer, int pageCount, QWidget*) {
+    pageCounts.append(pageCount);
+    if (onChoose)
+        return onChoose(printer, pageCount);
+    if (pdf.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+}
+
+bool FakeDocuments::open(const QString& fileName) {
+    opened.append(fileName);
+    return opens;
+}
+
+std::unique_ptr<FilterDialog> FakeFilters::create(QWidget& owner) {
+    return onCreate ? onCreate(owner) : nullptr;
+}
+
 // The fakes are owned by the registry; the references stay valid until the
 // destructor puts the real services back.
 FakeServices::FakeServices()
     : messages(install<FakeMessages>(&Services::setMessages)),
       clock(install<FakeClock>(&Services::setClock)),
       files(install<FakeFiles>(&Services::setFiles)),
-      modal(install<FakeModal>(&Services::setModal)) {}
+      modal(install<FakeModal>(&Services::setModal)),
+      printers(install<FakePrinters>(&Services::setPrinters)),
+      documents(install<FakeDocuments>(&Services::setDocuments)),
+      filters(install<FakeFilters>(&Services::setFilters)) {}
 
 FakeServices::~FakeServices() {
     services().reset();

@@ -33,6 +33,10 @@ QString FileDialogs::openFile(QWidget* parent, const OpenFileRequest& request) {
     return openFileName(parent, request.caption, request.dir, request.filter);
 }
 
+std::unique_ptr<FilterDialog> FilterDialogs::create(QWidget&) {
+    return nullptr;
+}
+
 Services::Services() {
     reset();
 }
@@ -55,11 +59,26 @@ void Services::setModal(std::unique_ptr<ModalRunner> service) {
     m_modal = service ? std::move(service) : std::make_unique<EventLoopModal>();
 }
 
+void Services::setPrinters(std::unique_ptr<PrinterChooser> service) {
+    m_printers = service ? std::move(service) : std::make_unique<PrintDialogChooser>();
+}
+
+void Services::setDocuments(std::unique_ptr<DocumentOpener> service) {
+    m_documents = service ? std::move(service) : std::make_unique<DesktopOpener>();
+}
+
+void Services::setFilters(std::unique_ptr<FilterDialogs> service) {
+    m_filters = service ? std::move(service) : std::make_unique<FilterDialogs>();
+}
+
 void Services::reset() {
     setMessages(nullptr);
     setClock(nullptr);
     setFiles(nullptr);
     setModal(nullptr);
+    setPrinters(nullptr);
+    setDocuments(nullptr);
+    setFilters(nullptr);
 }
 
 Services& services() {

@@ -6,11 +6,17 @@
 
 #include <memory>
 
+class QPrinter;
 class QWidget;
+
+namespace db {
+class Query;
+}
 
 namespace host {
 
-// Message boxes, the clock, file dialogs and modal display go through these
+// Message boxes, the clock, file dialogs, modal display, printers, opened
+// documents and the filter builder go through these
 // small services, reached through one registry (services()) that tests
 // replace with fakes, so that no test ever waits on a modal dialog.
 
@@ -84,6 +90,40 @@ public:
     virtual int exec(QWidget& window) = 0;
 };
 
+// Asks the user for a printer and the pages to print (1 to pageCount);
+// false when cancelled.
+class PrinterChooser {
+public:
+    virtual ~PrinterChooser() = default;
+    virtual bool choose(QPrinter& printer, int pageCount, QWidget* parent) = 0;
+};
+
+// Hands a local file to the desktop's program for its kind; false when no
+// program could be started.
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    virtual bool open(const QString& fileName) = 0;
+};
+
+// What a list window needs of the filter builder: its criteria query and a
+// run over the list's main query that tells whether it ended with OK.
+class FilterDialog {
+public:
+    virtual ~FilterDialog() = default;
+    virtual db::Query& criteria() = 0;
+    virtual bool Filtro(db::Query& mainTable) = 0;
+};
+
+// The filter builder of a list window. The builder itself is a framework
+// window, which the list creates when this gives none, as the real service
+// does.
+class FilterDialogs {
+public:
+    virtual ~FilterDialogs() = default;
+    virtual std::unique_ptr<FilterDialog> create(QWidget& owner);
+};
+
 class Services {
 public:
     Services();
@@ -93,12 +133,18 @@ public:
     Clock& clock() { return *m_clock; }
     FileDialogs& files() { return *m_files; }
     ModalRunner& modal() { return *m_modal; }
+    PrinterChooser& printers() { return *m_printers; }
+    DocumentOpener& documents() { return *m_documents; }
+    FilterDialogs& filters() { return *m_filters; }
 
     // A null pointer puts the real implementation back.
     void setMessages(std::unique_ptr<MessageService> service);
     void setClock(std::unique_ptr<Clock> service);
     void setFiles(std::unique_ptr<FileDialogs> service);
     void setModal(std::unique_ptr<ModalRunner> service);
+    void setPrinters(std::unique_ptr<PrinterChooser> service);
+    void setDocuments(std::unique_ptr<DocumentOpener> service);
+    void setFilters(std::unique_ptr<FilterDialogs> service);
     void reset(); // all real implementations
 
 private:
@@ -106,6 +152,9 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<FileDialogs> m_files;
     std::unique_ptr<ModalRunner> m_modal;
+    std::unique_ptr<PrinterChooser> m_printers;
+    std::unique_ptr<DocumentOpener> m_documents;
+    std::unique_ptr<FilterDialogs> m_filters;
 };
 
 // The module's registry of services.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "accounts/EntradaConta.h"
 #include "framework/windows/C_EntryGrid5.h"
-#include "reconciliation/EntradaConta.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -38,7 +38,7 @@ public:
 
     // The account entry: chosen key (Sequencial_Conta_Corrente),
     // PesquisarConta, v_conta_duplicada.
-    reconciliation::EntradaConta* entradaConta = nullptr;
+    accounts::EntradaConta* entradaConta = nullptr;
     // Set by the reconciliation window's drill-down; the editor reads it.
     bool tela_conciliacao = false;
 
@@ -116,7 +116,7 @@ private:
     void contaResolvida();
     QString situacaoAtual() const;
 
-    reconciliation::ControlesConta m_controlesConta;
+    accounts::ControlesConta m_controlesConta;
     QImage m_logotipo;
     bool m_logotipoLido = false;
 };

@@ -1,9 +1,9 @@
 #include "EditorFixture.h"
+#include "PreviewTexts.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/windows/C_EntryGrid5.h"
-#include "framework/windows/FilterHook.h"
 #include "host/Errors.h"
 #include "host/FakeServices.h"
 
@@ -26,7 +26,7 @@ public:
 
 // The filter builder's part: its own criteria query, and a run that adds
 // one criterion and ends with OK or Cancel, or fails.
-class FakeFilter : public framework::FilterDialog {
+class FakeFilter : public host::FilterDialog {
 public:
     struct Script {
         QString campo;
@@ -82,11 +82,6 @@ private Q_SLOTS:
         QVERIFY(m_db.exec(QStringLiteral("delete from orvex.direito_usuario")));
     }
 
-    void cleanup() {
-        framework::setFilterDialogFactory({});
-        framework::setListingPrinter({});
-    }
-
     void enablingRule_data() {
         QTest::addColumn<bool>("rows");
         QTest::addColumn<QList<int>>("rights");   // no_insert, no_update, no_delete
@@ -139,10 +134,10 @@ private Q_SLOTS:
     void printShortcutFollowsTheButton() {
         host::FakeServices services;
         QStringList titles;
-        framework::setListingPrinter([&](const framework::ListingSource& source) {
-            QVERIFY(source.grid);
-            titles.append(source.title);
-        });
+        services.modal.onExec = [&](QWidget& window) {
+            titles += previewPage(window).texts.filter(QStringLiteral("Listagem"));
+            return 0;
+        };
         List list;
         list.setWindowTitle(QStringLiteral("Extratos"));
         list.show();
@@ -185,8 +180,7 @@ private Q_SLOTS:
     void filterCriteriaLastForTheWindowsLife() {
         host::FakeServices services;
         FakeFilter::Script script;
-        framework::setFilterDialogFactory(
-            [&](QWidget&) { return std::make_unique<FakeFilter>(script); });
+        services.filters.onCreate = [&](QWidget&) { return std::make_unique<FakeFilter>(script); };
         List list;
         list.show();
         const auto run = [&](const QString& campo, bool ok) {

@@ -9,13 +9,13 @@
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Query.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
 #include "host/FakeServices.h"
 #include "host/Guard.h"
-#include "reconciliation/EntradaConta.h"
 #include "statements/U_ExtratoBancario.h"
 
 #include <QDateEdit>

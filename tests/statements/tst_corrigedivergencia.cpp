@@ -2,6 +2,7 @@
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
 #include "framework/controls/DBGrid.h"
@@ -9,10 +10,7 @@
 #include "framework/lookup/LookupGlobals.h"
 #include "host/FakeServices.h"
 #include "host/Guard.h"
-#include "reconciliation/DivergenceDrillDown.h"
-#include "reconciliation/EntradaConta.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
-#include "statements/CorrigeDivergencia.h"
 #include "statements/U_ExtratoBancario.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
@@ -28,7 +26,8 @@ using statements::TF_ExtratoBancarioDetalhe;
 
 // From a divergence of account 2 yesterday (NF9001 450.00 on the statement,
 // 430.00 in the books; deposit 000777 missing from the bank) to the
-// statement editor and back to a new reconciliation run.
+// statement editor and back to a new reconciliation run. The window alone
+// opens the editor: nothing of the library's start-up runs here.
 class TstCorrigeDivergencia : public QObject {
     Q_OBJECT
 
@@ -92,7 +91,6 @@ private Q_SLOTS:
         m_fakes = std::make_unique<host::FakeServices>();
         m_lookup = std::make_unique<framework::TF_PesquisaGlobal5>();
         framework::F_PesquisaGlobal5 = m_lookup.get();
-        reconciliation::setDivergenceDrillDown(statements::corrigeDivergencia);
         m_fakes->modal.onExec = [this](QWidget& window) { return modal(window); };
         m_window = std::make_unique<TF_ConciliacaoBancaria>();
         m_window->resize(900, 600);
@@ -106,7 +104,6 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        reconciliation::setDivergenceDrillDown({});
         m_window.reset();
         framework::F_PesquisaGlobal5 = nullptr;
         m_lookup.reset();

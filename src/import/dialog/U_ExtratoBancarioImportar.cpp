@@ -4,6 +4,7 @@
 #include "import/dialog/LeitorExtrato.h"
 #include "import/dialog/RadioGroup.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "framework/controls/DateEdit.h"
@@ -14,7 +15,6 @@
 #include "import/core/StatementFile.h"
 #include "import/core/StatementSource.h"
 #include "import/review/ImportReview.h"
-#include "reconciliation/EntradaConta.h"
 #include "statements/U_ExtratoBancario.h"
 
 #include <QDir>
