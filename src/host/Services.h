@@ -15,10 +15,10 @@ class Query;
 
 namespace host {
 
-// Message boxes, the clock, file dialogs, modal display, printers, opened
-// documents and the filter builder go through these
-// small services, reached through one registry (services()) that tests
-// replace with fakes, so that no test ever waits on a modal dialog.
+// Message boxes, the clock, file dialogs, modal display, the printer dialog,
+// opening documents and the filter builder go through these small services,
+// reached through one registry (services()) that tests replace with fakes,
+// so that no test ever waits on a modal dialog.
 
 enum class Icon { Warning, Error, Information, Question };
 

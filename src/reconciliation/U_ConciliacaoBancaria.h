@@ -3,7 +3,6 @@
 #include "accounts/EntradaConta.h"
 #include "framework/windows/C_Form5.h"
 #include "reconciliation/DivergenceReport.h"
-#include "statements/CorrigeDivergencia.h"
 
 #include <QDate>
 #include <QVariant>
@@ -23,6 +22,10 @@ class BandedGridView;
 class DBText;
 class KeyLookupComboBox;
 } // namespace framework
+
+namespace statements {
+struct Divergencia;
+}
 
 namespace reconciliation {
 

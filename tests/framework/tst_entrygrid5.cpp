@@ -8,6 +8,7 @@
 #include "host/FakeServices.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -210,6 +211,18 @@ private Q_SLOTS:
         run(QStringLiteral("E"), true);
         QCOMPARE(script.rowsOffered, 0);
         QCOMPARE(campos(*list.Q_Criterio_Filtro2), QStringList{QStringLiteral("E")});
+    }
+
+    // Unless the services replace it, the list filters through the filter
+    // builder.
+    void filterIsTheBuilderUnlessReplaced() {
+        host::FakeServices services;
+        services.modal.onExec = [](QWidget&) { return int(QDialog::Rejected); };
+        List list;
+        list.show();
+        list.B_Filtro->click();
+        QCOMPARE(services.modal.shown, QStringList{QStringLiteral("framework::TF_FiltroGlobal2")});
+        QVERIFY(services.messages.shown.isEmpty());
     }
 
 private:
