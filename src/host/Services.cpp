@@ -33,6 +33,10 @@ QString FileDialogs::openFile(QWidget* parent, const OpenFileRequest& request) {
     return openFileName(parent, request.caption, request.dir, request.filter);
 }
 
+std::unique_ptr<FilterDialog> FilterDialogs::create(QWidget&) {
+    return nullptr;
+}
+
 Services::Services() {
     reset();
 }
@@ -59,12 +63,27 @@ void Services::setReviewStep(std::unique_ptr<ReviewStep> service) {
     m_reviewStep = std::move(service);
 }
 
+void Services::setPrinters(std::unique_ptr<PrinterChooser> service) {
+    m_printers = service ? std::move(service) : std::make_unique<PrintDialogChooser>();
+}
+
+void Services::setDocuments(std::unique_ptr<DocumentOpener> service) {
+    m_documents = service ? std::move(service) : std::make_unique<DesktopOpener>();
+}
+
+void Services::setFilters(std::unique_ptr<FilterDialogs> service) {
+    m_filters = service ? std::move(service) : std::make_unique<FilterDialogs>();
+}
+
 void Services::reset() {
     setMessages(nullptr);
     setClock(nullptr);
     setFiles(nullptr);
     setModal(nullptr);
     setReviewStep(nullptr);
+    setPrinters(nullptr);
+    setDocuments(nullptr);
+    setFilters(nullptr);
 }
 
 Services& services() {

@@ -6,7 +6,12 @@
 
 #include <memory>
 
+class QPrinter;
 class QWidget;
+
+namespace db {
+class Query;
+}
 
 namespace importreview {
 struct ReviewRequest;
@@ -14,9 +19,10 @@ struct ReviewRequest;
 
 namespace host {
 
-// Message boxes, the clock, file dialogs and modal display go through these
-// small services, reached through one registry (services()) that tests
-// replace with fakes, so that no test ever waits on a modal dialog.
+// Message boxes, the clock, file dialogs, modal display, the printer dialog,
+// opening documents and the filter builder go through these small services,
+// reached through one registry (services()) that tests replace with fakes,
+// so that no test ever waits on a modal dialog.
 
 enum class Icon { Warning, Error, Information, Question };
 
@@ -96,6 +102,40 @@ public:
     virtual bool review(QWidget* parent, const importreview::ReviewRequest& request) = 0;
 };
 
+// Asks the user for a printer and the pages to print (1 to pageCount);
+// false when cancelled.
+class PrinterChooser {
+public:
+    virtual ~PrinterChooser() = default;
+    virtual bool choose(QPrinter& printer, int pageCount, QWidget* parent) = 0;
+};
+
+// Hands a local file to the desktop's program for its kind; false when no
+// program could be started.
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    virtual bool open(const QString& fileName) = 0;
+};
+
+// What a list window needs of the filter builder: its criteria query and a
+// run over the list's main query that tells whether it ended with OK.
+class FilterDialog {
+public:
+    virtual ~FilterDialog() = default;
+    virtual db::Query& criteria() = 0;
+    virtual bool Filtro(db::Query& mainTable) = 0;
+};
+
+// The filter builder of a list window. The builder itself is a framework
+// window, which the list creates when this gives none, as the real service
+// does.
+class FilterDialogs {
+public:
+    virtual ~FilterDialogs() = default;
+    virtual std::unique_ptr<FilterDialog> create(QWidget& owner);
+};
+
 class Services {
 public:
     Services();
@@ -107,6 +147,9 @@ public:
     ModalRunner& modal() { return *m_modal; }
     // Null while the import's own review window serves.
     ReviewStep* reviewStep() { return m_reviewStep.get(); }
+    PrinterChooser& printers() { return *m_printers; }
+    DocumentOpener& documents() { return *m_documents; }
+    FilterDialogs& filters() { return *m_filters; }
 
     // A null pointer puts the real implementation back.
     void setMessages(std::unique_ptr<MessageService> service);
@@ -114,6 +157,9 @@ public:
     void setFiles(std::unique_ptr<FileDialogs> service);
     void setModal(std::unique_ptr<ModalRunner> service);
     void setReviewStep(std::unique_ptr<ReviewStep> service);
+    void setPrinters(std::unique_ptr<PrinterChooser> service);
+    void setDocuments(std::unique_ptr<DocumentOpener> service);
+    void setFilters(std::unique_ptr<FilterDialogs> service);
     void reset(); // all real implementations
 
 private:
@@ -122,6 +168,9 @@ private:
     std::unique_ptr<FileDialogs> m_files;
     std::unique_ptr<ModalRunner> m_modal;
     std::unique_ptr<ReviewStep> m_reviewStep;
+    std::unique_ptr<PrinterChooser> m_printers;
+    std::unique_ptr<DocumentOpener> m_documents;
+    std::unique_ptr<FilterDialogs> m_filters;
 };
 
 // The module's registry of services.

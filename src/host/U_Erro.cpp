@@ -22,15 +22,6 @@ TF_Erro* F_Erro = nullptr;
 
 namespace {
 
-InconsistencyListFactory& listFactory() {
-    static InconsistencyListFactory factory;
-    return factory;
-}
-
-std::unique_ptr<QWidget> createInconsistencyList() {
-    return listFactory() ? listFactory()() : nullptr;
-}
-
 void execute(const QString& sql) {
     db::Query query;
     query.setSql(sql);
@@ -40,11 +31,9 @@ void execute(const QString& sql) {
 
 } // namespace
 
-void setInconsistencyListFactory(InconsistencyListFactory factory) {
-    listFactory() = std::move(factory);
-}
-
-TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TF_Erro::TF_Erro(InconsistencyListFactory inconsistencias, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_inconsistencias(std::move(inconsistencias)) {
     setObjectName(QStringLiteral("F_Erro"));
     setFixedSize(479, 208);
     setAutoFillBackground(true);
@@ -176,7 +165,8 @@ void TF_Erro::showInconsistencies() {
     // guarded as well.
     std::unique_ptr<QWidget> list;
     try {
-        list = createInconsistencyList();
+        if (m_inconsistencias)
+            list = m_inconsistencias();
         if (list) {
             auto* query = list->findChild<db::Query*>(QStringLiteral("Q_Inconsistencia"));
             if (!query)

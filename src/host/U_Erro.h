@@ -16,10 +16,10 @@ namespace host {
 
 // Creates the accounting inconsistency list for one display. The window
 // carries its query as a db::Query child named "Q_Inconsistencia". The list
-// lives with the window bases, so the library's start-up installs it; with
-// none installed the inconsistencies are recorded and cleared unseen.
+// lives with the window bases, above this library, so whoever creates the
+// error window hands it in; without one the inconsistencies are recorded
+// and cleared unseen.
 using InconsistencyListFactory = std::function<std::unique_ptr<QWidget>()>;
-void setInconsistencyListFactory(InconsistencyListFactory factory);
 
 // The error window: shows the database's wording of an error message and
 // keeps the raw text for "Copiar informações técnicas". One instance lives
@@ -27,7 +27,7 @@ void setInconsistencyListFactory(InconsistencyListFactory factory);
 class TF_Erro : public QDialog {
     Q_OBJECT
 public:
-    explicit TF_Erro(QWidget* parent = nullptr);
+    explicit TF_Erro(InconsistencyListFactory inconsistencias = {}, QWidget* parent = nullptr);
     ~TF_Erro() override;
 
     // The handler of exceptions that leave event handlers. Messages naming
@@ -54,6 +54,8 @@ private:
     void retranslate();
     void showMessage(const QString& message);
     void showInconsistencies();
+
+    InconsistencyListFactory m_inconsistencias;
 };
 
 // Created at load, freed by LibExit.

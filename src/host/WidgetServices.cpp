@@ -1,11 +1,14 @@
 #include "host/WidgetServices.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QUrl>
 
 namespace host {
 
@@ -118,6 +121,17 @@ int EventLoopModal::exec(QWidget& window) {
         guard->setWindowModality(previous);
     }
     return 0;
+}
+
+bool PrintDialogChooser::choose(QPrinter& printer, int pageCount, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool DesktopOpener::open(const QString& fileName) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
 }
 
 } // namespace host

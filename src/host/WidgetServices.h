@@ -30,4 +30,15 @@ public:
     int exec(QWidget& window) override;
 };
 
+// The printer dialog with its page range.
+class PrintDialogChooser : public PrinterChooser {
+public:
+    bool choose(QPrinter& printer, int pageCount, QWidget* parent) override;
+};
+
+class DesktopOpener : public DocumentOpener {
+public:
+    bool open(const QString& fileName) override;
+};
+
 } // namespace host

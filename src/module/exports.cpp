@@ -1,16 +1,9 @@
 // The library's C interface for the host. Everything here forwards to
-// host::Library; only these five names leave the shared object.
+// library::Library; only these five names leave the shared object.
 
-#include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
-#include "framework/lookup/LookupGlobals.h"
-#include "framework/printing/C_Listagem5.h"
-#include "framework/windows/FilterHook.h"
-#include "host/Library.h"
-#include "host/U_Erro.h"
-#include "reconciliation/DivergenceDrillDown.h"
+#include "module/Library.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "rules/U_RegrasHistorico.h"
-#include "statements/CorrigeDivergencia.h"
 #include "statements/U_ExtratoBancario.h"
 
 #include <QApplication>
@@ -30,15 +23,8 @@ QWidget* createExtrato() {
     return new statements::TF_ExtratoBancario;
 }
 
-// The shared lookup dialogs, the listing and the inconsistency list live in
-// the framework, above the host's start-up; they are handed down here.
 void load() {
-    host::setLookupDialogs(framework::lookupDialogs());
-    framework::setListingPrinter(framework::imprimeListagem);
-    host::setInconsistencyListFactory(
-        [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
-    reconciliation::setDivergenceDrillDown(statements::corrigeDivergencia);
-    host::load();
+    library::load();
 }
 
 // The globals are widgets, so start-up needs the host's QApplication; a host
@@ -62,7 +48,7 @@ __attribute__((constructor)) void onLoad() {
 // is then ending anyway.
 __attribute__((destructor)) void onUnload() {
     if (QApplication::instance() != nullptr)
-        host::unload();
+        library::unload();
 }
 
 } // namespace
@@ -72,26 +58,26 @@ extern "C" {
 // Errors propagate to the host, as the host's calling convention expects.
 ORVEX_EXPORT void DBSync(void* ignored1, void* handle, void* ignored2) {
     load();
-    host::dbSync(ignored1, handle, ignored2);
+    library::dbSync(ignored1, handle, ignored2);
 }
 
 // modal: one byte, any nonzero value meaning true.
 ORVEX_EXPORT void Ex_F_ConciliacaoBancaria(void* /*ignored*/, unsigned char modal) {
-    host::showConciliacao(modal != 0, createConciliacao);
+    library::showConciliacao(modal != 0, createConciliacao);
 }
 
 // The statement list window, shaped as the reconciliation window's entry.
 ORVEX_EXPORT void Ex_F_ExtratoBancario(void* /*ignored*/, unsigned char modal) {
-    host::showExtrato(modal != 0, createExtrato);
+    library::showExtrato(modal != 0, createExtrato);
 }
 
 // The history rules window, shaped as the other entries.
 ORVEX_EXPORT void Ex_F_RegrasHistorico(void* /*ignored*/, unsigned char modal) {
-    host::showRegras(modal != 0, [] { return new rules::TF_RegrasHistorico; });
+    library::showRegras(modal != 0, [] { return new rules::TF_RegrasHistorico; });
 }
 
 ORVEX_EXPORT void LibExit() {
-    host::libExit();
+    library::libExit();
 }
 
 } // extern "C"

@@ -1,5 +1,7 @@
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
+#include "accounts/EntradaConta.h"
+#include "accounts/PainelConta.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
@@ -11,9 +13,7 @@
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
-#include "reconciliation/EntradaConta.h"
 #include "reconciliation/PainelAgrupamentos.h"
-#include "reconciliation/PainelConta.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/core/ConciliacaoSql.h"
 
@@ -108,7 +108,8 @@ void TF_ConciliacaoBancaria::buildControls() {
     connect(Painel_Agrupamentos, &PainelAgrupamentos::aceitos, this,
             host::guarded(this, [this] { b_conciliarClick(); }));
 
-    entradaConta = new EntradaConta(m_controlesConta, EntradaConta::Janela::Conciliacao, this);
+    entradaConta = new accounts::EntradaConta(m_controlesConta,
+                                              accounts::EntradaConta::Janela::Conciliacao, this);
     setTabOrder(DBLookupComboBox1, Edit_Conta);
     setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
 }
@@ -121,8 +122,8 @@ QWidget* TF_ConciliacaoBancaria::buildAccountPanel() {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
-    m_controlesConta = criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta);
-    publicaControles(*this, m_controlesConta);
+    m_controlesConta = accounts::criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta);
+    accounts::publicaControles(*this, m_controlesConta);
 
     AdrockDateTimeEdit1 = new framework::DateEdit(panel);
     AdrockDateTimeEdit1->setObjectName(QStringLiteral("AdrockDateTimeEdit1"));
@@ -254,8 +255,8 @@ QWidget* TF_ConciliacaoBancaria::buildDivergenceGrid() {
 }
 
 void TF_ConciliacaoBancaria::wireEvents() {
-    connect(entradaConta, &EntradaConta::contaResolvida, this, [this] { mostraConta(); });
-    connect(entradaConta, &EntradaConta::contaLimpa, this, [this] { semConta(); });
+    connect(entradaConta, &accounts::EntradaConta::contaResolvida, this, [this] { mostraConta(); });
+    connect(entradaConta, &accounts::EntradaConta::contaLimpa, this, [this] { semConta(); });
     connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
             host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));
     framework::setOnExit(*Edit_Conta, [this] { Edit_ContaExit(); });
@@ -282,7 +283,7 @@ void TF_ConciliacaoBancaria::FormShow() {
     Q_Empresa->open();
     DBLookupComboBox1->setKeyValue(host::EmpresaAtual());
     AdrockDateTimeEdit1->setDate(host::DataServidor().date().addDays(-1));
-    Label6->clear();
+    limpaSituacao();
     b_divergencia->setEnabled(false);
     entradaConta->PesquisarConta = false;
     DBLookupComboBox1->setFocus();

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "accounts/EntradaConta.h"
 #include "framework/windows/C_Form5.h"
 #include "reconciliation/DivergenceReport.h"
-#include "reconciliation/EntradaConta.h"
 
 #include <QDate>
 #include <QVariant>
@@ -23,9 +23,12 @@ class DBText;
 class KeyLookupComboBox;
 } // namespace framework
 
+namespace statements {
+struct Divergencia;
+}
+
 namespace reconciliation {
 
-class EntradaConta;
 class PainelAgrupamentos;
 
 // The bank-reconciliation window ("Conciliação Bancária"): a company, one of
@@ -38,7 +41,7 @@ public:
     ~TF_ConciliacaoBancaria() override;
 
     // The account entry: chosen key, PesquisarConta, v_conta_duplicada.
-    EntradaConta* entradaConta = nullptr;
+    accounts::EntradaConta* entradaConta = nullptr;
 
     framework::KeyLookupComboBox* DBLookupComboBox1 = nullptr;
     QLineEdit* Edit_Conta = nullptr;
@@ -69,8 +72,7 @@ public:
     db::DataSource* DS_Saldo = nullptr;
     db::DataSource* DS_LogConciliacao = nullptr;
 
-    // Handlers, public so that the drill-down and tests can run them as the
-    // controls do.
+    // Handlers, public so that tests can run them as the controls do.
     void FormShow();
     void DBLookupComboBox1CloseUp();
     void Edit_ContaExit();
@@ -82,6 +84,13 @@ public:
     // The divergence report's heading: what the screen shows of the chosen
     // account.
     DivergenceHeading cabecalhoDivergencias() const;
+
+    // The status of the statement on screen ("A", "D" or "C"), as Label6
+    // shows it; empty while it shows none.
+    const QString& situacao() const { return m_situacao; }
+    // The divergence of the current row of Q_LogConciliacao, on the
+    // account and day on screen.
+    statements::Divergencia divergencia() const;
 
     // The status lookup and the reload of the balances.
     void PesquisaSituacao();
@@ -98,18 +107,20 @@ private:
     void wireEvents();
 
     void mostraConta();
+    void limpaSituacao();
     void semConta();
     void limpaDivergencias();
     void Q_SaldoAfterOpen();
     void mostraSaldoInformado();
     void Q_LogConciliacaoAfterOpen();
 
-    ControlesConta m_controlesConta;
+    accounts::ControlesConta m_controlesConta;
     // What the divergence list on screen belongs to.
     QVariant m_divergenciasConta;
     QDate m_divergenciasData;
     // The company the account on screen was resolved in.
     QVariant m_empresaDaConta;
+    QString m_situacao;
 };
 
 } // namespace reconciliation

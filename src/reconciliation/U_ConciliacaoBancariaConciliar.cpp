@@ -2,15 +2,14 @@
 // reconciliation run, the divergence report and the drill-down link.
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Database.h"
 #include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/printing/C_Preview.h"
 #include "host/Services.h"
-#include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/DivergenceReport.h"
-#include "reconciliation/EntradaConta.h"
 #include "reconciliation/PainelAgrupamentos.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
@@ -18,6 +17,7 @@
 #include "reconciliation/core/Conciliacao.h"
 #include "reconciliation/core/SaldoInformado.h"
 #include "report/Report.h"
+#include "statements/CorrigeDivergencia.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -40,13 +40,14 @@ void TF_ConciliacaoBancaria::PesquisaSituacao() {
         Q_Conciliacao->database(), entradaConta->contaEscolhida(), AdrockDateTimeEdit1->date());
     if (!situacao) {
         host::services().messages().warning(mensagemExtratoNaoLancado());
-        Label6->clear();
+        limpaSituacao();
         b_conciliar->setEnabled(false);
         return;
     }
     const auto shown = situacaoExibida(*situacao);
     if (!shown)
         return;
+    m_situacao = *situacao;
     Label6->setText(shown->texto);
     QPalette palette = Label6->palette();
     palette.setColor(QPalette::WindowText, shown->cor);
@@ -127,12 +128,25 @@ DivergenceHeading TF_ConciliacaoBancaria::cabecalhoDivergencias() const {
     return heading;
 }
 
+void TF_ConciliacaoBancaria::limpaSituacao() {
+    m_situacao.clear();
+    Label6->clear();
+}
+
+statements::Divergencia TF_ConciliacaoBancaria::divergencia() const {
+    statements::Divergencia clicada{DBLookupComboBox1->keyValue(),
+                                    entradaConta->Sequencial_Conta_Corrente,
+                                    AdrockDateTimeEdit1->date(),
+                                    {}};
+    if (Q_LogConciliacao->isActive() && !Q_LogConciliacao->isEmpty())
+        clicada.historicoExtrato =
+            Q_LogConciliacao->fieldByName(QStringLiteral("CODIGO_HISTORICO_EXTRATO")).value();
+    return clicada;
+}
+
 void TF_ConciliacaoBancaria::HistoricoExtratoClick() {
-    // The status as shown, in the session's language.
-    if (Label6->text() != textoSituacao(QStringLiteral("D")))
-        return;
-    if (const DivergenceDrillDown& drillDown = divergenceDrillDown())
-        drillDown(*this);
+    if (m_situacao == QLatin1String("D"))
+        statements::corrigeDivergencia(divergencia());
 }
 
 } // namespace reconciliation

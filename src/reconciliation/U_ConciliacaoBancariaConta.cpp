@@ -2,9 +2,9 @@
 // around it: status, balances and divergences only for the account on screen.
 #include "reconciliation/U_ConciliacaoBancaria.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Query.h"
 #include "framework/controls/KeyLookupComboBox.h"
-#include "reconciliation/EntradaConta.h"
 #include "reconciliation/PainelAgrupamentos.h"
 
 #include <QDateEdit>
@@ -40,7 +40,7 @@ void TF_ConciliacaoBancaria::mostraConta() {
 
 // The labels read "-": nothing of an account may stay on screen or be run.
 void TF_ConciliacaoBancaria::semConta() {
-    Label6->clear();
+    limpaSituacao();
     b_conciliar->setEnabled(false);
     Q_Saldo->close();
     mostraSaldoInformado();

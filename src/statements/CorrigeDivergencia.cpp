@@ -4,16 +4,10 @@
 #include "framework/controls/KeyLookupComboBox.h"
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
-#include "reconciliation/EntradaConta.h"
-#include "reconciliation/SituacaoExtrato.h"
-#include "reconciliation/U_ConciliacaoBancaria.h"
-#include "reconciliation/core/Conciliacao.h"
 #include "statements/U_ExtratoBancario.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
 #include <QCoreApplication>
-#include <QDateEdit>
-#include <QLabel>
 
 #include <cmath>
 #include <memory>
@@ -37,15 +31,8 @@ std::optional<qint64> codigoDoHistorico(const QVariant& valor) {
 
 } // namespace
 
-void corrigeDivergencia(reconciliation::TF_ConciliacaoBancaria& janela) {
-    // The status as shown, in the session's language.
-    if (janela.Label6->text() != reconciliation::textoSituacao(QStringLiteral("D")))
-        return;
-    db::Query& log = *janela.Q_LogConciliacao;
-    const std::optional<qint64> codigo =
-        log.isActive() && !log.isEmpty()
-            ? codigoDoHistorico(log.fieldByName(QStringLiteral("CODIGO_HISTORICO_EXTRATO")).value())
-            : std::nullopt;
+void corrigeDivergencia(const Divergencia& divergencia) {
+    const std::optional<qint64> codigo = codigoDoHistorico(divergencia.historicoExtrato);
     if (!codigo) {
         host::services().messages().attention(
             QCoreApplication::translate("statements::CorrigeDivergencia",
@@ -56,14 +43,13 @@ void corrigeDivergencia(reconciliation::TF_ConciliacaoBancaria& janela) {
     auto lista = std::make_unique<TF_ExtratoBancario>();
     db::Query& cabecalho = *lista->MainTable;
     cabecalho.close();
-    const QDate dia = janela.AdrockDateTimeEdit1->date();
-    cabecalho.setParam(QStringLiteral("DATA_INICIAL"), dia);
-    cabecalho.setParam(QStringLiteral("DATA_FINAL"), dia);
+    cabecalho.setParam(QStringLiteral("DATA_INICIAL"), divergencia.dia);
+    cabecalho.setParam(QStringLiteral("DATA_FINAL"), divergencia.dia);
     cabecalho.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                       janela.entradaConta->Sequencial_Conta_Corrente.isNull()
+                       divergencia.contaCorrente.isNull()
                            ? QVariant()
-                           : QVariant(janela.entradaConta->Sequencial_Conta_Corrente.toDouble()));
-    lista->DBLookupComboBox1->setKeyValue(janela.DBLookupComboBox1->keyValue());
+                           : QVariant(divergencia.contaCorrente.toDouble()));
+    lista->DBLookupComboBox1->setKeyValue(divergencia.empresa);
     cabecalho.open();
     lista->tela_conciliacao = true;
     TF_ExtratoBancarioDetalhe& editor = *lista->F_ExtratoBancarioDetalhe;

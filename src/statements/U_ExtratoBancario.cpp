@@ -1,5 +1,7 @@
 #include "statements/U_ExtratoBancario.h"
 
+#include "accounts/EntradaConta.h"
+#include "accounts/PainelConta.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -14,8 +16,6 @@
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
 #include "import/dialog/U_ExtratoBancarioImportar.h"
-#include "reconciliation/EntradaConta.h"
-#include "reconciliation/PainelConta.h"
 #include "rules/U_RegrasHistorico.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
@@ -150,8 +150,8 @@ void TF_ExtratoBancario::buildControls() {
     layout->addWidget(buildAccountPanel());
     buildGrid();
     layout->addWidget(DBGrid1, 1);
-    entradaConta = new reconciliation::EntradaConta(
-        m_controlesConta, reconciliation::EntradaConta::Janela::Extrato, this);
+    entradaConta =
+        new accounts::EntradaConta(m_controlesConta, accounts::EntradaConta::Janela::Extrato, this);
     setTabOrder(DBLookupComboBox1, Edit_Conta);
     setTabOrder(Edit_Conta, AdrockDateTimeEdit1);
     setTabOrder(AdrockDateTimeEdit1, AdrockDateTimeEdit2);
@@ -167,8 +167,8 @@ QWidget* TF_ExtratoBancario::buildAccountPanel() {
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
 
-    m_controlesConta = reconciliation::criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta, navy);
-    reconciliation::publicaControles(*this, m_controlesConta);
+    m_controlesConta = accounts::criaPainelConta(*panel, *grid, *Q_Empresa, *Q_Conta, navy);
+    accounts::publicaControles(*this, m_controlesConta);
 
     AdrockDateTimeEdit1 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit1"));
     AdrockDateTimeEdit2 = dateEdit(panel, QStringLiteral("AdrockDateTimeEdit2"));
@@ -264,10 +264,10 @@ void TF_ExtratoBancario::buildGrid() {
 }
 
 void TF_ExtratoBancario::wireEvents() {
-    connect(entradaConta, &reconciliation::EntradaConta::contaResolvida, this,
+    connect(entradaConta, &accounts::EntradaConta::contaResolvida, this,
             [this] { contaResolvida(); });
-    connect(entradaConta, &reconciliation::EntradaConta::contaLimpa, this, [this] { semConta(); });
-    connect(entradaConta, &reconciliation::EntradaConta::contaNaoEncontrada, this,
+    connect(entradaConta, &accounts::EntradaConta::contaLimpa, this, [this] { semConta(); });
+    connect(entradaConta, &accounts::EntradaConta::contaNaoEncontrada, this,
             [this] { enable(B_Novo, Novo1, false); });
     connect(DBLookupComboBox1, &framework::KeyLookupComboBox::closedUp, this,
             host::guarded(this, [this] { DBLookupComboBox1CloseUp(); }));

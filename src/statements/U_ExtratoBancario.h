@@ -1,8 +1,8 @@
 #pragma once
 
+#include "accounts/EntradaConta.h"
 #include "framework/windows/C_EntryGrid5.h"
 #include "import/dialog/ImportContext.h"
-#include "reconciliation/EntradaConta.h"
 #include "statements/core/AcoesExtrato.h"
 
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ public:
 
     // The account entry: chosen key (Sequencial_Conta_Corrente),
     // PesquisarConta, v_conta_duplicada.
-    reconciliation::EntradaConta* entradaConta = nullptr;
+    accounts::EntradaConta* entradaConta = nullptr;
     // Set by the reconciliation window's drill-down; the editor reads it.
     bool tela_conciliacao = false;
 
@@ -124,7 +124,7 @@ private:
     QString situacaoAtual() const;
     void mostraAcoes(const AcoesExtrato& acoes);
 
-    reconciliation::ControlesConta m_controlesConta;
+    accounts::ControlesConta m_controlesConta;
     ModoRegistro m_modoRegistro = ModoRegistro::Altera;
     ModoImportacao m_modoImportacao = ModoImportacao::Importa;
     QString m_codigoBanco;

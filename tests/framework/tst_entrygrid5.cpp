@@ -1,14 +1,15 @@
 #include "EditorFixture.h"
 #include "FakeServices.h"
+#include "PreviewTexts.h"
 
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/windows/C_EntryGrid5.h"
-#include "framework/windows/FilterHook.h"
 #include "host/Errors.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -27,7 +28,7 @@ public:
 
 // The filter builder's part: its own criteria query, and a run that adds
 // one criterion and ends with OK or Cancel, or fails.
-class FakeFilter : public framework::FilterDialog {
+class FakeFilter : public host::FilterDialog {
 public:
     struct Script {
         QString campo;
@@ -83,11 +84,6 @@ private Q_SLOTS:
         QVERIFY(m_db.exec(QStringLiteral("delete from orvex.direito_usuario")));
     }
 
-    void cleanup() {
-        framework::setFilterDialogFactory({});
-        framework::setListingPrinter({});
-    }
-
     void enablingRule_data() {
         QTest::addColumn<bool>("rows");
         QTest::addColumn<QList<int>>("rights");   // no_insert, no_update, no_delete
@@ -140,10 +136,10 @@ private Q_SLOTS:
     void printShortcutFollowsTheButton() {
         host::FakeServices services;
         QStringList titles;
-        framework::setListingPrinter([&](const framework::ListingSource& source) {
-            QVERIFY(source.grid);
-            titles.append(source.title);
-        });
+        services.modal.onExec = [&](QWidget& window) {
+            titles += previewPage(window).texts.filter(QStringLiteral("Listagem"));
+            return 0;
+        };
         List list;
         list.setWindowTitle(QStringLiteral("Extratos"));
         list.show();
@@ -186,8 +182,7 @@ private Q_SLOTS:
     void filterCriteriaLastForTheWindowsLife() {
         host::FakeServices services;
         FakeFilter::Script script;
-        framework::setFilterDialogFactory(
-            [&](QWidget&) { return std::make_unique<FakeFilter>(script); });
+        services.filters.onCreate = [&](QWidget&) { return std::make_unique<FakeFilter>(script); };
         List list;
         list.show();
         const auto run = [&](const QString& campo, bool ok) {
@@ -217,6 +212,18 @@ private Q_SLOTS:
         run(QStringLiteral("E"), true);
         QCOMPARE(script.rowsOffered, 0);
         QCOMPARE(campos(*list.Q_Criterio_Filtro2), QStringList{QStringLiteral("E")});
+    }
+
+    // Unless the services replace it, the list filters through the filter
+    // builder.
+    void filterIsTheBuilderUnlessReplaced() {
+        host::FakeServices services;
+        services.modal.onExec = [](QWidget&) { return int(QDialog::Rejected); };
+        List list;
+        list.show();
+        list.B_Filtro->click();
+        QCOMPARE(services.modal.shown, QStringList{QStringLiteral("framework::TF_FiltroGlobal2")});
+        QVERIFY(services.messages.shown.isEmpty());
     }
 
 private:

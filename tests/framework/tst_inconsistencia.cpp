@@ -64,8 +64,6 @@ private Q_SLOTS:
         QVERIFY(addPending(QStringLiteral("45"), QStringLiteral("CTE"), QStringLiteral("Curta")));
     }
     void cleanup() {
-        framework::setPrinterChooser({});
-        host::setInconsistencyListFactory({});
         m_dataBase.reset();
         m_host.reset();
     }
@@ -94,11 +92,7 @@ private Q_SLOTS:
         QCOMPARE(window.sEmpresaContabil, QStringLiteral("ORVEX COMÉRCIO E SERVIÇOS LTDA"));
 
         const QString file = m_dir.filePath(QStringLiteral("inconsistencias.pdf"));
-        framework::setPrinterChooser([&](QPrinter& printer, int, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file);
-            return true;
-        });
+        fakes.printers.pdf = file;
         window.B_Imprime->click();
         const QStringList pages = pdfPages(file);
         QCOMPARE(pages.size(), 1);
@@ -116,14 +110,13 @@ private Q_SLOTS:
     // accounting recorded, and clears them afterwards.
     void errorWindowShowsTheList() {
         host::FakeServices fakes;
-        host::setInconsistencyListFactory(
-            [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
         QString footer;
         fakes.modal.onExec = [&](QWidget& window) {
             footer = window.findChild<framework::GridFooter*>()->text(0);
             return 0;
         };
-        host::TF_Erro erro;
+        host::TF_Erro erro(
+            [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
         erro.Translate(QStringLiteral("ORA-20001: CTB_ONLINE recusou o lançamento"));
         QCOMPARE(fakes.modal.shown,
                  QStringList{QStringLiteral("F_ProcessarContabilizacaoInconsistencia")});

@@ -1,5 +1,6 @@
 #include "FakeServices.h"
 #include "PdfText.h"
+#include "PreviewTexts.h"
 #include "TestHostDatabase.h"
 
 #include "db/DataSource.h"
@@ -10,7 +11,6 @@
 #include "framework/printing/C_Preview.h"
 #include "framework/printing/PageViewer.h"
 #include "framework/windows/C_EntryGrid5.h"
-#include "framework/windows/FilterHook.h"
 #include "report/Band.h"
 #include "report/GraphicElements.h"
 #include "report/Output.h"
@@ -108,7 +108,6 @@ private Q_SLOTS:
         m_query.reset();
         m_dataBase.reset();
     }
-    void cleanup() { framework::setListingPrinter({}); }
 
     // 96 pixels an inch: a portrait page holds 718 pixels of columns, a
     // landscape one 1046.
@@ -253,24 +252,9 @@ private Q_SLOTS:
     // "Listagem " and the window's caption, and leaves the list on its row.
     void printButtonPreviewsTheListing() {
         host::FakeServices fakes;
-        framework::setListingPrinter(framework::imprimeListagem);
-        QStringList texts;
-        QSizeF pageSize;
+        PreviewPage page;
         fakes.modal.onExec = [&](QWidget& window) {
-            auto* preview = qobject_cast<framework::TF_Preview*>(&window);
-            if (!preview)
-                return 0;
-            preview->show();
-            for (int wait = 0; wait < 100 && !preview->Executed; ++wait)
-                QTest::qWait(10);
-            if (!preview->Executed)
-                return 0;
-            const report::Document& document = preview->ppViewer1->document();
-            pageSize = document.pageSize;
-            for (const report::Command& command : document.pages.front().commands)
-                if (const auto* text = std::get_if<report::TextCommand>(&command))
-                    texts.append(text->text);
-            preview->hide();
+            page = previewPage(window);
             return 0;
         };
         List list;
@@ -279,7 +263,8 @@ private Q_SLOTS:
         list.MainTable->setRecNo(3);
         list.B_Print->click();
         QCOMPARE(fakes.modal.shown, QStringList{QStringLiteral("F_Preview")});
-        QCOMPARE(pageSize, QSizeF(210, 297));
+        QCOMPARE(page.pageSize, QSizeF(210, 297));
+        const QStringList& texts = page.texts;
         for (const QString& expected :
              {QStringLiteral("Listagem Itens"), QStringLiteral("Código"), QStringLiteral("Nome"),
               QStringLiteral("Nome 3"), QStringLiteral("QUINTARA SOFTWARE")})

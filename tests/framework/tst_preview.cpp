@@ -59,9 +59,12 @@ struct FivePages {
 };
 
 // Shows the preview of the report on the offscreen screen and runs body
-// while it is up, in place of the user.
-void withPreview(report::Report& report, const std::function<void(TF_Preview&)>& body) {
+// while it is up, in place of the user; setUp prepares the fakes first.
+void withPreview(report::Report& report, const std::function<void(TF_Preview&)>& body,
+                 const std::function<void(host::FakeServices&)>& setUp = {}) {
     host::FakeServices services;
+    if (setUp)
+        setUp(services);
     int runs = 0;
     services.modal.onExec = [&](QWidget& window) {
         ++runs;
@@ -315,27 +318,29 @@ private Q_SLOTS:
     void printsChosenPages() {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("printed.pdf"));
-        int asked = 0;
         bool accept = false;
-        framework::setPrinterChooser([&](QPrinter& printer, int pageCount, QWidget*) {
-            ++asked;
-            [&] { QCOMPARE(pageCount, 5); }();
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file);
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setFromTo(2, 3);
-            return accept;
-        });
+        QList<int> asked;
         FivePages f;
-        withPreview(f.report, [&](TF_Preview& p) {
-            p.B_Imprime->click();
-            QCOMPARE(asked, 1);
-            QVERIFY(!QFile::exists(file));
-            accept = true;
-            p.Imprime1->trigger();
-            QCOMPARE(asked, 2);
-        });
-        framework::setPrinterChooser({});
+        withPreview(
+            f.report,
+            [&](TF_Preview& p) {
+                p.B_Imprime->click();
+                QCOMPARE(asked, QList<int>{5});
+                QVERIFY(!QFile::exists(file));
+                accept = true;
+                p.Imprime1->trigger();
+                QCOMPARE(asked, (QList<int>{5, 5}));
+            },
+            [&](host::FakeServices& fakes) {
+                fakes.printers.onChoose = [&](QPrinter& printer, int pageCount) {
+                    asked.append(pageCount);
+                    printer.setOutputFormat(QPrinter::PdfFormat);
+                    printer.setOutputFileName(file);
+                    printer.setPrintRange(QPrinter::PageRange);
+                    printer.setFromTo(2, 3);
+                    return accept;
+                };
+            });
         const QStringList pages = pdfPages(file);
         QCOMPARE(pages.size(), 2);
         QVERIFY2(pages[0].contains(QStringLiteral("ROW 6")) &&

@@ -40,19 +40,6 @@ void writeFile(const QString& fileName, const QByteArray& content) {
     file.write(content);
 }
 
-// Records what would be opened in the spreadsheet program.
-struct Opener {
-    QStringList opened;
-    bool succeeds = true;
-    Opener() {
-        framework::setDocumentOpener([this](const QString& fileName) {
-            opened << fileName;
-            return succeeds;
-        });
-    }
-    ~Opener() { framework::setDocumentOpener({}); }
-};
-
 const QString kDone = QStringLiteral("Exportação concluída! \r\nDeseja visualizar a planilha?");
 const QString kFailed = QStringLiteral("Erro ao Gerar Arquivo! Por favor verifique se esta "
                                        "instalado o programa: Office ou OpenOffice.");
@@ -97,7 +84,6 @@ private Q_SLOTS:
     void spreadsheetValuesByType() {
         host::FakeServices services;
         services.messages.answers = {host::Button::No};
-        Opener opener;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("dados.xlsx"));
         m_query->last();
@@ -131,7 +117,7 @@ private Q_SLOTS:
         QCOMPARE(services.messages.shown[0].text, kDone);
         QCOMPARE(services.messages.shown[0].caption, QStringLiteral(".:: Processo Concluído ::."));
         QCOMPARE(services.messages.shown[0].icon, host::Icon::Question);
-        QVERIFY(opener.opened.isEmpty());
+        QVERIFY(services.documents.opened.isEmpty());
     }
 
     // Yes opens the file; when no program starts, the user is told.
@@ -145,14 +131,13 @@ private Q_SLOTS:
         QFETCH(bool, programStarts);
         host::FakeServices services;
         services.messages.answers = {host::Button::Yes};
-        Opener opener;
-        opener.succeeds = programStarts;
+        services.documents.opens = programStarts;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("dados.xlsx"));
 
         framework::exportar_excel2(*m_query, file);
 
-        QCOMPARE(opener.opened, QStringList{file});
+        QCOMPARE(services.documents.opened, QStringList{file});
         QCOMPARE(services.messages.shown.size(), programStarts ? 1 : 2);
         if (!programStarts) {
             QCOMPARE(services.messages.shown[1].text, kNoProgram);
@@ -163,7 +148,6 @@ private Q_SLOTS:
 
     void spreadsheetFailure() {
         host::FakeServices services;
-        Opener opener;
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("falta/dados.xlsx"));
 
@@ -256,7 +240,6 @@ private Q_SLOTS:
 
         host::FakeServices services;
         services.messages.answers = {host::Button::No};
-        Opener opener;
         QTemporaryDir dir;
         report::Report report;
         report.addBand(report::BandKind::Detail, 10)

@@ -42,7 +42,7 @@ private:
         return true;
     }
 
-    // The list the framework installs, reduced to what the handler uses.
+    // The list the module hands in, reduced to what the handler uses.
     static std::unique_ptr<QWidget> listWindow(const QString& sql) {
         auto window = std::make_unique<QWidget>();
         window->setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
@@ -62,7 +62,6 @@ private Q_SLOTS:
                                     "(900, 'ORA-20999', 'Saldo insuficiente.')")));
     }
     void cleanup() {
-        host::setInconsistencyListFactory({});
         m_dataBase.reset();
         m_host.reset();
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -119,11 +118,12 @@ private Q_SLOTS:
         QFETCH(bool, installed);
         QFETCH(QStringList, shown);
         host::FakeServices fakes;
+        host::InconsistencyListFactory list;
         if (installed)
-            host::setInconsistencyListFactory([] {
+            list = [] {
                 return listWindow(
                     QStringLiteral("select * from orvex_fis.inconsistencia_contabilizacao"));
-            });
+            };
         int listed = -1;
         fakes.modal.onExec = [&](QWidget& window) {
             listed =
@@ -131,7 +131,7 @@ private Q_SLOTS:
             return 1;
         };
         QVERIFY(addPending(rows));
-        host::TF_Erro window;
+        host::TF_Erro window(list);
         window.sMensagemTecnica = QStringLiteral("anterior");
         window.Translate(QStringLiteral("ORA-20001: falha na contabilização CTB_ONLINE\nlinha 2"));
         QCOMPARE(fakes.modal.shown, shown);
@@ -153,15 +153,14 @@ private Q_SLOTS:
         QFETCH(bool, atCreation);
         host::FakeServices fakes;
         QPointer<QWidget> created;
-        host::setInconsistencyListFactory([&] {
-            auto window = listWindow(QStringLiteral("select * from orvex_fis.nao_existe"));
-            created = window.get();
-            if (atCreation)
-                window->findChild<db::Query*>()->open();
-            return window;
-        });
         QVERIFY(addPending(2));
-        host::TF_Erro window;
+        host::TF_Erro window([&] {
+            auto list = listWindow(QStringLiteral("select * from orvex_fis.nao_existe"));
+            created = list.get();
+            if (atCreation)
+                list->findChild<db::Query*>()->open();
+            return list;
+        });
         QVERIFY_THROWS_EXCEPTION(db::DatabaseError, window.Translate(QStringLiteral("CTB_ONLINE")));
         QVERIFY(created.isNull());
         QVERIFY(fakes.modal.shown.isEmpty());

@@ -168,10 +168,7 @@ private Q_SLOTS:
         };
     }
 
-    void cleanup() {
-        importdialog::setDocumentOpener({});
-        f.tearDown();
-    }
+    void cleanup() { f.tearDown(); }
 
     // In Spanish and English the dialog reads in that language, with the
     // file dialog's entries and its refusals.
@@ -320,11 +317,6 @@ private Q_SLOTS:
     // "&Layout TXT" only with the TXT layout; it opens the document that
     // lies beside the code.
     void layoutTxtButtonFollowsTheLayout() {
-        QStringList opened;
-        importdialog::setDocumentOpener([&](const QString& path) {
-            opened.append(path);
-            return true;
-        });
         importar(1, [&](TF_ExtratoBancarioImportar& d) {
             const struct {
                 Layout layout;
@@ -340,6 +332,7 @@ private Q_SLOTS:
             }
             QTest::mouseClick(d.B_LayoutTXT, Qt::LeftButton);
         });
+        const QStringList& opened = f.fakes->documents.opened;
         QCOMPARE(opened.size(), 1);
         QVERIFY2(
             opened.constFirst().endsWith(QStringLiteral("/leiame/LayoutExtatoBancarioTXT.pdf")),

@@ -9,6 +9,7 @@
 #include "WindowFixture.h"
 #include "WindowTexts.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/DataSource.h"
 #include "db/DisplayFormat.h"
 #include "db/Query.h"
@@ -19,13 +20,12 @@
 #include "framework/printing/C_Preview.h"
 #include "host/Guard.h"
 #include "host/U_Funcoes.h"
-#include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/DivergenceReport.h"
-#include "reconciliation/EntradaConta.h"
 #include "reconciliation/SaldoQuery.h"
 #include "reconciliation/SituacaoExtrato.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "reconciliation/core/Agrupamentos.h"
+#include "statements/U_ExtratoBancarioDetalhe.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -127,6 +127,18 @@ class TstConciliacaoBancaria : public QObject {
         QVERIFY(!w.b_divergencia->isEnabled());
     }
 
+    // The lookup picks account 2; the statement editor the history link
+    // opens is noted by its entries' statement and closed.
+    void answerModals(QStringList& editors) {
+        f.fakes->modal.onExec = [this, &editors](QWidget& window) {
+            if (auto* editor = qobject_cast<statements::TF_ExtratoBancarioDetalhe*>(&window)) {
+                editors.append(editor->Q_Item->sql().join(QLatin1Char('\n')));
+                return 1;
+            }
+            return pick(2);
+        };
+    }
+
     double saldo(const char* field) {
         return m_window->Q_Saldo->fieldByName(QLatin1String(field)).asFloat();
     }
@@ -135,7 +147,6 @@ private Q_SLOTS:
     void init() { ORVEX_OPEN_WINDOW_DB(f); }
 
     void cleanup() {
-        reconciliation::setDivergenceDrillDown({});
         m_window.reset();
         f.tearDown();
     }
@@ -532,20 +543,17 @@ private Q_SLOTS:
         verifyNoAccountShown();
     }
 
-    // The history link reaches the drill-down only while the status reads
-    // "Divergente", and only from the statement side.
+    // The history link opens the statement editor on the clicked
+    // divergence's history only while the status is divergent, and only
+    // from the statement side.
     void historyLinkActsOnlyOnDivergentStatements() {
         TF_ConciliacaoBancaria& w = openWindow();
-        QList<QVariant> clicked;
-        reconciliation::setDivergenceDrillDown([&](TF_ConciliacaoBancaria& window) {
-            clicked.append(
-                window.Q_LogConciliacao->fieldByName(QStringLiteral("CODIGO_HISTORICO_EXTRATO"))
-                    .value());
-        });
-        f.fakes->modal.onExec = [this](QWidget&) { return pick(2); };
+        QStringList clicked;
+        answerModals(clicked);
         typeAccount(QStringLiteral("98765"));
+        QCOMPARE(w.situacao(), QStringLiteral("A"));
         run([&] { w.HistoricoExtratoClick(); });
-        QVERIFY(clicked.isEmpty()); // "Aberto"
+        QVERIFY(clicked.isEmpty());
 
         run([&] { w.b_conciliarClick(); });
         QCOMPARE(w.Label6->text(), QStringLiteral("Divergente"));
@@ -560,8 +568,26 @@ private Q_SLOTS:
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
                           grid.visualRect(grid.model()->index(0, statementSide)).center());
         QCOMPARE(clicked.size(), 1);
-        QCOMPARE(clicked.first(), w.Q_LogConciliacao->value(0, w.Q_LogConciliacao->fieldIndex(
-                                                                   "CODIGO_HISTORICO_EXTRATO")));
+        const QVariant code = w.Q_LogConciliacao->value(
+            0, w.Q_LogConciliacao->fieldIndex(QStringLiteral("CODIGO_HISTORICO_EXTRATO")));
+        QVERIFY2(clicked.first().contains(QStringLiteral("AND I.CODIGO_HISTORICO_BANCARIO = ") +
+                                          QString::number(qRound64(code.toDouble()))),
+                 qPrintable(clicked.first()));
+        QCOMPARE(messages(), QStringList());
+    }
+
+    // The status is the window's own, not its caption: after the session's
+    // language changed, the divergent day's link still opens the editor.
+    void historyLinkActsAfterTheLanguageChanged() {
+        TF_ConciliacaoBancaria& w = openWindow();
+        QStringList clicked;
+        answerModals(clicked);
+        typeAccount(QStringLiteral("98765"));
+        run([&] { w.b_conciliarClick(); });
+        QCOMPARE(w.situacao(), QStringLiteral("D"));
+        windowtexts::SessionLanguage english(3);
+        run([&] { w.HistoricoExtratoClick(); });
+        QCOMPARE(clicked.size(), 1);
     }
 
     // In Spanish and English the window, its status, the divergence grid and
@@ -585,9 +611,8 @@ private Q_SLOTS:
                                QStringLiteral("L_BancoDescricao"),
                                QStringLiteral("L_Agencia"),
                                QStringLiteral("L_AgenciaDescricao")};
-        int clicks = 0;
-        reconciliation::setDivergenceDrillDown([&](TF_ConciliacaoBancaria&) { ++clicks; });
-        f.fakes->modal.onExec = [this](QWidget&) { return pick(2); };
+        QStringList clicks;
+        answerModals(clicks);
         const auto divergentDay = [&]() -> TF_ConciliacaoBancaria& {
             TF_ConciliacaoBancaria& w = openWindow();
             typeAccount(QStringLiteral("98765"));
@@ -605,7 +630,7 @@ private Q_SLOTS:
                      .join(QLatin1Char('|')),
                  QString());
         run([&] { w.HistoricoExtratoClick(); });
-        QCOMPARE(clicks, 1);
+        QCOMPARE(clicks.size(), 1);
     }
 
     // A card settlement on the demo's open day: one bank credit for three

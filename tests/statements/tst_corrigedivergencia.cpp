@@ -3,16 +3,14 @@
 #include "TestHostDatabase.h"
 #include "WindowFixture.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Query.h"
 #include "framework/controls/BandedGridView.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
 #include "host/Guard.h"
-#include "reconciliation/DivergenceDrillDown.h"
-#include "reconciliation/EntradaConta.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
-#include "statements/CorrigeDivergencia.h"
 #include "statements/U_ExtratoBancario.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
@@ -28,7 +26,8 @@ using statements::TF_ExtratoBancarioDetalhe;
 
 // From a divergence of account 2 yesterday (NF9001 450.00 on the statement,
 // 430.00 in the books; deposit 000777 missing from the bank) to the
-// statement editor and back to a new reconciliation run.
+// statement editor and back to a new reconciliation run. The window alone
+// opens the editor: nothing of the library's start-up runs here.
 class TstCorrigeDivergencia : public QObject {
     Q_OBJECT
 
@@ -77,7 +76,6 @@ class TstCorrigeDivergencia : public QObject {
 private Q_SLOTS:
     void init() {
         ORVEX_OPEN_WINDOW_DB(f);
-        reconciliation::setDivergenceDrillDown(statements::corrigeDivergencia);
         f.fakes->modal.onExec = [this](QWidget& window) { return modal(window); };
         m_window = std::make_unique<TF_ConciliacaoBancaria>();
         m_window->resize(900, 600);
@@ -91,7 +89,6 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        reconciliation::setDivergenceDrillDown({});
         m_window.reset();
         f.tearDown();
     }

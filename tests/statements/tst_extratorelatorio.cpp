@@ -2,7 +2,6 @@
 #include "StatementWindowFixture.h"
 #include "WindowTexts.h"
 
-#include "framework/printing/ReportPrinting.h"
 #include "report/Band.h"
 #include "report/Page.h"
 #include "report/QueryRowSource.h"
@@ -12,7 +11,6 @@
 #include "statements/core/RelatoriosExtrato.h"
 
 #include <QImage>
-#include <QPrinter>
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -33,11 +31,7 @@ class TstExtratoRelatorio : public QObject {
         const QString pdf = m_dir.filePath(conferencia ? QStringLiteral("conferencia.pdf")
                                                        : QStringLiteral("listagem.pdf"));
         QFile::remove(pdf);
-        framework::setPrinterChooser([pdf](QPrinter& printer, int, QWidget*) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        f.fakes->printers.pdf = pdf;
         f.fakes->modal.onExec = [&](QWidget& window) {
             auto* dialog = qobject_cast<TF_ExtratoBancarioRelatorio*>(&window);
             if (!dialog)
@@ -54,7 +48,6 @@ class TstExtratoRelatorio : public QObject {
             return 1;
         };
         f.window->B_Print->click();
-        framework::setPrinterChooser({});
         return pdf;
     }
 

@@ -14,10 +14,10 @@
 
 #include <dlfcn.h>
 
-// The shipped module, loaded as the host loads it: its start-up installs
-// the divergence drill-down, so a click on a divergence's statement-side
-// history opens the statement editor on that history's entries. Only Qt's
-// own objects cross into the module; its windows are found by name.
+// The shipped module, loaded as the host loads it: a click on a
+// divergence's statement-side history opens the statement editor on that
+// history's entries. Only Qt's own objects cross into the module; its
+// windows are found by name.
 class TstModuloDivergencia : public QObject {
     Q_OBJECT
 

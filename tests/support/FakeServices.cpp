@@ -1,5 +1,6 @@
 #include "FakeServices.h"
 
+#include <QPrinter>
 #include <QWidget>
 
 namespace host {
@@ -50,6 +51,26 @@ bool FakeReviewStep::review(QWidget* parent, const importreview::ReviewRequest& 
     return onReview ? onReview(parent, request) : false;
 }
 
+bool FakePrinters::choose(QPrinter& printer, int pageCount, QWidget*) {
+    pageCounts.append(pageCount);
+    if (onChoose)
+        return onChoose(printer, pageCount);
+    if (pdf.isEmpty())
+        return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    return true;
+}
+
+bool FakeDocuments::open(const QString& fileName) {
+    opened.append(fileName);
+    return opens;
+}
+
+std::unique_ptr<FilterDialog> FakeFilters::create(QWidget& owner) {
+    return onCreate ? onCreate(owner) : nullptr;
+}
+
 // The fakes are owned by the registry; the references stay valid until the
 // destructor puts the real services back.
 FakeServices::FakeServices()
@@ -57,7 +78,11 @@ FakeServices::FakeServices()
       clock(install<FakeClock>(&Services::setClock)),
       files(install<FakeFiles>(&Services::setFiles)),
       modal(install<FakeModal>(&Services::setModal)),
-      review(install<FakeReviewStep>(&Services::setReviewStep)) {}
+      review(install<FakeReviewStep>(&Services::setReviewStep)),
+
+      printers(install<FakePrinters>(&Services::setPrinters)),
+      documents(install<FakeDocuments>(&Services::setDocuments)),
+      filters(install<FakeFilters>(&Services::setFilters)) {}
 
 FakeServices::~FakeServices() {
     services().reset();

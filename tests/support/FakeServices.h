@@ -60,6 +60,34 @@ public:
     std::function<bool(QWidget*, const importreview::ReviewRequest&)> onReview;
 };
 
+// Cancels unless told otherwise: with pdf set, prints to that file and
+// accepts; onChoose, when set, decides instead.
+class FakePrinters : public PrinterChooser {
+public:
+    bool choose(QPrinter& printer, int pageCount, QWidget* parent) override;
+
+    QList<int> pageCounts; // of each request, in order
+    QString pdf;
+    std::function<bool(QPrinter&, int pageCount)> onChoose;
+};
+
+// Records the files it is asked to open instead of starting a program.
+class FakeDocuments : public DocumentOpener {
+public:
+    bool open(const QString& fileName) override;
+
+    QStringList opened;
+    bool opens = true; // the answer: a program could be started
+};
+
+// onCreate gives the list window its filter; the real builder when unset.
+class FakeFilters : public FilterDialogs {
+public:
+    std::unique_ptr<FilterDialog> create(QWidget& owner) override;
+
+    std::function<std::unique_ptr<FilterDialog>(QWidget& owner)> onCreate;
+};
+
 // Installs fresh fakes into services() for its lifetime and puts the real
 // services back afterwards.
 class FakeServices {
@@ -74,6 +102,9 @@ public:
     FakeFiles& files;
     FakeModal& modal;
     FakeReviewStep& review;
+    FakePrinters& printers;
+    FakeDocuments& documents;
+    FakeFilters& filters;
 };
 
 } // namespace host

@@ -9,10 +9,10 @@
 #include "TestConnection.h"
 #include "WindowFixture.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Query.h"
 #include "framework/controls/DBGrid.h"
 #include "host/Guard.h"
-#include "reconciliation/EntradaConta.h"
 #include "statements/U_ExtratoBancario.h"
 
 #include <QDateEdit>

@@ -5,7 +5,6 @@
 #include "framework/controls/BandedGridView.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/printing/C_Preview.h"
-#include "framework/windows/FilterHook.h"
 #include "report/Band.h"
 #include "report/GraphicElements.h"
 #include "report/QueryRowSource.h"

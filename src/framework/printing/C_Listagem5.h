@@ -2,6 +2,8 @@
 
 #include "framework/printing/C_Relatorio_Default5.h"
 
+#include <QString>
+
 #include <memory>
 
 namespace report {
@@ -12,7 +14,14 @@ namespace framework {
 
 class BandedGridView;
 class DBGrid;
-struct ListingSource;
+
+// The grid a listing is built from, and its title.
+struct ListingSource {
+    DBGrid* grid = nullptr;      // a plain data grid
+    DBGrid* tableView = nullptr; // a table view
+    BandedGridView* bandedView = nullptr;
+    QString title;
+};
 
 // The generic listing of a grid: one column per grid column, captions on a
 // silver band, one line per row of the grid's query. Columns are laid side
@@ -38,8 +47,8 @@ private:
     std::unique_ptr<report::QueryRowSource> m_rows;
 };
 
-// Builds the listing of the source's grid under its title and previews it;
-// the listing printer the list windows' "&Imprime" runs.
+// Builds the listing of the source's grid under its title and previews it,
+// as the list windows' "&Imprime" does.
 void imprimeListagem(const ListingSource& source);
 
 } // namespace framework

@@ -1,5 +1,7 @@
 #include "framework/printing/PageViewer.h"
 
+#include "host/Services.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -154,7 +156,7 @@ bool PageViewer::print() {
     if (m_document.pageCount() == 0)
         return false;
     QPrinter printer(QPrinter::HighResolution);
-    if (!choosePrinter(printer, m_document.pageCount(), this))
+    if (!host::services().printers().choose(printer, m_document.pageCount(), this))
         return false;
     setStatus(tr("Imprimindo..."));
     try {

@@ -7,13 +7,10 @@
 #include "report/Output.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QLocale>
-#include <QUrl>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 namespace framework {
@@ -23,11 +20,6 @@ namespace {
 /* TRANSLATOR framework::ReportExport */
 QString tr(const char* text) {
     return QCoreApplication::translate("framework::ReportExport", text);
-}
-
-DocumentOpener& documentOpener() {
-    static DocumentOpener opener;
-    return opener;
 }
 
 // The field of a column with the value of any row, without moving the
@@ -85,15 +77,8 @@ void writeByText(XlsxWorkbook& book, int row, int column, const QString& text) {
 
 } // namespace
 
-void setDocumentOpener(DocumentOpener opener) {
-    documentOpener() = std::move(opener);
-}
-
 void abrirPlanilha(const QString& fileName) {
-    const DocumentOpener& opener = documentOpener();
-    const bool opened =
-        opener ? opener(fileName) : QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
-    if (opened)
+    if (host::services().documents().open(fileName))
         return;
     host::services().messages().show(
         {host::Icon::Warning,

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace db {
 class Query;
 }
@@ -12,12 +10,6 @@ class Report;
 }
 
 namespace framework {
-
-// Hands a written file to the desktop's program for its kind; false when no
-// program could be started. Replaced by tests, so that nothing is launched.
-using DocumentOpener = std::function<bool(const QString& fileName)>;
-// An empty opener puts the desktop's back.
-void setDocumentOpener(DocumentOpener opener);
 
 // Opens a written spreadsheet in the desktop's spreadsheet program, or
 // tells the user that none could be started.

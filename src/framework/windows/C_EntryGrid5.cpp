@@ -5,10 +5,11 @@
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/GridModel.h"
+#include "framework/printing/C_Listagem5.h"
 #include "framework/windows/Direitos.h"
 #include "framework/windows/EnterAsTab.h"
-#include "framework/windows/FilterHook.h"
 #include "framework/windows/FocusExit.h"
+#include "framework/windows/ListFilter.h"
 #include "framework/windows/TitleOrdering.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Guard.h"
@@ -195,7 +196,7 @@ void TF_EntryGrid5::B_LocalizaClick() {
 
 void TF_EntryGrid5::B_FiltroClick() {
     // Released on every way out, failures included.
-    const std::unique_ptr<FilterDialog> dialog = createFilterDialog(*this);
+    const std::unique_ptr<host::FilterDialog> dialog = createFilterDialog(*this);
     if (!Q_Criterio_Filtro2->isActive())
         Q_Criterio_Filtro2->open();
     copyRows(*Q_Criterio_Filtro2, dialog->criteria());
@@ -204,8 +205,7 @@ void TF_EntryGrid5::B_FiltroClick() {
 }
 
 void TF_EntryGrid5::B_PrintClick() {
-    const ListingPrinter& print = listingPrinter();
-    if (!print || !(Grid || cxGridTV || cxGridBandTV))
+    if (!(Grid || cxGridTV || cxGridBandTV))
         return;
     ListingSource source;
     if (Grid)
@@ -215,7 +215,7 @@ void TF_EntryGrid5::B_PrintClick() {
     else
         source.bandedView = cxGridBandTV;
     source.title = tr("Listagem ") + windowTitle();
-    print(source);
+    imprimeListagem(source);
 }
 
 void TF_EntryGrid5::MainTableAfterOpen() {

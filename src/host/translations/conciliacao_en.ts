@@ -9,13 +9,6 @@
     </message>
 </context>
 <context>
-    <name>host::Library</name>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>The server date/time is very different from the local computer.</translation>
-    </message>
-</context>
-<context>
     <name>host::Services</name>
     <message>
         <source>Aviso</source>

@@ -9,13 +9,6 @@
     </message>
 </context>
 <context>
-    <name>host::Library</name>
-    <message>
-        <source>Data/hora do servidor é muito diferente do computador local.</source>
-        <translation>La fecha/hora del servidor es muy diferente de la computadora local.</translation>
-    </message>
-</context>
-<context>
     <name>host::Services</name>
     <message>
         <source>Aviso</source>

@@ -1,9 +1,9 @@
 #include "import/dialog/LayoutTxtDocument.h"
 
-#include <QDesktopServices>
+#include "host/Services.h"
+
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <dlfcn.h>
 
@@ -11,25 +11,14 @@ namespace importdialog {
 
 namespace {
 
-DocumentOpener& opener() {
-    static DocumentOpener current;
-    return current;
-}
-
 // Any object of this code: dladdr names the shared object (or program)
 // that holds it.
 const char anchor = 0;
 
 } // namespace
 
-void setDocumentOpener(DocumentOpener replacement) {
-    opener() = std::move(replacement);
-}
-
 bool abreDocumento(const QString& path) {
-    if (opener())
-        return opener()(path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return host::services().documents().open(path);
 }
 
 QString layoutTxtPath() {

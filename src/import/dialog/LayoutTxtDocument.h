@@ -2,15 +2,10 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace importdialog {
 
-// Opens a local document with the desktop's program for it; false when
-// that failed. Tests replace it.
-using DocumentOpener = std::function<bool(const QString& path)>;
-// An empty opener puts the desktop's back.
-void setDocumentOpener(DocumentOpener opener);
+// Opens a local document with the desktop's program for it, through the
+// services' document opener; false when that failed.
 bool abreDocumento(const QString& path);
 
 // The TXT layout description: beside the library in "leiame" in the build,

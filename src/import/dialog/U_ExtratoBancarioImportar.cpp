@@ -4,6 +4,7 @@
 #include "import/dialog/LeitorExtrato.h"
 #include "import/dialog/RadioGroup.h"
 
+#include "accounts/EntradaConta.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "framework/controls/DateEdit.h"

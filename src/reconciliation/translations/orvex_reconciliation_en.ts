@@ -65,25 +65,6 @@
     </message>
 </context>
 <context>
-    <name>reconciliation::EntradaConta</name>
-    <message>
-        <source>Informe a conta corrente!</source>
-        <translation>Enter the current account!</translation>
-    </message>
-    <message>
-        <source>Pesquisa de contas indisponível!</source>
-        <translation>Account search unavailable!</translation>
-    </message>
-    <message>
-        <source>Conta não encontrada! Por favor, verifique!</source>
-        <translation>Account not found! Please check!</translation>
-    </message>
-    <message>
-        <source>Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!</source>
-        <translation>Account not found or not of this company! Please check!</translation>
-    </message>
-</context>
-<context>
     <name>reconciliation::PainelAgrupamentos</name>
     <message>
         <source>Extrato</source>
@@ -132,29 +113,6 @@
     <message>
         <source>Disputado</source>
         <translation>Contested</translation>
-    </message>
-</context>
-<context>
-    <name>reconciliation::PainelConta</name>
-    <message>
-        <source>Empresa</source>
-        <translation>Company</translation>
-    </message>
-    <message>
-        <source>Pesquisar conta corrente (F3)</source>
-        <translation>Search current account (F3)</translation>
-    </message>
-    <message>
-        <source>Conta Corrente</source>
-        <translation>Current account</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Bank</translation>
-    </message>
-    <message>
-        <source>Agência</source>
-        <translation>Agency</translation>
     </message>
 </context>
 <context>

@@ -65,25 +65,6 @@
     </message>
 </context>
 <context>
-    <name>reconciliation::EntradaConta</name>
-    <message>
-        <source>Informe a conta corrente!</source>
-        <translation>¡Informe la cuenta corriente!</translation>
-    </message>
-    <message>
-        <source>Pesquisa de contas indisponível!</source>
-        <translation>¡Búsqueda de cuentas no disponible!</translation>
-    </message>
-    <message>
-        <source>Conta não encontrada! Por favor, verifique!</source>
-        <translation>¡Cuenta no encontrada! Por favor, verifique.</translation>
-    </message>
-    <message>
-        <source>Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!</source>
-        <translation>¡Cuenta no encontrada o no pertenece a esta empresa! Por favor, verifique.</translation>
-    </message>
-</context>
-<context>
     <name>reconciliation::PainelAgrupamentos</name>
     <message>
         <source>Extrato</source>
@@ -132,29 +113,6 @@
     <message>
         <source>Disputado</source>
         <translation>Disputado</translation>
-    </message>
-</context>
-<context>
-    <name>reconciliation::PainelConta</name>
-    <message>
-        <source>Empresa</source>
-        <translation>Empresa</translation>
-    </message>
-    <message>
-        <source>Pesquisar conta corrente (F3)</source>
-        <translation>Buscar cuenta corriente (F3)</translation>
-    </message>
-    <message>
-        <source>Conta Corrente</source>
-        <translation>Cuenta corriente</translation>
-    </message>
-    <message>
-        <source>Banco</source>
-        <translation>Banco</translation>
-    </message>
-    <message>
-        <source>Agência</source>
-        <translation>Agencia</translation>
     </message>
 </context>
 <context>

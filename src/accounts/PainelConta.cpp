@@ -1,4 +1,4 @@
-#include "reconciliation/PainelConta.h"
+#include "accounts/PainelConta.h"
 
 #include "framework/controls/KeyLookupComboBox.h"
 
@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace reconciliation {
+namespace accounts {
 
 namespace {
 
 struct Texto {
-    Q_DECLARE_TR_FUNCTIONS(reconciliation::PainelConta)
+    Q_DECLARE_TR_FUNCTIONS(accounts::PainelConta)
 };
 
 QLabel* label(QWidget& parent, const QString& name, const QString& text, bool bold,
@@ -86,4 +86,4 @@ ControlesConta criaPainelConta(QWidget& panel, QGridLayout& grid, db::Query& emp
     return c;
 }
 
-} // namespace reconciliation
+} // namespace accounts

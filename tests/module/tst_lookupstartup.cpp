@@ -1,6 +1,6 @@
 #include "framework/lookup/C_PesquisaGlobal5.h"
 #include "framework/lookup/LookupGlobals.h"
-#include "host/Library.h"
+#include "module/Library.h"
 
 #include <QTest>
 
@@ -10,17 +10,15 @@ class TstLookupStartUp : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void startUpCreatesTheSharedLookups() {
-        host::setLookupDialogs(framework::lookupDialogs());
-        host::load();
+        library::load();
         QVERIFY(framework::F_PesquisaGlobal && framework::F_PesquisaGlobal2 &&
                 framework::F_PesquisaGlobal5 && framework::F_PesquisaGlobal5Report);
         QCOMPARE(framework::F_PesquisaGlobal5->objectName(), QStringLiteral("F_PesquisaGlobal5"));
-        host::libExit();
+        library::libExit();
         QVERIFY(!framework::F_PesquisaGlobal && !framework::F_PesquisaGlobal2 &&
                 !framework::F_PesquisaGlobal5 && framework::F_PesquisaGlobal5Report);
-        host::unload();
+        library::unload();
         QVERIFY(!framework::F_PesquisaGlobal5Report);
-        host::setLookupDialogs({});
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace host {
+namespace library {
 
 // The library's life as the host drives it. The exported C functions are thin
 // calls of these. Everything runs on the host's user-interface thread while
@@ -14,16 +14,6 @@ namespace host {
 
 // Creates a top-level window without a parent; the library takes it over.
 using WindowFactory = std::function<QWidget*()>;
-
-// The shared lookup dialogs are framework windows, and the framework builds
-// on this library, so the module hands in how to create and free them
-// before load(). Each step must be safe to repeat.
-struct LookupDialogs {
-    std::function<void()> create;        // at load, before the error window
-    std::function<void()> release;       // LibExit: all but the report lookup
-    std::function<void()> releaseReport; // at unload
-};
-void setLookupDialogs(LookupDialogs dialogs);
 
 // Once, when the library is loaded: creates the global lookup dialogs, the
 // error window and the data module (Data_Base, unbound), sets the short date
@@ -66,4 +56,4 @@ void libExit();
 // modeless windows). Safe to call without load() and more than once.
 void unload();
 
-} // namespace host
+} // namespace library

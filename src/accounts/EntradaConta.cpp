@@ -1,5 +1,6 @@
-#include "reconciliation/EntradaConta.h"
+#include "accounts/EntradaConta.h"
 
+#include "accounts/ContaCorrente.h"
 #include "db/Query.h"
 #include "framework/controls/KeyLookupComboBox.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
@@ -7,7 +8,6 @@
 #include "host/Errors.h"
 #include "host/Guard.h"
 #include "host/Services.h"
-#include "reconciliation/ContaCorrente.h"
 #include "reconciliation/core/ConciliacaoSql.h"
 
 #include <QAction>
@@ -16,7 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace reconciliation {
+namespace accounts {
 
 EntradaConta::EntradaConta(const ControlesConta& controles, Janela janela, QWidget* window)
     : QObject(window), m_c(controles), m_janela(janela) {
@@ -60,12 +60,13 @@ bool EntradaConta::pesquisa() {
     const int empresa = int(m_c.empresa->keyValue().toDouble());
     framework::ParameterValues values;
     if (v_conta_duplicada)
-        values.append({QLatin1String(pesquisaContaParametro), m_c.Edit_Conta->text()});
+        values.append(
+            {QLatin1String(reconciliation::pesquisaContaParametro), m_c.Edit_Conta->text()});
     if (!framework::F_PesquisaGlobal5)
         throw host::Error(tr("Pesquisa de contas indisponível!"));
-    const QVariant chave =
-        framework::F_PesquisaGlobal5->Open(pesquisaContaSql(empresa, v_conta_duplicada), 4, 1, 1,
-                                           framework::pgWordSearch, QString(), values);
+    const QVariant chave = framework::F_PesquisaGlobal5->Open(
+        reconciliation::pesquisaContaSql(empresa, v_conta_duplicada), 4, 1, 1,
+        framework::pgWordSearch, QString(), values);
     if (chave.isNull()) {
         m_c.Edit_Conta->setText(QStringLiteral(" "));
         limpaRotulos();
@@ -172,4 +173,4 @@ bool EntradaConta::resolve() {
     return false;
 }
 
-} // namespace reconciliation
+} // namespace accounts

@@ -1,5 +1,6 @@
-#include "host/Library.h"
+#include "module/Library.h"
 
+#include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
 #include "host/ClockCheck.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
@@ -7,12 +8,17 @@
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 #include "host/U_Funcoes.h"
+#include "module/LookupDialogs.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 
-namespace host {
+namespace library {
+
+using host::DataModule_Library;
+using host::F_Erro;
+using host::services;
 
 namespace {
 
@@ -30,16 +36,6 @@ Owned& owned() {
     return state;
 }
 
-LookupDialogs& lookupDialogs() {
-    static LookupDialogs dialogs;
-    return dialogs;
-}
-
-void call(const std::function<void()>& step) {
-    if (step)
-        step();
-}
-
 template <class T> void release(T*& global) {
     T* object = global;
     global = nullptr;
@@ -48,33 +44,30 @@ template <class T> void release(T*& global) {
 
 } // namespace
 
-void setLookupDialogs(LookupDialogs dialogs) {
-    lookupDialogs() = std::move(dialogs);
-}
-
 void load() {
     if (owned().loaded)
         return;
     owned().loaded = true;
-    call(lookupDialogs().create);
-    F_Erro = new TF_Erro;
-    DataModule_Library = new TDataModule_Library;
+    createLookupDialogs();
+    F_Erro = new host::TF_Erro(
+        [] { return std::make_unique<framework::TF_ProcessarContabilizacaoInconsistencia>(); });
+    DataModule_Library = new host::TDataModule_Library;
     // Dates become text as "dd/mm/yyyy" in the database layer itself.
 }
 
 void dbSync(void*, db::HostHandle handle, void*) {
     if (!DataModule_Library)
-        throw Error(QStringLiteral("Library not loaded"));
-    setExceptionHandler([](QObject* sender, const std::exception& e) {
+        throw host::Error(QStringLiteral("Library not loaded"));
+    host::setExceptionHandler([](QObject* sender, const std::exception& e) {
         if (F_Erro)
             F_Erro->Translate(sender, e);
         else
-            services().messages().error(messageOf(e));
+            services().messages().error(host::messageOf(e));
     });
     db::Database& database = *DataModule_Library->Database1;
     database.close();
     database.bindHandle(handle);
-    const QString lines = LeParametrosSessao();
+    const QString lines = host::LeParametrosSessao();
     database.close();
     database.setParams(lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts));
     database.bindHandle(handle);
@@ -96,9 +89,9 @@ void showWindow(bool modal, const WindowFactory& factory, QPointer<QWidget>& cur
         return;
     }
     std::unique_ptr<QWidget> modalWindow(window);
-    if (clockDiffers(DataServidor(), services().clock().now()))
+    if (host::clockDiffers(host::DataServidor(), services().clock().now()))
         services().messages().warning(QCoreApplication::translate(
-            "host::Library", "Data/hora do servidor é muito diferente do computador local."));
+            "library::Library", "Data/hora do servidor é muito diferente do computador local."));
     else
         services().modal().exec(*window);
     modalWindow.reset();
@@ -136,17 +129,17 @@ void adopt(QWidget* window) {
 }
 
 void libExit() {
-    call(lookupDialogs().release);
+    releaseLookupDialogs();
     release(F_Erro);
     release(DataModule_Library);
 }
 
 void unload() {
     libExit();
-    call(lookupDialogs().releaseReport);
+    releaseReportLookup();
     for (const QPointer<QWidget>& window : std::as_const(owned().windows))
         delete window.data();
     owned() = Owned();
 }
 
-} // namespace host
+} // namespace library

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "reconciliation/EntradaConta.h"
+#include "accounts/EntradaConta.h"
 
 #include <QColor>
 
 class QGridLayout;
 class QWidget;
 
-namespace reconciliation {
+namespace accounts {
 
 // The account rows of a window's panel, rows 0 to 3 of grid: "Empresa" with
 // the company selector over empresas, "Conta Corrente" with the field, its
@@ -30,4 +30,4 @@ template <class Janela> void publicaControles(Janela& janela, const ControlesCon
     janela.L_AgenciaDescricao = controles.L_AgenciaDescricao;
 }
 
-} // namespace reconciliation
+} // namespace accounts

@@ -1,4 +1,4 @@
-#include "framework/windows/FilterHook.h"
+#include "framework/windows/ListFilter.h"
 
 #include "framework/lookup/C_FiltroGlobal2.h"
 
@@ -7,7 +7,7 @@ namespace framework {
 namespace {
 
 // TF_FiltroGlobal2 owned by the list window, released with the adapter.
-class FiltroGlobal2 : public FilterDialog {
+class FiltroGlobal2 : public host::FilterDialog {
 public:
     explicit FiltroGlobal2(QWidget& owner) : m_dialog(new TF_FiltroGlobal2(&owner)) {}
     ~FiltroGlobal2() override { delete m_dialog; }
@@ -24,34 +24,12 @@ private:
     TF_FiltroGlobal2* m_dialog;
 };
 
-FilterDialogFactory& factory() {
-    static FilterDialogFactory installed;
-    return installed;
-}
-
-ListingPrinter& printer() {
-    static ListingPrinter installed;
-    return installed;
-}
-
 } // namespace
 
-void setFilterDialogFactory(FilterDialogFactory f) {
-    factory() = std::move(f);
-}
-
-std::unique_ptr<FilterDialog> createFilterDialog(QWidget& owner) {
-    if (factory())
-        return factory()(owner);
+std::unique_ptr<host::FilterDialog> createFilterDialog(QWidget& owner) {
+    if (std::unique_ptr<host::FilterDialog> replaced = host::services().filters().create(owner))
+        return replaced;
     return std::make_unique<FiltroGlobal2>(owner);
-}
-
-void setListingPrinter(ListingPrinter p) {
-    printer() = std::move(p);
-}
-
-const ListingPrinter& listingPrinter() {
-    return printer();
 }
 
 } // namespace framework

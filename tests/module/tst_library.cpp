@@ -2,12 +2,15 @@
 #include "TestHostDatabase.h"
 
 #include "db/Query.h"
+#include "framework/lookup/C_PesquisaGlobal5.h"
+#include "framework/lookup/C_PesquisaGlobal5Report.h"
+#include "framework/lookup/LookupGlobals.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
-#include "host/Library.h"
 #include "host/U_Datamodule_Library.h"
 #include "host/U_Erro.h"
 #include "host/U_Funcoes.h"
+#include "module/Library.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -19,9 +22,6 @@ class TstLibrary : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TestHostDatabase> m_host;
-    // Which of the module's lookup dialogs exist, as the hooks report them.
-    bool m_lookups = false;
-    bool m_reportLookup = false;
 
     bool exec(const QString& sql) {
         QSqlQuery query(m_host->database());
@@ -53,13 +53,11 @@ private Q_SLOTS:
     void init() {
         m_host = std::make_unique<TestHostDatabase>();
         ORVEX_CREATE_HOST_DB(*m_host);
-        host::setLookupDialogs({[this] { m_lookups = m_reportLookup = true; },
-                                [this] { m_lookups = false; }, [this] { m_reportLookup = false; }});
-        host::load();
-        QVERIFY(m_lookups && m_reportLookup);
+        library::load();
+        QVERIFY(framework::F_PesquisaGlobal5 && framework::F_PesquisaGlobal5Report);
     }
     void cleanup() {
-        host::unload();
+        library::unload();
         host::setExceptionHandler({});
         db::Database::setConnector({});
         m_host.reset();
@@ -76,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(addParameter(QStringLiteral("*bde*LANGUAGE"), QStringLiteral("fica"), 5));
         QVERIFY(exec(QStringLiteral("select set_empresa(5) from dual")));
 
-        host::dbSync(nullptr, m_host->handle(), reinterpret_cast<void*>(0x1));
+        library::dbSync(nullptr, m_host->handle(), reinterpret_cast<void*>(0x1));
 
         QCOMPARE(dataBase().params(),
                  (QStringList{QStringLiteral("LANGUAGE=3"), QStringLiteral("DEFAULT COMPANY=7"),
@@ -89,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(host::EmpresaAtual(), 5);
 
         // A second call without new rows: empty list, Portuguese.
-        host::dbSync(nullptr, m_host->handle(), nullptr);
+        library::dbSync(nullptr, m_host->handle(), nullptr);
         QVERIFY(dataBase().params().isEmpty());
         QCOMPARE(host::DataModule_Library->siLangDispatcher_Main->activeLanguage(), 1);
         QCoreApplication::processEvents();
@@ -98,7 +96,7 @@ private Q_SLOTS:
 
     void dbSyncRefusesAnUnknownHandle() {
         QByteArray name("nao_existe");
-        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, host::dbSync(nullptr, name.data(), nullptr));
+        QVERIFY_THROWS_EXCEPTION(db::DatabaseError, library::dbSync(nullptr, name.data(), nullptr));
     }
 
     void exceptionsGoToTheErrorWindowAfterDbSync() {
@@ -107,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(fakes.messages.shown.size(), 1);
         QCOMPARE(fakes.messages.shown[0].text, QStringLiteral("antes"));
 
-        host::dbSync(nullptr, m_host->handle(), nullptr);
+        library::dbSync(nullptr, m_host->handle(), nullptr);
         host::runGuarded(nullptr, [] { throw host::Error(QStringLiteral("depois")); });
         host::runGuarded(nullptr, [] { throw host::Abort(); });
         QCOMPARE(fakes.messages.shown.size(), 1);
@@ -146,10 +144,10 @@ private Q_SLOTS:
         QFETCH(int, offsetHours);
         QFETCH(bool, shown);
         host::FakeServices fakes;
-        host::dbSync(nullptr, m_host->handle(), nullptr);
+        library::dbSync(nullptr, m_host->handle(), nullptr);
         fakes.clock.time = host::DataServidor().addSecs(offsetHours * 3600);
         QPointer<QWidget> window;
-        host::showConciliacao(true, [&] { return window = newWindow(); });
+        library::showConciliacao(true, [&] { return window = newWindow(); });
         QCOMPARE(fakes.modal.shown.size(), shown ? 1 : 0);
         QCOMPARE(fakes.messages.shown.size(), shown ? 0 : 1);
         if (!shown) {
@@ -159,29 +157,29 @@ private Q_SLOTS:
             QCOMPARE(fakes.messages.shown[0].icon, host::Icon::Warning);
         }
         QVERIFY(window.isNull());
-        QVERIFY(!host::conciliacaoWindow());
+        QVERIFY(!library::conciliacaoWindow());
     }
 
     void modelessWindowsStayUntilUnload() {
         host::FakeServices fakes;
-        host::dbSync(nullptr, m_host->handle(), nullptr);
+        library::dbSync(nullptr, m_host->handle(), nullptr);
         fakes.clock.time = host::DataServidor().addSecs(10 * 3600);
         QPointer<QWidget> first;
         QPointer<QWidget> second;
-        host::showConciliacao(false, [&] { return first = newWindow(); });
-        host::showConciliacao(false, [&] { return second = newWindow(); });
+        library::showConciliacao(false, [&] { return first = newWindow(); });
+        library::showConciliacao(false, [&] { return second = newWindow(); });
         QVERIFY(fakes.messages.shown.isEmpty());
         QVERIFY(first && first->isVisible());
         QVERIFY(second && second->isVisible());
-        QCOMPARE(host::conciliacaoWindow(), second.data());
+        QCOMPARE(library::conciliacaoWindow(), second.data());
         first->close();
         QVERIFY(first); // closing hides
 
-        host::libExit();
-        QVERIFY(!host::F_Erro && !host::DataModule_Library && !m_lookups);
-        QVERIFY(m_reportLookup && first && second);
-        host::unload();
-        QVERIFY(!m_reportLookup && !first && !second);
+        library::libExit();
+        QVERIFY(!host::F_Erro && !host::DataModule_Library && !framework::F_PesquisaGlobal5);
+        QVERIFY(framework::F_PesquisaGlobal5Report && first && second);
+        library::unload();
+        QVERIFY(!framework::F_PesquisaGlobal5Report && !first && !second);
     }
 };
 

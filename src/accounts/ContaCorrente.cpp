@@ -1,17 +1,17 @@
-#include "reconciliation/ContaCorrente.h"
+#include "accounts/ContaCorrente.h"
 
 #include "db/Query.h"
 #include "host/U_Funcoes.h"
 #include "reconciliation/core/ContaPorNumero.h"
 
-namespace reconciliation {
+namespace accounts {
 
 // Without a company no account matches, as a null key matches none.
 int quantidadeContas(const QString& numero, const QVariant& empresa) {
     if (empresa.isNull())
         return 0;
     const db::Query dataBase; // Data_Base
-    return quantidadeContas(dataBase.database(), numero, empresa.toDouble());
+    return reconciliation::quantidadeContas(dataBase.database(), numero, empresa.toDouble());
 }
 
 // The company key comes from the company list, never from typed text, so it
@@ -25,4 +25,4 @@ QVariant chaveConta(const QString& numero, const QVariant& empresa) {
                             numero);
 }
 
-} // namespace reconciliation
+} // namespace accounts

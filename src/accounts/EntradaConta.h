@@ -16,7 +16,7 @@ namespace framework {
 class KeyLookupComboBox;
 }
 
-namespace reconciliation {
+namespace accounts {
 
 // The controls of an account entry; they belong to the window.
 struct ControlesConta {
@@ -95,4 +95,4 @@ private:
     QString m_numero;
 };
 
-} // namespace reconciliation
+} // namespace accounts

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace reconciliation {
+namespace accounts {
 
 // The account questions of the account entry, asked of Data_Base. The typed
 // number is always bound.
@@ -14,4 +14,4 @@ int quantidadeContas(const QString& numero, const QVariant& empresa);
 // when none.
 QVariant chaveConta(const QString& numero, const QVariant& empresa);
 
-} // namespace reconciliation
+} // namespace accounts
