@@ -301,6 +301,31 @@ void TF_ExtratoBancario::FormShow() {
     DBLookupComboBox1->setFocus();
 }
 
+void TF_ExtratoBancario::abreParaConciliacao(const QVariant& empresa, const QVariant& conta,
+                                             const QDate& dia) {
+    db::Query& cabecalho = *MainTable;
+    cabecalho.close();
+    cabecalho.setParam(QStringLiteral("DATA_INICIAL"), dia);
+    cabecalho.setParam(QStringLiteral("DATA_FINAL"), dia);
+    cabecalho.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                       conta.isNull() ? QVariant() : QVariant(conta.toDouble()));
+    DBLookupComboBox1->setKeyValue(empresa);
+    cabecalho.open();
+    m_telaConciliacao = true;
+}
+
+int TF_ExtratoBancario::empresaEscolhida() const {
+    return int(DBLookupComboBox1->keyValue().toDouble());
+}
+
+bool TF_ExtratoBancario::bloqueiaAlteracaoImportado() {
+    db::Query& empresa = *Q_Empresa;
+    if (!empresa.isActive())
+        empresa.open();
+    return empresa.locate(QStringLiteral("CODIGO_EMPRESA"), DBLookupComboBox1->keyValue()) &&
+           empresa.fieldByName(QStringLiteral("BLOQUEAR_ALTERACAO_EXTRATO_IMP")).asInteger() == 1;
+}
+
 void TF_ExtratoBancario::HabilitaImportar(bool enabled) {
     B_Importar->setEnabled(enabled);
     B_Importar->setFixedWidth(larguraImportar());
