@@ -283,6 +283,7 @@ void TF_ConciliacaoBancaria::FormShow() {
     Q_Empresa->open();
     DBLookupComboBox1->setKeyValue(host::EmpresaAtual());
     AdrockDateTimeEdit1->setDate(host::DataServidor().date().addDays(-1));
+    m_direitos = db::LeDireitos();
     limpaSituacao();
     b_divergencia->setEnabled(false);
     entradaConta->PesquisarConta = false;

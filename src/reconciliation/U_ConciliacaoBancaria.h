@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/EntradaConta.h"
+#include "db/Direitos.h"
 #include "framework/windows/C_Form5.h"
 #include "reconciliation/DivergenceReport.h"
 
@@ -121,6 +122,8 @@ private:
     // The company the account on screen was resolved in.
     QVariant m_empresaDaConta;
     QString m_situacao;
+    // Read at every show: reconciling alters the day's statement.
+    db::Direitos m_direitos;
 };
 
 } // namespace reconciliation

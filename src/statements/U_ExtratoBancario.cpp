@@ -420,6 +420,8 @@ void TF_ExtratoBancario::MainTableAfterScroll() {
         linha.situacao = situacaoAtual();
         linha.origem = MainTable->fieldByName(QStringLiteral("ORIGEM")).asString();
     }
+    linha.podeIncluir = !NO_Insert;
+    linha.podeAlterar = !NO_Update;
     linha.podeExcluir = !NO_Delete;
     linha.temBanco = !m_codigoBanco.trimmed().isEmpty();
     mostraAcoes(acoesDoExtrato(linha));

@@ -34,8 +34,9 @@ class tst_OrvexConciliacao : public QObject {
                QStringLiteral("/samples/") + name;
     }
 
-    // The connection text orvex-host would take for the test database.
-    QString connection() const {
+    // The connection text orvex-host would take for the test database;
+    // without the user, --usuario names it.
+    QString connection(bool withUser = true) const {
         const hostdb::ConnectionSpec spec = m_host->spec();
         if (spec.backend == hostdb::Backend::SQLite)
             return QStringLiteral("sqlite:") + spec.path;
@@ -44,7 +45,7 @@ class tst_OrvexConciliacao : public QObject {
             parts << QStringLiteral("host=") + spec.host;
         if (spec.port != -1)
             parts << QStringLiteral("port=") + QString::number(spec.port);
-        if (!spec.user.isEmpty())
+        if (withUser && !spec.user.isEmpty())
             parts << QStringLiteral("user=") + spec.user;
         return parts.join(QLatin1Char(' '));
     }
@@ -161,6 +162,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void busyDatabaseSaidBusy();
+    void heldToTheRightsOfItsUser_data();
+    void heldToTheRightsOfItsUser();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -1101,6 +1104,15 @@ void tst_OrvexConciliacao::usageErrors_data() {
                        QStringLiteral("2026-12-17; drop")}
         << QStringLiteral(
                "--data: \"2026-12-17; drop\" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).");
+    QTest::newRow("another user than the connection's")
+        << QStringList{QStringLiteral("regras"),
+                       QStringLiteral("--db"),
+                       QStringLiteral("host=/nada user=ana dbname=x"),
+                       QStringLiteral("--banco"),
+                       QStringLiteral("1"),
+                       QStringLiteral("--usuario"),
+                       QStringLiteral("beto")}
+        << QStringLiteral("--usuario: a conexão já é do usuário ana.");
     QTest::newRow("bank beyond an integer")
         << QStringList{QStringLiteral("regras"), QStringLiteral("--db"), db,
                        QStringLiteral("--banco"), QStringLiteral("2147483648")}
@@ -1143,6 +1155,102 @@ void tst_OrvexConciliacao::busyDatabaseSaidBusy() {
     QCOMPARE(run.err.trimmed(),
              QStringLiteral("orvex-conciliacao: O banco de dados está em uso por outro processo; "
                             "tente novamente."));
+}
+
+// What a command writes needs the right the windows ask for it, of the ERP
+// user it runs as: without it, the reason and nothing written; with it,
+// the work done.
+void tst_OrvexConciliacao::heldToTheRightsOfItsUser_data() {
+    QTest::addColumn<QStringList>("arguments"); // after --db
+    QTest::addColumn<QString>("right");         // the flag withheld
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("written"); // what counts the work
+    const QString empresa = QStringLiteral("--empresa"), conta = QStringLiteral("--conta");
+    QTest::newRow("import")
+        << QStringList{QStringLiteral("import"), empresa,
+                       QStringLiteral("1"),      conta,
+                       QStringLiteral("12345"),  sample(QStringLiteral("febraban/brasil_001.ret"))}
+        << "no_insert"
+        << "sem_direito_inclusao"
+        << "não tem direito de inclusão: nenhum extrato foi importado."
+        << "select count(*) from orvex_fin.extrato_bancario where data_movimento < '2025-04-01'";
+    QTest::newRow("rule added") << QStringList{QStringLiteral("regras"),
+                                               QStringLiteral("--banco"),
+                                               QStringLiteral("1"),
+                                               QStringLiteral("--adiciona"),
+                                               QStringLiteral("TARIFA X"),
+                                               QStringLiteral("--exato"),
+                                               QStringLiteral("--historico-debito"),
+                                               QStringLiteral("101")}
+                                << "no_insert"
+                                << "sem_direito_inclusao"
+                                << "não tem direito de inclusão: a regra não foi incluída."
+                                << "select count(*) from orvex_fin.historico_conciliacao_extrato"
+                                   " where historico_correspondente = 'TARIFA X'";
+    // Yesterday's statement of the demo is open until reconciled.
+    QTest::newRow("reconciliation")
+        << QStringList{QStringLiteral("conciliar"),
+                       empresa,
+                       QStringLiteral("1"),
+                       conta,
+                       QStringLiteral("12345"),
+                       QStringLiteral("--data"),
+                       QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))}
+        << "no_update"
+        << "sem_direito_alteracao"
+        << "não tem direito de alteração: o dia não foi conciliado."
+        << "select count(*) from orvex_fin.extrato_bancario"
+           " where sequencial_conta_corrente = 1 and situacao <> 'A'"
+           " and data_movimento = (select max(data_movimento) from orvex_fin.extrato_bancario"
+           " where sequencial_conta_corrente = 1)";
+}
+
+void tst_OrvexConciliacao::heldToTheRightsOfItsUser() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, right);
+    QFETCH(QString, refusal);
+    QFETCH(QString, says);
+    QFETCH(QString, written);
+    // PostgreSQL's users are its logins; SQLite takes the name given.
+    QString user = QStringLiteral("OPERADOR");
+    if (m_host->isPostgres()) {
+        QSqlQuery login(m_host->database());
+        QVERIFY(login.exec(QStringLiteral("select usuario() from dual")) && login.next());
+        user = login.value(0).toString();
+    }
+    const auto setRights = [&](int withheld) {
+        QSqlQuery rights(m_host->database());
+        QVERIFY(rights.exec(QStringLiteral("delete from orvex.direito_usuario")));
+        QVERIFY(rights.prepare(
+            QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert, no_update,"
+                           " no_delete) values (?, ?, ?, 1)")));
+        rights.addBindValue(user.toUpper());
+        rights.addBindValue(right == QLatin1String("no_insert") ? withheld : 0);
+        rights.addBindValue(right == QLatin1String("no_update") ? withheld : 0);
+        QVERIFY2(rights.exec(), qPrintable(rights.lastError().text()));
+    };
+    const QStringList command =
+        QStringList{arguments.first(), QStringLiteral("--db"), connection(false)} +
+        arguments.mid(1) + QStringList{QStringLiteral("--usuario"), user, QStringLiteral("--json")};
+    const int before = count(written);
+
+    setRights(1);
+    const Run refused = run(command);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.json().value(QStringLiteral("recusa")).toString(), refusal);
+    QCOMPARE(refused.json().value(QStringLiteral("status")).toInt(), 1);
+    const QString message = QStringLiteral("O usuário %1 ").arg(user) + says;
+    QCOMPARE(refused.json().value(QStringLiteral("mensagem")).toString(), message);
+    QCOMPARE(refused.err.trimmed(), QStringLiteral("orvex-conciliacao: ") + message);
+    QCOMPARE(count(written), before);
+
+    // The same user with the right: the work is done.
+    setRights(0);
+    const Run done = run(command);
+    QVERIFY2(done.exitCode == 0, qPrintable(done.out + done.err));
+    QVERIFY(!done.json().contains(QStringLiteral("recusa")));
+    QVERIFY(count(written) > before);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "Options.h"
 #include "Output.h"
+#include "Rights.h"
 #include "Session.h"
 #include "Text.h"
 
@@ -104,7 +105,8 @@ QJsonArray agrupamentosJson(const QList<reconciliation::Agrupamento>& propostas,
 } // namespace
 
 int runConciliar(const Options& options, Output& output) {
-    Session session(options.database);
+    Session session(options.database, options.usuario);
+    requireRight(session.database(), Writes::Reconciliation);
     const reconciliation::ContaCorrente conta =
         resolveAccount(session.database(), options.empresa, options.conta);
     ResultadoConciliacao resultado =

@@ -32,6 +32,8 @@ QString usage() {
               "\n"
               "Opções:\n"
               "  --json             um documento JSON na saída padrão\n"
+              "  --usuario USUÁRIO  import, conciliar, regras: o usuário do ERP, cujos direitos "
+              "valem como nas janelas (no PostgreSQL, o login); sem ela, o da conexão\n"
               "  --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem "
               "alternativas e concilia de novo\n"
               "  --aceita-saldo     import, check: um saldo inicial que não segue o saldo final "
@@ -162,6 +164,7 @@ Options parseOptions(const QStringList& arguments) {
         {QStringLiteral("ate"), QString(), valueName},
         {QStringLiteral("data"), QString(), valueName},
         {QStringLiteral("language"), QString(), valueName},
+        {QStringLiteral("usuario"), QString(), valueName},
         {QStringLiteral("banco"), QString(), valueName},
         {QStringLiteral("adiciona"), QString(), valueName},
         {QStringLiteral("testa"), QString(), valueName},
@@ -208,7 +211,8 @@ Options parseOptions(const QStringList& arguments) {
         parseRegras(parser, options);
         break;
     case Command::Check:
-        refuse(parser, {db, empresa, conta, de, ate, data, aceita}, QStringLiteral("check"));
+        refuse(parser, {db, empresa, conta, de, ate, data, aceita, QStringLiteral("usuario")},
+               QStringLiteral("check"));
         break;
     case Command::Import:
         require(parser, {db, empresa, conta});
@@ -239,6 +243,9 @@ Options parseOptions(const QStringList& arguments) {
         throw CliError(tr("Informe ao menos um arquivo."));
 
     options.database = parser.value(db);
+    options.usuario = parser.value(QStringLiteral("usuario")).trimmed();
+    if (parser.isSet(QStringLiteral("usuario")) && options.usuario.isEmpty())
+        throw CliError(tr("--usuario: informe o usuário do ERP."));
     if (parser.isSet(empresa)) {
         bool ok = false;
         options.empresa = parser.value(empresa).trimmed().toInt(&ok);

@@ -17,6 +17,7 @@ enum class Command { Import, Conciliar, Check, Regras };
 struct Options {
     Command command = Command::Check;
     QString database; // connection text of --db, as orvex-host takes it
+    QString usuario;  // --usuario: the ERP user; empty: the connection's
     int empresa = 0;
     QString conta;                            // account number as typed
     std::optional<importcore::Layout> layout; // guessed per file when absent

@@ -63,6 +63,11 @@ int main(int argc, char** argv) {
     int status = orvexcli::Failed;
     try {
         status = run(options, output);
+    } catch (const orvexcli::Refusal& refusal) {
+        report(refusal.message());
+        output.document().insert(QStringLiteral("recusa"), refusal.code());
+        output.document().insert(QStringLiteral("mensagem"), refusal.message());
+        status = orvexcli::NeedsAttention;
     } catch (const orvexcli::CliError& error) {
         report(error.message());
         output.document().insert(QStringLiteral("erro"), error.message());

@@ -130,6 +130,7 @@ Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção 
 
 Opções:
   --json             um documento JSON na saída padrão
+  --usuario USUÁRIO  import, conciliar, regras: o usuário do ERP, cujos direitos valem como nas janelas (no PostgreSQL, o login); sem ela, o da conexão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
@@ -149,6 +150,7 @@ Exit status: 0 all done; 1 some file or day needs attention (inconsistencies, di
 
 Options:
   --json             one JSON document on standard output
+  --usuario USER     import, conciliar, regras: the ERP user whose rights hold as in the windows (on PostgreSQL, the login); without it, the connection&apos;s
   --aceita-agrupamentos  conciliar: accept the suggested groups without alternatives and reconcile again
   --aceita-saldo     import, check: an opening balance that does not follow the previous statement&apos;s closing balance does not stop the write
   --language LANG    pt (default), es or en; without it, LC_ALL, LC_MESSAGES or LANG
@@ -354,6 +356,26 @@ Options:
     <message>
         <source>%1 lançamento(s) fora do período.</source>
         <translation>%1 entry(ies) outside the period.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem direito de inclusão: nenhum extrato foi importado.</source>
+        <translation>User %1 has no right to insert: no statement was imported.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem direito de inclusão: a regra não foi incluída.</source>
+        <translation>User %1 has no right to insert: the rule was not added.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem direito de alteração: o dia não foi conciliado.</source>
+        <translation>User %1 has no right to change: the day was not reconciled.</translation>
+    </message>
+    <message>
+        <source>--usuario: a conexão já é do usuário %1.</source>
+        <translation>--usuario: the connection already belongs to user %1.</translation>
+    </message>
+    <message>
+        <source>--usuario: informe o usuário do ERP.</source>
+        <translation>--usuario: give the ERP user.</translation>
     </message>
 </context>
 <context>

@@ -130,6 +130,7 @@ Situação de saída: 0 tudo feito; 1 algum arquivo ou dia precisa de atenção 
 
 Opções:
   --json             um documento JSON na saída padrão
+  --usuario USUÁRIO  import, conciliar, regras: o usuário do ERP, cujos direitos valem como nas janelas (no PostgreSQL, o login); sem ela, o da conexão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
@@ -149,6 +150,7 @@ Estado de salida: 0 todo hecho; 1 algún archivo o día necesita atención (inco
 
 Opciones:
   --json             un documento JSON en la salida estándar
+  --usuario USUARIO  import, conciliar, regras: el usuario del ERP, cuyos derechos valen como en las ventanas (en PostgreSQL, el login); sin ella, el de la conexión
   --aceita-agrupamentos  conciliar: acepta las agrupaciones sugeridas sin alternativas y concilia de nuevo
   --aceita-saldo     import, check: un saldo inicial que no sigue el saldo final del extracto anterior no impide la grabación
   --language IDIOMA  pt (predeterminado), es o en; sin ella, LC_ALL, LC_MESSAGES o LANG
@@ -354,6 +356,26 @@ Opciones:
     <message>
         <source>%1 lançamento(s) fora do período.</source>
         <translation>%1 movimiento(s) fuera del período.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem direito de inclusão: nenhum extrato foi importado.</source>
+        <translation>El usuario %1 no tiene derecho de inclusión: no se importó ningún extracto.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem direito de inclusão: a regra não foi incluída.</source>
+        <translation>El usuario %1 no tiene derecho de inclusión: la regla no fue incluida.</translation>
+    </message>
+    <message>
+        <source>O usuário %1 não tem direito de alteração: o dia não foi conciliado.</source>
+        <translation>El usuario %1 no tiene derecho de modificación: el día no fue conciliado.</translation>
+    </message>
+    <message>
+        <source>--usuario: a conexão já é do usuário %1.</source>
+        <translation>--usuario: la conexión ya es del usuario %1.</translation>
+    </message>
+    <message>
+        <source>--usuario: informe o usuário do ERP.</source>
+        <translation>--usuario: informe el usuario del ERP.</translation>
     </message>
 </context>
 <context>
