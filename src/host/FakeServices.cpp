@@ -45,13 +45,36 @@ int FakeModal::exec(QWidget& window) {
     return onExec ? onExec(window) : 1;
 }
 
+namespace {
+
+class RecordedProgress : public Progress {
+public:
+    explicit RecordedProgress(FakeProgress& owner) : m_owner(owner) {}
+    bool advance(int done) override {
+        m_owner.advances.append(done);
+        return m_owner.cancelAt < 0 || done < m_owner.cancelAt;
+    }
+
+private:
+    FakeProgress& m_owner;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> FakeProgress::start(QWidget*, const QString& text, int count) {
+    texts.append(text);
+    steps.append(count);
+    return std::make_unique<RecordedProgress>(*this);
+}
+
 // The fakes are owned by the registry; the references stay valid until the
 // destructor puts the real services back.
 FakeServices::FakeServices()
     : messages(install<FakeMessages>(&Services::setMessages)),
       clock(install<FakeClock>(&Services::setClock)),
       files(install<FakeFiles>(&Services::setFiles)),
-      modal(install<FakeModal>(&Services::setModal)) {}
+      modal(install<FakeModal>(&Services::setModal)),
+      progress(install<FakeProgress>(&Services::setProgress)) {}
 
 FakeServices::~FakeServices() {
     services().reset();

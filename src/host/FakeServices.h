@@ -50,6 +50,16 @@ public:
     std::function<int(QWidget&)> onExec;
 };
 
+class FakeProgress : public ProgressService {
+public:
+    std::unique_ptr<Progress> start(QWidget* parent, const QString& text, int steps) override;
+
+    QStringList texts;  // of each dialog shown
+    QList<int> steps;   // of each dialog, as announced
+    QList<int> advances; // every step reported, in order
+    int cancelAt = -1;  // the user cancels when this many steps are done
+};
+
 // Installs fresh fakes into services() for its lifetime and puts the real
 // services back afterwards.
 class FakeServices {
@@ -63,6 +73,7 @@ public:
     FakeClock& clock;
     FakeFiles& files;
     FakeModal& modal;
+    FakeProgress& progress;
 };
 
 } // namespace host

@@ -22,6 +22,7 @@ struct Owned {
     QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
     QPointer<QWidget> extrato;     // F_ExtratoBancario
     QPointer<QWidget> regras;      // F_RegrasHistorico
+    QPointer<QWidget> painel;      // F_PainelConciliacao
     bool loaded = false;
 };
 
@@ -125,6 +126,14 @@ void showRegras(bool modal, const WindowFactory& factory) {
 
 QWidget* regrasWindow() {
     return owned().regras;
+}
+
+void showPainel(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().painel);
+}
+
+QWidget* painelWindow() {
+    return owned().painel;
 }
 
 QWidget* conciliacaoWindow() {

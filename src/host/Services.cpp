@@ -55,11 +55,16 @@ void Services::setModal(std::unique_ptr<ModalRunner> service) {
     m_modal = service ? std::move(service) : std::make_unique<EventLoopModal>();
 }
 
+void Services::setProgress(std::unique_ptr<ProgressService> service) {
+    m_progress = service ? std::move(service) : std::make_unique<DialogProgress>();
+}
+
 void Services::reset() {
     setMessages(nullptr);
     setClock(nullptr);
     setFiles(nullptr);
     setModal(nullptr);
+    setProgress(nullptr);
 }
 
 Services& services() {

@@ -84,6 +84,23 @@ public:
     virtual int exec(QWidget& window) = 0;
 };
 
+// A long task's progress with a cancel button; the task asks it before
+// each step whether to go on.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Steps done so far; lets the user's clicks through. False once the
+    // user cancelled.
+    virtual bool advance(int done) = 0;
+};
+
+class ProgressService {
+public:
+    virtual ~ProgressService() = default;
+    // Shows the dialog for a task of `steps` steps until the result is freed.
+    virtual std::unique_ptr<Progress> start(QWidget* parent, const QString& text, int steps) = 0;
+};
+
 class Services {
 public:
     Services();
@@ -93,12 +110,14 @@ public:
     Clock& clock() { return *m_clock; }
     FileDialogs& files() { return *m_files; }
     ModalRunner& modal() { return *m_modal; }
+    ProgressService& progress() { return *m_progress; }
 
     // A null pointer puts the real implementation back.
     void setMessages(std::unique_ptr<MessageService> service);
     void setClock(std::unique_ptr<Clock> service);
     void setFiles(std::unique_ptr<FileDialogs> service);
     void setModal(std::unique_ptr<ModalRunner> service);
+    void setProgress(std::unique_ptr<ProgressService> service);
     void reset(); // all real implementations
 
 private:
@@ -106,6 +125,7 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<FileDialogs> m_files;
     std::unique_ptr<ModalRunner> m_modal;
+    std::unique_ptr<ProgressService> m_progress;
 };
 
 // The module's registry of services.

@@ -1,11 +1,15 @@
 #include "host/WidgetServices.h"
 
+#include <algorithm>
+
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 
 namespace host {
 
@@ -118,6 +122,34 @@ int EventLoopModal::exec(QWidget& window) {
         guard->setWindowModality(previous);
     }
     return 0;
+}
+
+namespace {
+
+class ProgressDialog : public Progress {
+public:
+    ProgressDialog(QWidget* parent, const QString& text, int steps)
+        : m_dialog(text, QCoreApplication::translate("host::Services", "Cancelar"), 0,
+                   std::max(steps, 1), parent) {
+        m_dialog.setObjectName(QStringLiteral("ProgressDialog"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setValue(0);
+    }
+    bool advance(int done) override {
+        m_dialog.setValue(std::min(done, m_dialog.maximum()));
+        QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> DialogProgress::start(QWidget* parent, const QString& text, int steps) {
+    return std::make_unique<ProgressDialog>(parent, text, steps);
 }
 
 } // namespace host

@@ -30,4 +30,9 @@ public:
     int exec(QWidget& window) override;
 };
 
+class DialogProgress : public ProgressService {
+public:
+    std::unique_ptr<Progress> start(QWidget* parent, const QString& text, int steps) override;
+};
+
 } // namespace host

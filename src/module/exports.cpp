@@ -1,5 +1,5 @@
 // The library's C interface for the host. Everything here forwards to
-// host::Library; only these five names leave the shared object.
+// host::Library; only these names leave the shared object.
 
 #include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/lookup/LookupGlobals.h"
@@ -8,6 +8,7 @@
 #include "host/Library.h"
 #include "host/U_Erro.h"
 #include "import/dialog/U_ExtratoBancarioImportar.h"
+#include "overview/U_PainelConciliacao.h"
 #include "reconciliation/DivergenceDrillDown.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "rules/U_RegrasHistorico.h"
@@ -90,6 +91,11 @@ ORVEX_EXPORT void Ex_F_ExtratoBancario(void* /*ignored*/, unsigned char modal) {
 // The history rules window, shaped as the other entries.
 ORVEX_EXPORT void Ex_F_RegrasHistorico(void* /*ignored*/, unsigned char modal) {
     host::showRegras(modal != 0, [] { return new rules::TF_RegrasHistorico; });
+}
+
+// The reconciliation overview, shaped as the other entries.
+ORVEX_EXPORT void Ex_F_PainelConciliacao(void* /*ignored*/, unsigned char modal) {
+    host::showPainel(modal != 0, [] { return new overview::TF_PainelConciliacao; });
 }
 
 ORVEX_EXPORT void LibExit() {
