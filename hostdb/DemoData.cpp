@@ -472,9 +472,10 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
 
 // The month before the recent days, for the overview to draw: each
 // account's business days reconciled, its closing declared by the bank as
-// the books hold it. Accounts 1 and 2, whose recent days other checks key
-// statements into, get the older half. Company 1 keeps a holiday of its own
-// (no statement), and account 3 lacks one business day's file.
+// the books hold it. Accounts 1 and 2 keep the few days the statement
+// list's checks count. Company 1 keeps a holiday of its own (no
+// statement), and account 3 lacks one business day's file; its divergent
+// day's file declares the closing without the fee the books lack.
 struct MonthAccount {
     int conta;
     int empresa;
@@ -482,7 +483,10 @@ struct MonthAccount {
 };
 
 const MonthAccount monthAccounts[] = {
-    {1, 1, 23}, {2, 1, 23}, {3, 1, 4}, {5, 2, 5}, {6, 3, 2}, {7, 1, 3},
+    {3, 1, 4},
+    {5, 2, 5},
+    {6, 3, 2},
+    {7, 1, 3},
 };
 constexpr int monthOldestDaysAgo = 35;
 constexpr int holidayDaysAgo = 9;
@@ -519,6 +523,14 @@ void insertMonth(QSqlDatabase& db, const QDate& today) {
             extrato.add({a.conta, extrato.day(day), extrato.day(day), a.conta, extrato.day(day)});
         }
     }
+    Rows divergente(db, QStringLiteral("update orvex_fin.extrato_bancario"
+                                       " set saldo_final_banco = (select sum(s.valor_credito"
+                                       " - s.valor_debito) - ? from orvex_fin.saldo_conta s"
+                                       " where s.sequencial_conta_corrente = 3 and s.data <= ?)"
+                                       " where sequencial_conta_corrente = 3"
+                                       " and data_movimento = ?"));
+    const QDate day = today.addDays(-3);
+    divergente.add({8.90, divergente.day(day), divergente.day(day)});
 }
 
 // Reconciles the statements meant to be reconciled, as a clerk would; each

@@ -6,3 +6,4 @@ create table if not exists orvex_fin.feriado_empresa (
     descricao      varchar(60) not null,
     primary key (codigo_empresa, data)
 );
+

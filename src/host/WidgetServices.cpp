@@ -1,7 +1,5 @@
 #include "host/WidgetServices.h"
 
-#include <algorithm>
-
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -10,6 +8,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+
+#include <algorithm>
 
 namespace host {
 

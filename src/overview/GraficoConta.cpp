@@ -31,6 +31,10 @@ GraficoConta::GraficoConta(QWidget* parent) : QChartView(parent) {
     viewport()->setMouseTracking(true);
     setMinimumHeight(220);
     auto* grafico = new QChart;
+    // The chart's own background would cover the shading the view paints
+    // under it.
+    grafico->setBackgroundVisible(false);
+    setBackgroundBrush(Qt::white);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(4, 4, 4, 4));
     setChart(grafico);
@@ -54,9 +58,9 @@ GraficoConta::GraficoConta(QWidget* parent) : QChartView(parent) {
     m_divergentes->setName(tr("Dia divergente"));
     m_divergentes->setColor(QColor(Qt::red));
     m_divergentes->setMarkerSize(11);
-    for (QAbstractSeries* serie : {static_cast<QAbstractSeries*>(m_livros),
-                                   static_cast<QAbstractSeries*>(m_banco),
-                                   static_cast<QAbstractSeries*>(m_divergentes)})
+    for (QAbstractSeries* serie :
+         {static_cast<QAbstractSeries*>(m_livros), static_cast<QAbstractSeries*>(m_banco),
+          static_cast<QAbstractSeries*>(m_divergentes)})
         grafico->addSeries(serie);
 
     auto* eixoX = new QDateTimeAxis(grafico);
@@ -72,8 +76,10 @@ GraficoConta::GraficoConta(QWidget* parent) : QChartView(parent) {
     limpa();
 }
 
+// A day is drawn at its noon, so that it fills the span from its midnight
+// to the next and the ticks fall on midnights.
 qreal GraficoConta::xDoDia(const QDate& dia) const {
-    return qreal(QDateTime(dia, QTime(0, 0)).toMSecsSinceEpoch());
+    return qreal(QDateTime(dia, QTime(12, 0)).toMSecsSinceEpoch());
 }
 
 void GraficoConta::limpa() {
@@ -116,9 +122,18 @@ void GraficoConta::mostra(const QString& titulo, const QList<DiaConta>& dias) {
     const double folga = std::max((maximo - minimo) * 0.1, 1.0);
     auto* eixoX = qobject_cast<QDateTimeAxis*>(chart()->axes(Qt::Horizontal).value(0));
     auto* eixoY = qobject_cast<QValueAxis*>(chart()->axes(Qt::Vertical).value(0));
-    eixoX->setRange(QDateTime(dias.first().dia, QTime(0, 0)).addMSecs(-meioDia),
-                    QDateTime(dias.last().dia, QTime(0, 0)).addMSecs(meioDia));
-    eixoX->setTickCount(int(std::min<qsizetype>(dias.size(), 8)) + 1);
+    eixoX->setRange(QDateTime(dias.first().dia, QTime(0, 0)),
+                    QDateTime(dias.last().dia.addDays(1), QTime(0, 0)));
+    // Ticks on midnights where the days divide evenly into 4 to 9 spans.
+    const int n = int(dias.size());
+    int vaos = n < 4 ? n : 8;
+    for (int k = std::min(n, 9); k >= 4; --k) {
+        if (n % k == 0) {
+            vaos = k;
+            break;
+        }
+    }
+    eixoX->setTickCount(vaos + 1);
     eixoY->setRange(minimo - folga, maximo + folga);
     viewport()->update();
 }
@@ -145,7 +160,7 @@ QDate GraficoConta::diaEm(const QPoint& ponto) const {
     if (!chart()->plotArea().contains(noGrafico))
         return {};
     const qreal x = chart()->mapToValue(noGrafico, m_livros).x();
-    const QDate dia = QDateTime::fromMSecsSinceEpoch(qint64(x) + meioDia).date();
+    const QDate dia = QDateTime::fromMSecsSinceEpoch(qint64(x)).date();
     return diaConta(dia) != nullptr ? dia : QDate();
 }
 
@@ -157,8 +172,9 @@ QString GraficoConta::textoDoDia(const QDate& dia) const {
     if (!d->feriado.isEmpty())
         linhas << d->feriado;
     const QString situacao = reconciliation::textoSituacao(d->situacao);
-    linhas << (d->situacao.isEmpty() ? (d->semExtrato ? tr("Dia útil sem extrato") : tr("Sem extrato"))
-                                     : tr("Extrato: %1").arg(situacao));
+    linhas << (d->situacao.isEmpty()
+                   ? (d->semExtrato ? tr("Dia útil sem extrato") : tr("Sem extrato"))
+                   : tr("Extrato: %1").arg(situacao));
     linhas << tr("Saldo dos livros: %1").arg(textoValor(d->saldoLivros));
     if (d->saldoBanco) {
         linhas << tr("Saldo informado pelo banco: %1").arg(textoValor(d->saldoBanco));
@@ -189,7 +205,11 @@ void GraficoConta::drawBackground(QPainter* painter, const QRectF& rect) {
 void GraficoConta::mouseMoveEvent(QMouseEvent* event) {
     QChartView::mouseMoveEvent(event);
     const QDate dia = diaEm(event->position().toPoint());
-    m_textoAtual = textoDoDia(dia);
+    const QString texto = textoDoDia(dia);
+    if (texto != m_textoAtual) {
+        m_textoAtual = texto;
+        emit diaApontado(QString(texto).replace(QLatin1Char('\n'), QStringLiteral(" · ")));
+    }
     if (m_textoAtual.isEmpty())
         QToolTip::hideText();
     else
@@ -198,6 +218,7 @@ void GraficoConta::mouseMoveEvent(QMouseEvent* event) {
 
 void GraficoConta::leaveEvent(QEvent* event) {
     m_textoAtual.clear();
+    emit diaApontado(QString());
     QChartView::leaveEvent(event);
 }
 

@@ -36,6 +36,8 @@ public:
 
 Q_SIGNALS:
     void diaEscolhido(const QDate& dia);
+    // The pointer moved to another day (empty text: off the days).
+    void diaApontado(const QString& texto);
 
 protected:
     void drawBackground(QPainter* painter, const QRectF& rect) override;

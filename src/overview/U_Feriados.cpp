@@ -39,8 +39,7 @@ QPushButton* botao(QWidget* parent, const QString& name, const QString& text) {
 
 } // namespace
 
-TF_Feriados::TF_Feriados(int empresa, int ano, const framework::Direitos& direitos,
-                         QWidget* parent)
+TF_Feriados::TF_Feriados(int empresa, int ano, const framework::Direitos& direitos, QWidget* parent)
     : QDialog(parent), m_empresa(empresa), m_direitos(direitos) {
     setObjectName(QStringLiteral("F_Feriados"));
     setWindowTitle(tr("Feriados"));

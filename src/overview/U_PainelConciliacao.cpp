@@ -39,16 +39,32 @@ QTableWidgetItem* celula(const QString& texto, Qt::Alignment alinhamento = Qt::A
     return item;
 }
 
+// Each column as wide as its widest text: measured here, as the grid's own
+// fitting asks the style for every cell and costs more than the rows.
+void ajustaColunas(QTableWidget& grid) {
+    const QFontMetrics metrics(grid.font());
+    const QFontMetrics header(grid.horizontalHeader()->font());
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        int width = 0;
+        for (const QString& line : grid.horizontalHeaderItem(c)->text().split(QLatin1Char('\n')))
+            width = std::max(width, header.horizontalAdvance(line) + 24);
+        for (int row = 0; row < grid.rowCount(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(grid.item(row, c)->text()) + 14);
+        grid.setColumnWidth(c, width);
+    }
+}
+
 QString resumoDaConta(const LinhaPainel& linha, const ResultadoDiasEmAberto& r) {
     QString texto = TF_PainelConciliacao::tr("%1: %n dia(s) conciliado(s)", nullptr, r.conciliados)
                         .arg(linha.numero);
     if (r.parouEm.isValid()) {
         const QString situacao = reconciliation::textoSituacao(r.situacao);
-        texto += QLatin1String("; ") +
-                 (r.mensagem.isEmpty()
-                      ? TF_PainelConciliacao::tr("parou em %1 (%2)").arg(textoData(r.parouEm), situacao)
-                      : TF_PainelConciliacao::tr("parou em %1: %2")
-                            .arg(textoData(r.parouEm), r.mensagem));
+        texto +=
+            QLatin1String("; ") +
+            (r.mensagem.isEmpty()
+                 ? TF_PainelConciliacao::tr("parou em %1 (%2)").arg(textoData(r.parouEm), situacao)
+                 : TF_PainelConciliacao::tr("parou em %1: %2")
+                       .arg(textoData(r.parouEm), r.mensagem));
     }
     return texto;
 }
@@ -60,7 +76,7 @@ TF_PainelConciliacao::TF_PainelConciliacao(QWidget* parent) : TF_Single_Form5(pa
     setWindowTitle(tr("Painel de Conciliação"));
     buildControls();
     wireEvents();
-    resize(1100, 720);
+    resize(1240, 760);
 }
 
 db::Database& TF_PainelConciliacao::dataBase() const {
@@ -109,9 +125,9 @@ void TF_PainelConciliacao::buildControls() {
     grd_Contas = new QTableWidget(0, Colunas, clientArea());
     grd_Contas->setObjectName(QStringLiteral("grd_Contas"));
     grd_Contas->setHorizontalHeaderLabels(
-        {tr("Conta"), tr("Nome"), tr("Banco"), tr("Agência"), tr("Último extrato"),
-         tr("Último conciliado"), tr("Em aberto"), tr("Divergentes"), tr("Dias sem extrato"),
-         tr("Saldo do banco"), tr("Saldo dos livros"), tr("Diferença")});
+        {tr("Conta"), tr("Nome"), tr("Banco"), tr("Agência"), tr("Último\nextrato"),
+         tr("Último\nconciliado"), tr("Em\naberto"), tr("Diver-\ngentes"), tr("Dias sem\nextrato"),
+         tr("Saldo do\nbanco"), tr("Saldo dos\nlivros"), tr("Diferença")});
     grd_Contas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grd_Contas->setSelectionBehavior(QAbstractItemView::SelectRows);
     grd_Contas->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -119,13 +135,21 @@ void TF_PainelConciliacao::buildControls() {
     grd_Contas->horizontalHeader()->setStretchLastSection(true);
     grd_Contas->resizeColumnsToContents();
 
-    Grafico = new GraficoConta(clientArea());
+    Grafico = new GraficoConta;
     auto* divisao = new QSplitter(Qt::Vertical, clientArea());
     divisao->setObjectName(QStringLiteral("Splitter_Painel"));
     divisao->addWidget(grd_Contas);
-    divisao->addWidget(Grafico);
+    auto* painelGrafico = new QWidget(divisao);
+    auto* colunaGrafico = new QVBoxLayout(painelGrafico);
+    colunaGrafico->setContentsMargins(0, 0, 0, 0);
+    colunaGrafico->addWidget(Grafico, 1);
+    lbl_Dia = new QLabel(painelGrafico);
+    lbl_Dia->setObjectName(QStringLiteral("lbl_Dia"));
+    colunaGrafico->addWidget(lbl_Dia);
+    divisao->addWidget(painelGrafico);
     divisao->setStretchFactor(0, 2);
     divisao->setStretchFactor(1, 3);
+    divisao->setSizes({250, 400});
     layout->addWidget(divisao, 1);
     setTabOrder(AdrockDateTimeEdit1, AdrockDateTimeEdit2);
     setTabOrder(AdrockDateTimeEdit2, grd_Contas);
@@ -155,6 +179,7 @@ void TF_PainelConciliacao::wireEvents() {
                 m_contaGrafico = m_linhas.at(row).conta;
                 mostraGrafico();
             }));
+    connect(Grafico, &GraficoConta::diaApontado, lbl_Dia, &QLabel::setText);
     connect(Grafico, &GraficoConta::diaEscolhido, this,
             host::guarded(this, [this](const QDate& dia) { abreDia(dia); }));
 }
@@ -180,13 +205,14 @@ Periodo TF_PainelConciliacao::periodo() const {
 
 void TF_PainelConciliacao::atualiza() {
     framework::WaitCursor wait;
-    const QDate ontem = host::DataServidor().date().addDays(-1);
+    m_ontem = host::DataServidor().date().addDays(-1);
+    const QDate ontem = m_ontem;
     db::Database& database = dataBase();
     const Periodo p = periodo();
     const QDate inicio = std::min(inicioDaBusca(database, p), p.inicio);
-    const Calendario calendario = Calendario::daEmpresa(database, host::EmpresaAtual(), inicio,
-                                                        std::max(ontem, p.fim));
-    m_linhas = linhasPainel(database, host::EmpresaAtual(), p, ontem, calendario);
+    m_calendario =
+        Calendario::daEmpresa(database, host::EmpresaAtual(), inicio, std::max(ontem, p.fim));
+    m_linhas = linhasPainel(database, host::EmpresaAtual(), p, ontem, m_calendario);
     mostraLinhas();
     mostraGrafico();
 }
@@ -207,7 +233,7 @@ void TF_PainelConciliacao::mostraLinhas() {
         QList<QTableWidgetItem*> cells{
             celula(l.numero),
             celula(l.nome),
-            celula(l.banco + QStringLiteral(" - ") + l.nomeBanco),
+            celula(l.nomeBanco),
             celula(l.agencia + QStringLiteral(" - ") + l.nomeAgencia),
             celula(textoData(l.ultimoExtrato), Qt::AlignCenter),
             celula(textoData(l.ultimoConciliado), Qt::AlignCenter),
@@ -227,18 +253,20 @@ void TF_PainelConciliacao::mostraLinhas() {
         for (const QDate& d : l.diasSemExtrato)
             dias << textoData(d);
         cells.at(ColSemExtrato)->setToolTip(dias.join(QLatin1Char('\n')));
+        cells.at(ColBanco)->setToolTip(l.banco);
         if (l.saldoBanco)
             cells.at(ColSaldoBanco)->setToolTip(tr("Saldo de %1").arg(textoData(l.diaSaldoBanco)));
         if (l.diferenca && *l.diferenca != 0)
             cells.at(ColDiferenca)->setForeground(QColor(Qt::red));
     }
-    grd_Contas->resizeColumnsToContents();
-    lbl_Resumo->setText(tr("%1 conta(s): %2 dia(s) em aberto, %3 divergente(s), %4 dia(s) útil(eis) "
-                           "sem extrato")
-                            .arg(m_linhas.size())
-                            .arg(abertos)
-                            .arg(divergentes)
-                            .arg(semExtrato));
+    ajustaColunas(*grd_Contas);
+    lbl_Resumo->setText(
+        tr("%1 conta(s): %2 dia(s) em aberto, %3 divergente(s), %4 dia(s) útil(eis) "
+           "sem extrato")
+            .arg(m_linhas.size())
+            .arg(abertos)
+            .arg(divergentes)
+            .arg(semExtrato));
     if (atual >= 0) {
         grd_Contas->setCurrentCell(atual, ColConta);
         m_contaGrafico = m_linhas.at(atual).conta;
@@ -248,20 +276,15 @@ void TF_PainelConciliacao::mostraLinhas() {
 }
 
 void TF_PainelConciliacao::mostraGrafico() {
-    const auto linha = std::find_if(m_linhas.cbegin(), m_linhas.cend(), [this](const LinhaPainel& l) {
-        return l.conta == m_contaGrafico;
-    });
+    const auto linha =
+        std::find_if(m_linhas.cbegin(), m_linhas.cend(),
+                     [this](const LinhaPainel& l) { return l.conta == m_contaGrafico; });
     if (linha == m_linhas.cend()) {
         Grafico->limpa();
         return;
     }
-    const QDate ontem = host::DataServidor().date().addDays(-1);
-    db::Database& database = dataBase();
-    const Periodo p = periodo();
-    const Calendario calendario = Calendario::daEmpresa(database, host::EmpresaAtual(), p.inicio,
-                                                        std::max(p.fim, ontem));
     Grafico->mostra(linha->numero + QStringLiteral(" - ") + linha->nome,
-                    diasConta(database, linha->conta, p, ontem, calendario));
+                    diasConta(dataBase(), linha->conta, periodo(), m_ontem, m_calendario));
 }
 
 QList<double> TF_PainelConciliacao::contasEscolhidas() const {
@@ -281,8 +304,8 @@ void TF_PainelConciliacao::B_ConciliarAbertosClick() {
     }
     std::unique_ptr<host::Progress> andamento;
     bool cancelado = false;
-    const QList<ResultadoDiasEmAberto> resultados = conciliaDiasEmAberto(
-        dataBase(), contas, [&](int feitos, int total) {
+    const QList<ResultadoDiasEmAberto> resultados =
+        conciliaDiasEmAberto(dataBase(), contas, [&](int feitos, int total) {
             if (!andamento)
                 andamento = host::services().progress().start(
                     this, tr("Conciliando os dias em aberto..."), total);

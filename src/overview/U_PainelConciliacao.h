@@ -54,6 +54,7 @@ public:
     QTableWidget* grd_Contas = nullptr;
     QLabel* lbl_Resumo = nullptr;
     GraficoConta* Grafico = nullptr;
+    QLabel* lbl_Dia = nullptr; // the figures of the day the pointer is over
 
     const QList<LinhaPainel>& linhas() const { return m_linhas; }
     // The rows and the chart read again, the chosen account kept.
@@ -76,6 +77,8 @@ private:
     db::Database& dataBase() const;
     framework::Direitos m_direitos;
     QList<LinhaPainel> m_linhas;
+    Calendario m_calendario; // the period's and the days looked back to
+    QDate m_ontem;           // by the server's clock, at the last reading
     double m_contaGrafico = -1;
 };
 

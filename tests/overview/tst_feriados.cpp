@@ -119,13 +119,14 @@ private Q_SLOTS:
         const Calendario calendario = Calendario::daEmpresa(*database, 1, inicio, fim);
         QVERIFY(!calendario.diaUtil(aniversario));
         QVERIFY(calendario.diaUtil(QDate(2026, 3, 11))); // the other company's
-        QVERIFY(!calendario.diaUtil(QDate(2026, 4, 3)));  // national ones too
+        QVERIFY(!calendario.diaUtil(QDate(2026, 4, 3))); // national ones too
 
         bool recusado = false;
         try {
             overview::gravaFeriadoEmpresa(*database, 1, QDate(2026, 5, 5), QStringLiteral("  "));
         } catch (const std::runtime_error& error) {
-            recusado = QString::fromUtf8(error.what()) == QStringLiteral("Informe o nome do feriado!");
+            recusado =
+                QString::fromUtf8(error.what()) == QStringLiteral("Informe o nome do feriado!");
         }
         QVERIFY(recusado);
         QCOMPARE(overview::feriadosEmpresa(*database, 1, inicio, fim).size(), 1);

@@ -165,15 +165,16 @@ private Q_SLOTS:
             QCOMPARE(cell(numero, TF_PainelConciliacao::ColUltimoExtrato),
                      today().addDays(-e.ultimoExtrato).toString(QStringLiteral("dd/MM/yyyy")));
             if (e.ultimoConciliado > 0)
-                QCOMPARE(cell(numero, TF_PainelConciliacao::ColUltimoConciliado),
-                         today().addDays(-e.ultimoConciliado).toString(QStringLiteral("dd/MM/yyyy")));
+                QCOMPARE(
+                    cell(numero, TF_PainelConciliacao::ColUltimoConciliado),
+                    today().addDays(-e.ultimoConciliado).toString(QStringLiteral("dd/MM/yyyy")));
             QCOMPARE(cell(numero, TF_PainelConciliacao::ColAbertos), QString::number(e.abertos));
             QCOMPARE(cell(numero, TF_PainelConciliacao::ColDivergentes),
                      QString::number(e.divergentes));
             QCOMPARE(cellColor(numero, TF_PainelConciliacao::ColConta), e.cor);
         }
         QCOMPARE(cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColBanco),
-                 QStringLiteral("1 - Banco do Brasil S.A."));
+                 QStringLiteral("Banco do Brasil S.A."));
         QCOMPARE(cell(QStringLiteral("98765-0"), TF_PainelConciliacao::ColAgencia),
                  QStringLiteral("0001 - Matriz"));
 
@@ -186,29 +187,36 @@ private Q_SLOTS:
                  QString::number(missing.size()));
 
         // The books' balance is the reconciliation window's "Saldo Atual" of
-        // the day the bank last declared one; the two agree in the demo.
+        // the day the bank last declared one (else of yesterday); the two
+        // agree in the demo.
         for (const overview::LinhaPainel& l : w.linhas()) {
-            QVERIFY2(l.diaSaldoBanco.isValid(), qPrintable(l.numero));
+            const QDate day = l.diaSaldoBanco.isValid() ? l.diaSaldoBanco : yesterday();
             QCOMPARE(qRound64(l.saldoLivros * 100),
-                     qRound64(reconciliation::saldoLivros(*m_dataBase, l.conta, l.diaSaldoBanco) *
-                              100));
-            QCOMPARE(l.diferenca.value_or(-1), 0.0);
+                     qRound64(reconciliation::saldoLivros(*m_dataBase, l.conta, day) * 100));
+            QCOMPARE(l.diferenca.has_value(), l.diaSaldoBanco.isValid());
         }
-        QCOMPARE(cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColSaldoLivros),
-                 cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColSaldoBanco));
+        // Account 3's divergent day: the bank declares its closing without
+        // the fee the books lack.
+        const QString sofisa = QStringLiteral("98765-0");
+        QCOMPARE(cell(sofisa, TF_PainelConciliacao::ColDiferenca), QStringLiteral("-8,90"));
+        QCOMPARE(cellColor(sofisa, TF_PainelConciliacao::ColDiferenca), vermelho);
+        const QString cartoes = QStringLiteral("24680-2");
+        QCOMPARE(cell(cartoes, TF_PainelConciliacao::ColDiferenca), QStringLiteral("0,00"));
+        QCOMPARE(cellColor(cartoes, TF_PainelConciliacao::ColDiferenca), azul);
+        QCOMPARE(cell(cartoes, TF_PainelConciliacao::ColSaldoLivros),
+                 cell(cartoes, TF_PainelConciliacao::ColSaldoBanco));
+        QCOMPARE(cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColSaldoBanco), QString());
 
-        // A bank closing that differs shows its difference in red.
+        // A bank closing that changes is read again on F5.
         exec(QStringLiteral("update orvex_fin.extrato_bancario"
                             " set saldo_final_banco = saldo_final_banco + 12.5"
-                            " where sequencial_conta_corrente = 1 and data_movimento = '%1'")
-                 .arg(w.linhas().first().diaSaldoBanco.toString(Qt::ISODate)));
+                            " where sequencial_conta_corrente = 7 and data_movimento = '%1'")
+                 .arg(w.linhas().at(rowOf(cartoes)).diaSaldoBanco.toString(Qt::ISODate)));
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(w.grd_Contas, Qt::Key_F5);
-        QCOMPARE(cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColDiferenca),
-                 QStringLiteral("12,50"));
-        QCOMPARE(cellColor(QStringLiteral("12345-6"), TF_PainelConciliacao::ColDiferenca),
-                 vermelho);
+        QCOMPARE(cell(cartoes, TF_PainelConciliacao::ColDiferenca), QStringLiteral("12,50"));
+        QCOMPARE(cellColor(cartoes, TF_PainelConciliacao::ColDiferenca), vermelho);
         QVERIFY(w.lbl_Resumo->text().startsWith(QStringLiteral("4 conta(s): 4 dia(s) em aberto, 1 "
                                                                "divergente(s)")));
     }
@@ -238,6 +246,8 @@ private Q_SLOTS:
         QVERIFY2(grafico.textoAtual().contains(QStringLiteral("Extrato: Aberto")),
                  qPrintable(grafico.textoAtual()));
         QVERIFY(grafico.textoAtual().contains(QStringLiteral("Saldo dos livros: ")));
+        QVERIFY2(w.lbl_Dia->text().startsWith(yesterday().toString(QStringLiteral("dd/MM/yyyy"))),
+                 qPrintable(w.lbl_Dia->text()));
 
         QTest::mouseClick(grafico.viewport(), Qt::LeftButton, {}, ponto);
         auto* conciliacao =
@@ -279,7 +289,8 @@ private Q_SLOTS:
                  .arg(today().toString(Qt::ISODate)));
         m_fakes->progress.cancelAt = cancelAt;
         TF_PainelConciliacao& w = openWindow();
-        clickRows({QStringLiteral("12345-6"), QStringLiteral("24680-2"), QStringLiteral("98765-4")});
+        clickRows(
+            {QStringLiteral("12345-6"), QStringLiteral("24680-2"), QStringLiteral("98765-4")});
         QTest::mouseClick(w.B_ConciliarAbertos, Qt::LeftButton);
 
         QCOMPARE(m_fakes->progress.texts, QStringList{"Conciliando os dias em aberto..."});

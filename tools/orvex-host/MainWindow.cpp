@@ -40,8 +40,8 @@ MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
     QAction* regras = financeiro->addAction(tr("Regras de Histórico do Extrato"), this,
                                             open(&Module::showRegras, module));
     regras->setObjectName(QStringLiteral("RegrasHistoricoExtrato1"));
-    QAction* painel = financeiro->addAction(tr("Painel de Conciliação"), this,
-                                            open(&Module::showPainel, module));
+    QAction* painel =
+        financeiro->addAction(tr("Painel de Conciliação"), this, open(&Module::showPainel, module));
     painel->setObjectName(QStringLiteral("PainelConciliacao1"));
     // The clerk's day starts at the overview: it opens with the main window.
     QTimer::singleShot(0, painel, &QAction::trigger);

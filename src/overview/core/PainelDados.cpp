@@ -36,49 +36,54 @@ std::optional<double> valor(db::Field& field) {
 // The statements' aggregates per account come from the unique index on
 // (account, day): every subquery reads one account's range of it.
 const QStringList linhasSql{
-    QStringLiteral("SELECT X.*,"),
+    QStringLiteral("SELECT C.SEQUENCIAL_CONTA_CORRENTE CONTA, C.NUMERO_CONTA, C.DIGITO, C.NOME,"),
+    QStringLiteral(
+        "       B.CODIGO_BANCO, B.NOME NOME_BANCO, A.CODIGO_AGENCIA, A.NOME NOME_AGENCIA,"),
+    QStringLiteral("       (SELECT MAX(E.DATA_MOVIMENTO) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+    QStringLiteral("         WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("       ) ULTIMO_EXTRATO,"),
+    QStringLiteral("       (SELECT MAX(E.DATA_MOVIMENTO) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+    QStringLiteral("         WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("           AND E.SITUACAO = 'C') ULTIMO_CONCILIADO,"),
+    QStringLiteral("       (SELECT SUM(CASE WHEN E.SITUACAO = 'A' THEN 1 ELSE 0 END)"),
+    QStringLiteral("          FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+    QStringLiteral("         WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("           AND E.DATA_MOVIMENTO BETWEEN :INICIO AND :FIM) ABERTOS,"),
+    QStringLiteral("       (SELECT SUM(CASE WHEN E.SITUACAO = 'D' THEN 1 ELSE 0 END)"),
+    QStringLiteral("          FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+    QStringLiteral("         WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("           AND E.DATA_MOVIMENTO BETWEEN :INICIO AND :FIM) DIVERGENTES,"),
+    QStringLiteral("       (SELECT MAX(E.DATA_MOVIMENTO) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+    QStringLiteral("         WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("           AND E.SALDO_FINAL_BANCO IS NOT NULL) DIA_SALDO_BANCO,"),
     QStringLiteral("       (SELECT E.SALDO_FINAL_BANCO FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-    QStringLiteral("         WHERE E.SEQUENCIAL_CONTA_CORRENTE = X.CONTA"),
-    QStringLiteral("           AND E.DATA_MOVIMENTO = X.DIA_SALDO_BANCO) SALDO_BANCO,"),
-    QStringLiteral("       (SELECT COALESCE(SUM(S.VALOR_CREDITO - S.VALOR_DEBITO), 0)"),
+    QStringLiteral("         WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("           AND E.SALDO_FINAL_BANCO IS NOT NULL"),
+    QStringLiteral("         ORDER BY E.DATA_MOVIMENTO DESC LIMIT 1) SALDO_BANCO,"),
+    QStringLiteral("       (SELECT COALESCE(SUM(S.VALOR_CREDITO) - SUM(S.VALOR_DEBITO), 0)"),
     QStringLiteral("          FROM ORVEX_FIN.SALDO_CONTA S"),
-    QStringLiteral("         WHERE S.SEQUENCIAL_CONTA_CORRENTE = X.CONTA"),
-    QStringLiteral("           AND S.DATA <= COALESCE(X.DIA_SALDO_BANCO, :ONTEM)) SALDO_LIVROS"),
-    QStringLiteral("  FROM (SELECT C.SEQUENCIAL_CONTA_CORRENTE CONTA, C.NUMERO_CONTA, C.DIGITO,"),
-    QStringLiteral("               C.NOME, B.CODIGO_BANCO, B.NOME NOME_BANCO, A.CODIGO_AGENCIA,"),
-    QStringLiteral("               A.NOME NOME_AGENCIA,"),
-    QStringLiteral("               (SELECT MAX(E.DATA_MOVIMENTO) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-    QStringLiteral("                 WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
-    QStringLiteral("               ) ULTIMO_EXTRATO,"),
-    QStringLiteral("               (SELECT MAX(E.DATA_MOVIMENTO) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-    QStringLiteral("                 WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
-    QStringLiteral("                   AND E.SITUACAO = 'C') ULTIMO_CONCILIADO,"),
-    QStringLiteral("               (SELECT COUNT(*) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-    QStringLiteral("                 WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
-    QStringLiteral("                   AND E.DATA_MOVIMENTO BETWEEN :INICIO AND :FIM"),
-    QStringLiteral("                   AND E.SITUACAO = 'A') ABERTOS,"),
-    QStringLiteral("               (SELECT COUNT(*) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-    QStringLiteral("                 WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
-    QStringLiteral("                   AND E.DATA_MOVIMENTO BETWEEN :INICIO AND :FIM"),
-    QStringLiteral("                   AND E.SITUACAO = 'D') DIVERGENTES,"),
-    QStringLiteral("               (SELECT MAX(E.DATA_MOVIMENTO) FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-    QStringLiteral("                 WHERE E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
-    QStringLiteral("                   AND E.SALDO_FINAL_BANCO IS NOT NULL) DIA_SALDO_BANCO"),
-    QStringLiteral("          FROM ORVEX_FIN.CONTA_CORRENTE C"),
-    QStringLiteral("          JOIN ORVEX_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"),
-    QStringLiteral("          JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO"),
-    QStringLiteral("         WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.ATIVA = 'S') X"),
-    QStringLiteral(" ORDER BY X.CODIGO_BANCO, X.NUMERO_CONTA, X.CONTA"),
+    QStringLiteral("         WHERE S.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("           AND S.DATA <= COALESCE((SELECT MAX(E.DATA_MOVIMENTO)"),
+    QStringLiteral("                                     FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+    QStringLiteral("                                    WHERE E.SEQUENCIAL_CONTA_CORRENTE ="),
+    QStringLiteral("                                          C.SEQUENCIAL_CONTA_CORRENTE"),
+    QStringLiteral("                                      AND E.SALDO_FINAL_BANCO IS NOT NULL),"),
+    QStringLiteral("                                  :ONTEM)) SALDO_LIVROS"),
+    QStringLiteral("  FROM ORVEX_FIN.CONTA_CORRENTE C"),
+    QStringLiteral("  JOIN ORVEX_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA"),
+    QStringLiteral("  JOIN ORVEX_FIN.BANCO B ON B.CODIGO_BANCO = A.CODIGO_BANCO"),
+    QStringLiteral(" WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.ATIVA = 'S'"),
+    QStringLiteral(" ORDER BY B.CODIGO_BANCO, C.NUMERO_CONTA, C.SEQUENCIAL_CONTA_CORRENTE"),
 };
 
 // Statement days of the company's active accounts after `desde`.
 const QStringList diasComExtratoSql{
     QStringLiteral("SELECT E.SEQUENCIAL_CONTA_CORRENTE, E.DATA_MOVIMENTO"),
-    QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-    QStringLiteral("  JOIN ORVEX_FIN.CONTA_CORRENTE C"),
-    QStringLiteral("    ON C.SEQUENCIAL_CONTA_CORRENTE = E.SEQUENCIAL_CONTA_CORRENTE"),
-    QStringLiteral(" WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.ATIVA = 'S'"),
+    QStringLiteral("  FROM ORVEX_FIN.CONTA_CORRENTE C"),
+    QStringLiteral("  JOIN ORVEX_FIN.EXTRATO_BANCARIO E"),
+    QStringLiteral("    ON E.SEQUENCIAL_CONTA_CORRENTE = C.SEQUENCIAL_CONTA_CORRENTE"),
     QStringLiteral("   AND E.DATA_MOVIMENTO > :DESDE AND E.DATA_MOVIMENTO <= :ONTEM"),
+    QStringLiteral(" WHERE C.CODIGO_EMPRESA = :EMPRESA AND C.ATIVA = 'S'"),
 };
 
 QDate inicioConciliacao(db::Database& database) {
@@ -194,26 +199,33 @@ QList<DiaConta> diasConta(db::Database& database, double conta, const Periodo& p
     extratos.open();
     QHash<QDate, std::pair<QString, std::optional<double>>> porDia;
     for (extratos.first(); !extratos.eof(); extratos.next())
-        porDia.insert(dia(extratos.field(0)), {extratos.field(1).asString(), valor(extratos.field(2))});
+        porDia.insert(dia(extratos.field(0)),
+                      {extratos.field(1).asString(), valor(extratos.field(2))});
 
     // The books' balance: what came before the period, then each day's
     // credits less debits.
     db::Query saldos;
     prepara(saldos, database,
-            {QStringLiteral("SELECT S.DATA, S.VALOR_CREDITO - S.VALOR_DEBITO MOVIMENTO"),
+            {QStringLiteral(
+                 "SELECT NULL DATA, COALESCE(SUM(S.VALOR_CREDITO) - SUM(S.VALOR_DEBITO), 0)"),
              QStringLiteral("  FROM ORVEX_FIN.SALDO_CONTA S"),
-             QStringLiteral(" WHERE S.SEQUENCIAL_CONTA_CORRENTE = :CONTA AND S.DATA <= :FIM")});
+             QStringLiteral(" WHERE S.SEQUENCIAL_CONTA_CORRENTE = :CONTA AND S.DATA < :INICIO"),
+             QStringLiteral("UNION ALL"),
+             QStringLiteral("SELECT S.DATA, S.VALOR_CREDITO - S.VALOR_DEBITO"),
+             QStringLiteral("  FROM ORVEX_FIN.SALDO_CONTA S"),
+             QStringLiteral(" WHERE S.SEQUENCIAL_CONTA_CORRENTE = :CONTA"),
+             QStringLiteral("   AND S.DATA BETWEEN :INICIO AND :FIM")});
     saldos.setParam(QStringLiteral("CONTA"), conta);
+    saldos.setParam(QStringLiteral("INICIO"), periodo.inicio);
     saldos.setParam(QStringLiteral("FIM"), fim);
     saldos.open();
     double anterior = 0;
     QHash<QDate, double> movimento;
     for (saldos.first(); !saldos.eof(); saldos.next()) {
-        const QDate d = dia(saldos.field(0));
-        if (d < periodo.inicio)
+        if (saldos.field(0).isNull())
             anterior += saldos.field(1).asFloat();
         else
-            movimento[d] += saldos.field(1).asFloat();
+            movimento[dia(saldos.field(0))] += saldos.field(1).asFloat();
     }
 
     QList<DiaConta> linhas;

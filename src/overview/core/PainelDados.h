@@ -61,7 +61,7 @@ QDate inicioDaBusca(db::Database& database, const Periodo& periodo);
 
 struct DiaConta {
     QDate dia;
-    double saldoLivros = 0; // the books' balance at the end of the day
+    double saldoLivros = 0;           // the books' balance at the end of the day
     std::optional<double> saldoBanco; // the bank's declared closing
     QString situacao;                 // of the day's statement; empty: none
     bool semExtrato = false;          // a business day up to yesterday without one
