@@ -1,9 +1,9 @@
 #include "overview/U_Feriados.h"
 
-#include "db/Database.h"
 #include "framework/controls/DateEdit.h"
 #include "host/Guard.h"
 #include "host/Services.h"
+#include "overview/DataBase.h"
 #include "overview/Valores.h"
 
 #include <QFormLayout>
@@ -17,18 +17,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace overview {
 
 namespace {
-
-db::Database& dataBase() {
-    db::Database* database = db::Database::find(QStringLiteral("Data_Base"));
-    if (database == nullptr)
-        throw std::runtime_error("Unknown database: Data_Base");
-    return *database;
-}
 
 QPushButton* botao(QWidget* parent, const QString& name, const QString& text) {
     auto* button = new QPushButton(text, parent);
@@ -101,9 +93,7 @@ TF_Feriados::TF_Feriados(int empresa, int ano, const framework::Direitos& direit
 
 void TF_Feriados::carrega() {
     const int ano = sp_Ano->value();
-    Calendario calendario;
-    calendario.adicionaNacionais(ano);
-    QList<Feriado> nacionais = feriadosNacionais(ano);
+    const QList<Feriado> nacionais = feriadosNacionais(ano);
     const QList<Feriado> daEmpresa =
         feriadosEmpresa(dataBase(), m_empresa, QDate(ano, 1, 1), QDate(ano, 12, 31));
     m_feriados = nacionais + daEmpresa;

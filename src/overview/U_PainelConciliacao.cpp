@@ -1,7 +1,5 @@
 #include "overview/U_PainelConciliacao.h"
 
-#include "db/Database.h"
-#include "db/DatabaseError.h"
 #include "framework/controls/DateEdit.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/ToolBarFrame.h"
@@ -10,6 +8,7 @@
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
 #include "overview/AbreConciliacao.h"
+#include "overview/DataBase.h"
 #include "overview/GraficoConta.h"
 #include "overview/U_Feriados.h"
 #include "overview/Valores.h"
@@ -77,13 +76,6 @@ TF_PainelConciliacao::TF_PainelConciliacao(QWidget* parent) : TF_Single_Form5(pa
     buildControls();
     wireEvents();
     resize(1240, 760);
-}
-
-db::Database& TF_PainelConciliacao::dataBase() const {
-    db::Database* database = db::Database::find(QStringLiteral("Data_Base"));
-    if (database == nullptr)
-        throw db::DatabaseError(QStringLiteral("Unknown database: Data_Base"));
-    return *database;
 }
 
 void TF_PainelConciliacao::buildControls() {
@@ -206,13 +198,13 @@ Periodo TF_PainelConciliacao::periodo() const {
 void TF_PainelConciliacao::atualiza() {
     framework::WaitCursor wait;
     m_ontem = host::DataServidor().date().addDays(-1);
+    m_empresa = host::EmpresaAtual();
     const QDate ontem = m_ontem;
     db::Database& database = dataBase();
     const Periodo p = periodo();
     const QDate inicio = std::min(inicioDaBusca(database, p), p.inicio);
-    m_calendario =
-        Calendario::daEmpresa(database, host::EmpresaAtual(), inicio, std::max(ontem, p.fim));
-    m_linhas = linhasPainel(database, host::EmpresaAtual(), p, ontem, m_calendario);
+    m_calendario = Calendario::daEmpresa(database, m_empresa, inicio, std::max(ontem, p.fim));
+    m_linhas = linhasPainel(database, m_empresa, p, ontem, m_calendario);
     mostraLinhas();
     mostraGrafico();
 }
@@ -325,7 +317,7 @@ void TF_PainelConciliacao::B_ConciliarAbertosClick() {
 }
 
 void TF_PainelConciliacao::B_FeriadosClick() {
-    TF_Feriados feriados(host::EmpresaAtual(), periodo().inicio.year(), m_direitos, this);
+    TF_Feriados feriados(m_empresa, periodo().inicio.year(), m_direitos, this);
     host::services().modal().exec(feriados);
     atualiza();
 }
@@ -333,7 +325,7 @@ void TF_PainelConciliacao::B_FeriadosClick() {
 void TF_PainelConciliacao::abreDia(const QDate& dia) {
     if (m_contaGrafico < 0)
         return;
-    abreConciliacao(host::EmpresaAtual(), m_contaGrafico, dia, this, [this] { atualiza(); });
+    abreConciliacao(m_empresa, m_contaGrafico, dia, this, [this] { atualiza(); });
 }
 
 } // namespace overview

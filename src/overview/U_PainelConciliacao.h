@@ -12,10 +12,6 @@ class QLabel;
 class QTableWidget;
 class QToolButton;
 
-namespace db {
-class Database;
-}
-
 namespace overview {
 
 class GraficoConta;
@@ -74,11 +70,11 @@ private:
     void B_FeriadosClick();
     void abreDia(const QDate& dia);
 
-    db::Database& dataBase() const;
     framework::Direitos m_direitos;
     QList<LinhaPainel> m_linhas;
     Calendario m_calendario; // the period's and the days looked back to
     QDate m_ontem;           // by the server's clock, at the last reading
+    int m_empresa = 0;       // the session's company, at the last reading
     double m_contaGrafico = -1;
 };
 

@@ -3,7 +3,9 @@
 // (open yesterday), 7 "24680" (two open days of groups), 2 "98765-4" (open
 // yesterday, diverges when run) and 3 "98765-0" (divergent three days ago).
 #include "GuiInput.h"
+#include "OwnCaptions.h"
 #include "TestHostDatabase.h"
+#include "WindowTexts.h"
 
 #include "db/Database.h"
 #include "framework/lookup/C_PesquisaGlobal5.h"
@@ -328,6 +330,62 @@ private Q_SLOTS:
                  QStringLiteral("0"));
         QCOMPARE(cell(QStringLiteral("24680-2"), TF_PainelConciliacao::ColDivergentes),
                  QStringLiteral("1"));
+    }
+
+    // A user without the right to change: nothing to reconcile, no
+    // holiday to add or remove; the overview itself reads as before.
+    void rightsOfAReadOnlyUser() {
+        exec(QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert, no_update,"
+                            " no_delete) select usuario(), 1, 1, 1 from dual"));
+        TF_PainelConciliacao& w = openWindow();
+        QVERIFY(!w.B_ConciliarAbertos->isEnabled());
+        QCOMPARE(w.grd_Contas->rowCount(), 4);
+        bool incluir = true, excluir = true;
+        m_fakes->modal.onExec = [&](QWidget& window) {
+            auto& f = dynamic_cast<overview::TF_Feriados&>(window);
+            incluir = f.B_Incluir->isEnabled();
+            gui::clickRow(*f.grd_Feriados, 0);
+            excluir = f.B_Excluir->isEnabled();
+            return 1;
+        };
+        QTest::mouseClick(w.B_Feriados, Qt::LeftButton);
+        QVERIFY(!incluir);
+        QVERIFY(!excluir);
+    }
+
+    // In Spanish and English the window reads in that language, its
+    // captions whole, the hovered day's figures too.
+    void windowInEachLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("spanish") << 2 << QStringLiteral("Panel de Conciliación");
+        QTest::newRow("english") << 3 << QStringLiteral("Reconciliation Overview");
+    }
+
+    void windowInEachLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        const QStringList data{QStringLiteral("grd_Contas"), QStringLiteral("AdrockDateTimeEdit1"),
+                               QStringLiteral("AdrockDateTimeEdit2")};
+        const auto hovered = [this](TF_PainelConciliacao& w) {
+            clickRows({QStringLiteral("98765-0")});
+            // From off the days, so that the pointer really moves.
+            QTest::mouseMove(w.Grafico->viewport(), QPoint(1, 1));
+            QTest::mouseMove(w.Grafico->viewport(), w.Grafico->pontoDoDia(today().addDays(-3)));
+        };
+        hovered(openWindow());
+        const auto portuguese = windowtexts::shownTexts(*m_window, data);
+        QVERIFY(m_window->lbl_Dia->text().contains(QStringLiteral("Divergente")));
+
+        windowtexts::SessionLanguage session(language);
+        TF_PainelConciliacao& w = openWindow();
+        hovered(w);
+        QCOMPARE(w.windowTitle(), title);
+        QCOMPARE(cutCaptions(w).join(QLatin1Char('|')), QString());
+        QCOMPARE(windowtexts::portugueseLeft(portuguese, windowtexts::shownTexts(w, data), language)
+                     .join(QLatin1Char('|')),
+                 QString());
+        QVERIFY2(!w.lbl_Dia->text().isEmpty(), "no day under the pointer");
     }
 
     void reconcilingNeedsAnAccount() {
