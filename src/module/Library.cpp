@@ -29,6 +29,7 @@ struct Owned {
     QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
     QPointer<QWidget> extrato;     // F_ExtratoBancario
     QPointer<QWidget> regras;      // F_RegrasHistorico
+    QPointer<QWidget> painel;      // F_PainelConciliacao
     bool loaded = false;
 };
 
@@ -135,6 +136,14 @@ void showRegras(bool modal, const WindowFactory& factory) {
 
 QWidget* regrasWindow() {
     return owned().regras;
+}
+
+void showPainel(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().painel);
+}
+
+QWidget* painelWindow() {
+    return owned().painel;
 }
 
 QWidget* conciliacaoWindow() {

@@ -75,6 +75,15 @@ TF_ConciliacaoBancaria::TF_ConciliacaoBancaria(QWidget* parent) : TF_Single_Form
     resize(800, 600);
 }
 
+void TF_ConciliacaoBancaria::abreDia(const QVariant& empresa, double conta, const QDate& dia) {
+    DBLookupComboBox1->setKeyValue(empresa);
+    DBLookupComboBox1CloseUp();
+    entradaConta->escolhe(conta);
+    AdrockDateTimeEdit1->setDate(dia);
+    PesquisaSituacao();
+    CarregaSaldos();
+}
+
 TF_ConciliacaoBancaria::~TF_ConciliacaoBancaria() {
     Q_LogConciliacao->close();
 }

@@ -95,6 +95,9 @@ public:
 
     // The status lookup and the reload of the balances.
     void PesquisaSituacao();
+    // The window on one account's day of a company, its status and balances
+    // read, as a clerk's typing would leave it.
+    void abreDia(const QVariant& empresa, double conta, const QDate& dia);
     void CarregaSaldos();
 
 protected:

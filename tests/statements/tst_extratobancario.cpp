@@ -440,7 +440,8 @@ private Q_SLOTS:
                 listed.append(f.lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
-        f.list(QStringLiteral("98765"), 10);
+        // The demo's month of account 3 ends four days ago.
+        f.list(QStringLiteral("98765"), 3);
         QCOMPARE(listed, (QStringList{"98765", "98765"}));
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
         QCOMPARE(w.L_Banco->text(), QStringLiteral("-"));
