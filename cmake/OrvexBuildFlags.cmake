@@ -17,6 +17,8 @@ if(ORVEX_DEB_BUILDFLAGS)
             OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
         separate_arguments(deb_${kind} UNIX_COMMAND "${flags}")
     endforeach()
-    add_compile_options(${deb_CPPFLAGS} ${deb_CXXFLAGS})
+    # The build folder's path goes as well: the objects' debug information
+    # names it, and the programs' build ids hash that, stripped or not.
+    add_compile_options(${deb_CPPFLAGS} ${deb_CXXFLAGS} -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
     add_link_options(${deb_LDFLAGS})
 endif()
