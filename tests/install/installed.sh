@@ -2,9 +2,9 @@
 # Installs the build into a scratch root as the package does (stripped) and
 # runs the installed programs from there: orvex-conciliacao check on an
 # installed sample, orvex-host --screenshot offscreen, man on the manual
-# pages, systemd on the nightly service's units. With user namespaces the build
-# folder is hidden under an empty one while they run; without, no installed
-# file may name it.
+# pages, bash completion, systemd on the nightly service's units. With user
+# namespaces the build folder is hidden under an empty one while they run;
+# without, no installed file may name it.
 set -euo pipefail
 
 fail() {
@@ -60,6 +60,23 @@ if [ "${1:-}" = --run ]; then
         echo "man is not installed: the manual page is not rendered"
     fi
 
+    # Completion as bash asks for it, from the installed program's help: the
+    # words before the cursor, then what it offers.
+    completes() {
+        local expected=$1
+        shift
+        local got
+        got=$(run bash -c '. "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _orvex_conciliacao
+            echo "${COMPREPLY[*]}"' "$usr/share/bash-completion/completions/orvex-conciliacao" \
+            "$usr/bin/orvex-conciliacao" "$@")
+        [ "$got" = "$expected" ] || fail "completing '$*': '$got', not '$expected'"
+    }
+    completes import i
+    completes --aceita-agrupamentos conciliar --aceita-
+    completes --aceita-saldo check --aceita-
+    completes "febraban txt ofx" check --layout ""
+    completes "pt es en" import --language ""
+
     # The nightly service's units as systemd reads them.
     if command -v systemd-analyze >/dev/null; then
         units=$scratch/lib/systemd/system
@@ -85,6 +102,7 @@ for file in bin/orvex-host bin/orvex-conciliacao share/orvex-conciliacao/LayoutE
     share/doc/orvex-conciliacao/copyright \
     share/doc/orvex-conciliacao/changelog.gz share/doc/orvex-conciliacao/samples/febraban/bradesco_237.ret \
     share/doc/orvex-conciliacao-gui/copyright lib/sysusers.d/orvex-conciliacao.conf \
+    share/bash-completion/completions/orvex-conciliacao \
     ../lib/systemd/system/orvex-conciliacao.service ../lib/systemd/system/orvex-conciliacao.timer \
     ../etc/orvex-conciliacao/conciliacao.conf; do
     [ -f "$usr/$file" ] || fail "$file is not installed"
