@@ -2,8 +2,10 @@
 
 #include "host/Guard.h"
 #include "host/Services.h"
+#include "reconciliation/core/TaxasCartao.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QStringList>
 #include <QToolButton>
@@ -14,7 +16,7 @@ namespace reconciliation {
 
 namespace {
 
-enum Coluna { Item, Membros, Valor, Situacao };
+enum Coluna { Item, Membros, Valor, Taxa, Situacao };
 // Where a row's proposal and alternative are kept.
 constexpr int papelProposta = Qt::UserRole;
 constexpr int papelAlternativa = Qt::UserRole + 1;
@@ -52,7 +54,8 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     Lista_Agrupamentos->setSelectionMode(QAbstractItemView::SingleSelection);
     Lista_Agrupamentos->setHeaderLabels(
         {PainelAgrupamentos::tr("Item"), PainelAgrupamentos::tr("Membros"),
-         PainelAgrupamentos::tr("Soma"), PainelAgrupamentos::tr("Situação")});
+         PainelAgrupamentos::tr("Soma"), PainelAgrupamentos::tr("Taxa"),
+         PainelAgrupamentos::tr("Situação")});
     Lista_Agrupamentos->header()->setStretchLastSection(true);
     // A few proposals at a time: the divergences above keep the room.
     Lista_Agrupamentos->setMaximumHeight(Lista_Agrupamentos->fontMetrics().height() * 10);
@@ -63,7 +66,10 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     b_aceitaUnicos = botao(this, "b_aceitaUnicos", PainelAgrupamentos::tr("Aceitar os ú&nicos"));
     botoes->addWidget(b_aceitaAgrupamento);
     botoes->addWidget(b_aceitaUnicos);
-    botoes->addStretch(1);
+    l_porqueDesligado = new QLabel(this);
+    l_porqueDesligado->setObjectName(QStringLiteral("l_porqueDesligado"));
+    l_porqueDesligado->setWordWrap(true);
+    botoes->addWidget(l_porqueDesligado, 1);
     layout->addLayout(botoes);
 
     // A refused write is reported as any handler's failure.
@@ -80,7 +86,11 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
     limpa();
     m_database = &database;
     m_dia = agrupamentosSugeridos(database, conta, dia);
+    m_podeLancarTaxa = podeIncluirMovimento(database);
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const auto dinheiro = [&brasil](qint64 centavos) {
+        return brasil.toString(double(centavos) / 100, 'f', 2);
+    };
     for (int p = 0; p < m_dia.propostas.size(); ++p) {
         const Agrupamento& proposta = m_dia.propostas[p];
         const QString situacao =
@@ -94,8 +104,20 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
                                    QString::number(proposta.unico));
             row->setText(Membros, lado(!proposta.unicoNoExtrato) + QLatin1Char(' ') +
                                       chaves(proposta.alternativas[a]));
-            row->setText(Valor, brasil.toString(double(proposta.centavos) / 100, 'f', 2));
+            row->setText(Valor, dinheiro(proposta.centavos));
             row->setTextAlignment(Valor, Qt::AlignRight | Qt::AlignVCenter);
+            if (proposta.comTaxa()) {
+                // The acquirer's gross less its fee is what the bank shows.
+                const qint64 bruto = proposta.bruto(a);
+                row->setText(
+                    Taxa,
+                    PainelAgrupamentos::tr("%1: bruto %2, taxa %3 (%4%), "
+                                           "líquido %5")
+                        .arg(proposta.adquirente, dinheiro(bruto), dinheiro(proposta.taxas[a]),
+                             brasil.toString(100.0 * double(proposta.taxas[a]) / double(bruto), 'f',
+                                             2),
+                             dinheiro(proposta.centavos)));
+            }
             row->setText(Situacao, situacao);
             row->setData(Item, papelProposta, p);
             row->setData(Item, papelAlternativa, a);
@@ -117,10 +139,19 @@ void PainelAgrupamentos::limpa() {
 }
 
 void PainelAgrupamentos::habilita() {
-    b_aceitaAgrupamento->setEnabled(!Lista_Agrupamentos->selectedItems().isEmpty());
+    const QList<QTreeWidgetItem*> selecionados = Lista_Agrupamentos->selectedItems();
+    // A fee the clerk may not book: shown, not accepted, and said why.
+    const auto semDireito = [this](const Agrupamento& proposta) {
+        return proposta.comTaxa() && !m_podeLancarTaxa;
+    };
+    const bool bloqueado =
+        !selecionados.isEmpty() &&
+        semDireito(m_dia.propostas.value(selecionados.first()->data(Item, papelProposta).toInt()));
+    b_aceitaAgrupamento->setEnabled(!selecionados.isEmpty() && !bloqueado);
+    l_porqueDesligado->setText(bloqueado ? mensagemSemDireitoMovimento() : QString());
     bool unicos = false;
     for (const Agrupamento& proposta : std::as_const(m_dia.propostas))
-        unicos = unicos || proposta.aceitavelSozinho();
+        unicos = unicos || (proposta.aceitavelSozinho() && !semDireito(proposta));
     b_aceitaUnicos->setEnabled(unicos);
 }
 

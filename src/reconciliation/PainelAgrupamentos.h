@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+class QLabel;
 class QToolButton;
 class QTreeWidget;
 
@@ -14,8 +15,9 @@ class Database;
 namespace reconciliation {
 
 // "Agrupamentos sugeridos": under the divergences of a divergent day, each
-// group the search proposes (the single item, its members, the sum), one
-// row per alternative. The clerk accepts the row he clicked, or every
+// group the search proposes (the single item, its members, the sum, and
+// for a net settlement its acquirer, gross, fee and net), one row per
+// alternative. The clerk accepts the row he clicked, or every
 // proposal without alternatives; the window then runs the day again.
 class PainelAgrupamentos : public QGroupBox {
     Q_OBJECT
@@ -29,6 +31,8 @@ public:
     QTreeWidget* Lista_Agrupamentos = nullptr;
     QToolButton* b_aceitaAgrupamento = nullptr;
     QToolButton* b_aceitaUnicos = nullptr;
+    // Why "Aceitar" is off for the selected proposal, when it is.
+    QLabel* l_porqueDesligado = nullptr;
 
 signals:
     void aceitos();
@@ -40,6 +44,7 @@ private:
 
     db::Database* m_database = nullptr;
     AgrupamentosDoDia m_dia;
+    bool m_podeLancarTaxa = true;
 };
 
 } // namespace reconciliation

@@ -5,7 +5,9 @@
 #include "db/Query.h"
 #include "db/RowLock.h"
 #include "db/Transaction.h"
+#include "reconciliation/core/MovimentoTaxa.h"
 #include "reconciliation/core/Rodadas.h"
+#include "reconciliation/core/TaxasCartao.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -141,6 +143,29 @@ QString recusaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
     return {};
 }
 
+// The fee rule of each statement entry whose history an account's rule
+// recognises.
+QHash<qint64, RegraTaxa> regrasDasLinhas(db::Database& database, double conta, qint64 extrato) {
+    QHash<qint64, RegraTaxa> porLinha;
+    const QList<RegraTaxa> regras = regrasTaxa(database, conta);
+    if (regras.isEmpty())
+        return porLinha;
+    db::Query query;
+    prepara(query, database,
+            {QStringLiteral("select i.id_extrato_bancario_item, h.descricao"),
+             QStringLiteral("from orvex_fin.extrato_bancario_item i"),
+             QStringLiteral("join orvex_fin.historico_bancario h"),
+             QStringLiteral("  on h.codigo_historico_bancario = i.codigo_historico_bancario"),
+             QStringLiteral("where i.id_extrato_bancario = :extrato")});
+    query.setParam(QStringLiteral("extrato"), extrato);
+    query.open();
+    for (query.first(); !query.eof(); query.next()) {
+        if (const RegraTaxa* regra = regraDaLinha(regras, query.field(1).asString()))
+            porLinha.insert(query.field(0).asInteger(), *regra);
+    }
+    return porLinha;
+}
+
 } // namespace
 
 int diasAgrupamento(db::Database& database, double conta) {
@@ -202,8 +227,20 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
         const QVector<LinhaConciliavel> lidos = linhas(anteriores);
         membros += livres(lidos, QVector<bool>(lidos.size(), false), movimentosAceitos);
     }
-    resultado.propostas =
-        GroupSearch().busca(livres(lancamentos, pareamento.extrato, itensAceitos), membros);
+    QList<ItemAgrupavel> doExtrato = livres(lancamentos, pareamento.extrato, itensAceitos);
+    const QHash<qint64, RegraTaxa> regras = regrasDasLinhas(database, conta, resultado.extrato);
+    for (ItemAgrupavel& item : doExtrato) {
+        if (const auto regra = regras.constFind(item.id); regra != regras.cend())
+            item.taxaMaxima = regra->taxaMaxima(item.centavos, item.credito);
+    }
+    resultado.propostas = GroupSearch().busca(doExtrato, membros);
+    for (Agrupamento& proposta : resultado.propostas) {
+        if (!proposta.comTaxa())
+            continue;
+        const RegraTaxa& regra = regras[proposta.unico];
+        proposta.regraTaxa = regra.id;
+        proposta.adquirente = regra.adquirente;
+    }
     return resultado;
 }
 
@@ -215,6 +252,11 @@ QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
     const QString recusa = recusaAgrupamento(database, extrato, proposta, membros);
     if (!recusa.isEmpty())
         return recusa;
+    const qsizetype alternativa = proposta.alternativas.indexOf(membros);
+    if (proposta.comTaxa() && alternativa < 0)
+        return Texto::tr("Estes movimentos não são uma alternativa deste agrupamento.");
+    if (proposta.comTaxa() && !podeIncluirMovimento(database))
+        return mensagemSemDireitoMovimento();
     db::Query chave;
     prepara(chave, database,
             {QStringLiteral("select coalesce(max(id_agrupamento), 0) + 1"),
@@ -240,17 +282,21 @@ QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
              QStringLiteral(" :tipo, m.valor from orvex_fin.movimento_bancario m"),
              QStringLiteral("where m.sequencial_movimento_bancario = :movimento")});
     const QString tipo = proposta.credito ? QStringLiteral("C") : QStringLiteral("D");
-    const auto grava = [&](bool doExtrato, qint64 id) {
+    const auto grava = [&](bool doExtrato, qint64 id, const QString& direcao) {
         db::Query& query = doExtrato ? item : movimento;
         query.setParam(QStringLiteral("grupo"), grupo);
         query.setParam(QStringLiteral("extrato"), extrato);
-        query.setParam(QStringLiteral("tipo"), tipo);
+        query.setParam(QStringLiteral("tipo"), direcao);
         query.setParam(doExtrato ? QStringLiteral("item") : QStringLiteral("movimento"), id);
         query.execSQL();
     };
-    grava(proposta.unicoNoExtrato, proposta.unico);
+    grava(proposta.unicoNoExtrato, proposta.unico, tipo);
     for (qint64 membro : membros)
-        grava(!proposta.unicoNoExtrato, membro);
+        grava(!proposta.unicoNoExtrato, membro, tipo);
+    // The fee is a debit of the book, a member like the others.
+    if (proposta.comTaxa())
+        grava(false, lancaTaxa(database, extrato, grupo, proposta, alternativa),
+              QStringLiteral("D"));
     transacao.commit();
     return {};
 }

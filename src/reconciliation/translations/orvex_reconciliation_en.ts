@@ -114,6 +114,14 @@
         <source>Disputado</source>
         <translation>Contested</translation>
     </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>%1: bruto %2, taxa %3 (%4%), líquido %5</source>
+        <translation>%1: gross %2, fee %3 (%4%), net %5</translation>
+    </message>
 </context>
 <context>
     <name>reconciliation::TF_ConciliacaoBancaria</name>

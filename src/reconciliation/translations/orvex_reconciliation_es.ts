@@ -114,6 +114,14 @@
         <source>Disputado</source>
         <translation>Disputado</translation>
     </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>%1: bruto %2, taxa %3 (%4%), líquido %5</source>
+        <translation>%1: bruto %2, tasa %3 (%4%), neto %5</translation>
+    </message>
 </context>
 <context>
     <name>reconciliation::TF_ConciliacaoBancaria</name>

@@ -355,6 +355,10 @@ Options:
         <source>%1 lançamento(s) fora do período.</source>
         <translation>%1 entry(ies) outside the period.</translation>
     </message>
+    <message>
+        <source>(%1: bruto %2, taxa %3)</source>
+        <translation>(%1: gross %2, fee %3)</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>

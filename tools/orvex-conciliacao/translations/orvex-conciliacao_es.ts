@@ -355,6 +355,10 @@ Opciones:
         <source>%1 lançamento(s) fora do período.</source>
         <translation>%1 movimiento(s) fuera del período.</translation>
     </message>
+    <message>
+        <source>(%1: bruto %2, taxa %3)</source>
+        <translation>(%1: bruto %2, tasa %3)</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>
