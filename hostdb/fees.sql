@@ -29,14 +29,24 @@ create table if not exists orvex_fin.movimento_taxa_conciliacao (
     valor                         numeric(15, 2) not null
 );
 
--- Who may have the module book movements; null allows, as the other rights.
-alter table orvex.direito_usuario add column no_insert_movimento integer;
+-- Who may have the module book movements; a user without a row, or a null,
+-- may, as with the other rights. The steps may run again on a database
+-- that has them.
+create table if not exists orvex.direito_movimento_usuario (
+    usuario             varchar(100) not null primary key,
+    no_insert_movimento integer
+);
 
-insert into orvex.mensagem_erro_padrao (ordem, padrao, mensagem) values
-    (20406, 'ORVEX-20406', 'Movimento bancário não encontrado! Ele pode ter sido excluído por outro usuário.'),
-    (20407, 'ORVEX-20407', 'Não é possível excluir um movimento bancário conciliado!');
-insert into orvex.mensagem_erro_idioma (ordem, idioma, mensagem) values
-    (20406, 2, '¡Movimiento bancario no encontrado! Puede haber sido eliminado por otro usuario.'),
-    (20406, 3, 'Bank movement not found! It may have been deleted by another user.'),
-    (20407, 2, '¡No es posible eliminar un movimiento bancario conciliado!'),
-    (20407, 3, 'A reconciled bank movement cannot be deleted!');
+insert into orvex.mensagem_erro_padrao (ordem, padrao, mensagem)
+select 20406, 'ORVEX-20406', 'Movimento bancário não encontrado! Ele pode ter sido excluído por outro usuário.'
+ where not exists (select 1 from orvex.mensagem_erro_padrao where ordem = 20406);
+insert into orvex.mensagem_erro_padrao (ordem, padrao, mensagem)
+select 20407, 'ORVEX-20407', 'Não é possível excluir um movimento bancário conciliado!'
+ where not exists (select 1 from orvex.mensagem_erro_padrao where ordem = 20407);
+insert into orvex.mensagem_erro_idioma (ordem, idioma, mensagem)
+select o, i, m from (
+    select 20406 o, 2 i, '¡Movimiento bancario no encontrado! Puede haber sido eliminado por otro usuario.' m
+    union all select 20406, 3, 'Bank movement not found! It may have been deleted by another user.'
+    union all select 20407, 2, '¡No es posible eliminar un movimiento bancario conciliado!'
+    union all select 20407, 3, 'A reconciled bank movement cannot be deleted!') t
+ where not exists (select 1 from orvex.mensagem_erro_idioma e where e.ordem = t.o and e.idioma = t.i);

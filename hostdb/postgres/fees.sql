@@ -43,5 +43,6 @@ $$;
 
 create or replace function public.get_no_insert_movimento() returns integer
 language sql stable as $$
-    select no_insert_movimento from orvex.direito_usuario where upper(usuario) = upper(usuario())
+    select no_insert_movimento from orvex.direito_movimento_usuario
+     where upper(usuario) = upper(usuario())
 $$;

@@ -41,7 +41,7 @@ template <int Column> void noRight(sqlite3_context* context, int, sqlite3_value*
         "select no_insert from orvex.direito_usuario where usuario = ?",
         "select no_update from orvex.direito_usuario where usuario = ?",
         "select no_delete from orvex.direito_usuario where usuario = ?",
-        "select no_insert_movimento from orvex.direito_usuario where usuario = ?"};
+        "select no_insert_movimento from orvex.direito_movimento_usuario where usuario = ?"};
     Statement query(sqlite3_context_db_handle(context), sql[Column]);
     query.bind(1, sessionOf(context)->user);
     if (query.next())

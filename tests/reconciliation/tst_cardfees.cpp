@@ -192,8 +192,9 @@ void tst_CardFees::theFeeBoundsOfTheRule() {
 
 void tst_CardFees::withoutTheRightTheFeeIsNotBooked() {
     ORVEX_TRY({
-        exec(QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert_movimento)"
-                            " select usuario(), 1 from dual"));
+        exec(QStringLiteral(
+            "insert into orvex.direito_movimento_usuario (usuario, no_insert_movimento)"
+            " select usuario(), 1 from dual"));
         QVERIFY(!podeIncluirMovimento(*m_dataBase));
         const AgrupamentosDoDia dia = agrupamentosSugeridos(*m_dataBase, 11, day(4));
         const Agrupamento p = proposal(dia, QStringLiteral("CIELO-0411"));
