@@ -28,6 +28,7 @@ struct Owned {
     QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
     QPointer<QWidget> extrato;     // F_ExtratoBancario
     QPointer<QWidget> regras;      // F_RegrasHistorico
+    QPointer<QWidget> taxas;       // F_TaxasCartao
     bool loaded = false;
 };
 
@@ -114,6 +115,10 @@ QWidget* extratoWindow() {
 
 void showRegras(bool modal, const WindowFactory& factory) {
     showWindow(modal, factory, owned().regras);
+}
+
+void showTaxas(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().taxas);
 }
 
 QWidget* regrasWindow() {

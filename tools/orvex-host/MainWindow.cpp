@@ -39,6 +39,9 @@ MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
     QAction* regras = financeiro->addAction(tr("Regras de Histórico do Extrato"), this,
                                             open(&Module::showRegras, module));
     regras->setObjectName(QStringLiteral("RegrasHistoricoExtrato1"));
+    QAction* taxas =
+        financeiro->addAction(tr("Taxas de Cartão"), this, open(&Module::showTaxas, module));
+    taxas->setObjectName(QStringLiteral("TaxasCartao1"));
     auto* hint =
         new QLabel(tr("Orvex — use o menu Financeiro para abrir as janelas do módulo."), this);
     hint->setAlignment(Qt::AlignCenter);

@@ -19,6 +19,7 @@ public:
     void showConciliacao(bool modal);
     void showExtrato(bool modal);
     void showRegras(bool modal);
+    void showTaxas(bool modal);
     void libExit();
 
 private:
@@ -31,6 +32,7 @@ private:
     ShowFn m_show = nullptr;
     ShowFn m_showExtrato = nullptr;
     ShowFn m_showRegras = nullptr;
+    ShowFn m_showTaxas = nullptr;
     LibExitFn m_libExit = nullptr;
     bool m_exited = false;
 };

@@ -209,5 +209,13 @@
         <source>Diferença para o Saldo Atual</source>
         <translation>Difference to the Current Balance</translation>
     </message>
+    <message>
+        <source>&amp;Taxas de Cartão</source>
+        <translation>Card &amp;Fees</translation>
+    </message>
+    <message>
+        <source>Taxas de cartão da conta</source>
+        <translation>The account&apos;s card fees</translation>
+    </message>
 </context>
 </TS>

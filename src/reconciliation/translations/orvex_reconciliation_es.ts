@@ -209,5 +209,13 @@
         <source>Diferença para o Saldo Atual</source>
         <translation>Diferencia con el Saldo Actual</translation>
     </message>
+    <message>
+        <source>&amp;Taxas de Cartão</source>
+        <translation>&amp;Tasas de Tarjeta</translation>
+    </message>
+    <message>
+        <source>Taxas de cartão da conta</source>
+        <translation>Tasas de tarjeta de la cuenta</translation>
+    </message>
 </context>
 </TS>

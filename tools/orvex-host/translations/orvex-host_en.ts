@@ -28,6 +28,10 @@
         <translation>Statement History Rules</translation>
     </message>
     <message>
+        <source>Taxas de Cartão</source>
+        <translation>Card Fees</translation>
+    </message>
+    <message>
         <source>Orvex — use o menu Financeiro para abrir as janelas do módulo.</source>
         <translation>Orvex — use the Finance menu to open the module&apos;s windows.</translation>
     </message>

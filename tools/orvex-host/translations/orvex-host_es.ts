@@ -28,6 +28,10 @@
         <translation>Reglas de Histórico del Extracto</translation>
     </message>
     <message>
+        <source>Taxas de Cartão</source>
+        <translation>Tasas de Tarjeta</translation>
+    </message>
+    <message>
         <source>Orvex — use o menu Financeiro para abrir as janelas do módulo.</source>
         <translation>Orvex — use el menú Financiero para abrir las ventanas del módulo.</translation>
     </message>
