@@ -104,6 +104,22 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
                                    QString::number(proposta.unico));
             row->setText(Membros, lado(!proposta.unicoNoExtrato) + QLatin1Char(' ') +
                                       chaves(proposta.alternativas[a]));
+            // Each member by its document, day and value.
+            const QHash<qint64, ItemDoDia>& itens =
+                proposta.unicoNoExtrato ? m_dia.movimentos : m_dia.lancamentos;
+            QStringList descritos;
+            for (qint64 membro : proposta.alternativas[a]) {
+                const ItemDoDia item = itens.value(membro);
+                descritos << PainelAgrupamentos::tr("%1 %2: %3 de %4, %5")
+                                 .arg(lado(!proposta.unicoNoExtrato))
+                                 .arg(membro)
+                                 .arg(item.documento.isEmpty()
+                                          ? PainelAgrupamentos::tr("sem documento")
+                                          : item.documento,
+                                      item.data.toString(QStringLiteral("dd/MM/yyyy")),
+                                      dinheiro(item.centavos));
+            }
+            row->setToolTip(Membros, descritos.join(QLatin1Char('\n')));
             row->setText(Valor, dinheiro(proposta.centavos));
             row->setTextAlignment(Valor, Qt::AlignRight | Qt::AlignVCenter);
             if (proposta.comTaxa()) {

@@ -68,6 +68,17 @@ private Q_SLOTS:
                  QStringLiteral("Cielo: bruto 850,00, taxa 21,25 (2,50%), líquido 828,75"));
         QCOMPARE(lista()->topLevelItem(1)->text(3),
                  QStringLiteral("Rede: bruto 1.000,00, taxa 18,00 (1,80%), líquido 982,00"));
+        const QString dia = f.today().addDays(-4).toString(QStringLiteral("dd/MM/yyyy"));
+        QCOMPARE(lista()->topLevelItem(1)->toolTip(1),
+                 QStringLiteral("Movimento %1: RD3001 de %2, 610,40\n"
+                                "Movimento %3: RD3002 de %2, 389,60")
+                     .arg(count(QStringLiteral("select sequencial_movimento_bancario from"
+                                               " orvex_fin.movimento_bancario"
+                                               " where documento = 'RD3001'")))
+                     .arg(dia)
+                     .arg(count(QStringLiteral("select sequencial_movimento_bancario from"
+                                               " orvex_fin.movimento_bancario"
+                                               " where documento = 'RD3002'"))));
 
         gui::clickRow(*lista(), 0);
         QTest::mouseClick(aceita(), Qt::LeftButton);

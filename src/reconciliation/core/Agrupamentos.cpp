@@ -35,7 +35,7 @@ const QStringList itensSql{
 };
 const QStringList movimentosSql{
     QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
-    QStringLiteral("       m.codigo_historico historico"),
+    QStringLiteral("       m.codigo_historico historico, m.data"),
     QStringLiteral("from orvex_fin.movimento_bancario m"),
     QStringLiteral("join orvex_fin.especie_movimento e"),
     QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
@@ -47,7 +47,7 @@ const QStringList movimentosSql{
 // rounds, which pair the day's own.
 const QStringList anterioresSql{
     QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
-    QStringLiteral("       m.codigo_historico historico"),
+    QStringLiteral("       m.codigo_historico historico, m.data"),
     QStringLiteral("from orvex_fin.movimento_bancario m"),
     QStringLiteral("join orvex_fin.especie_movimento e"),
     QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
@@ -78,9 +78,18 @@ qint64 centavos(const db::Field& valor) {
     return std::llround(valor.asFloat() * 100);
 }
 
-QVector<LinhaConciliavel> linhas(db::Query& query) {
+// The lines of a query, each also described for the clerk in `itens`
+// (dated `dia` when the query has no date).
+QVector<LinhaConciliavel> linhas(db::Query& query, QHash<qint64, ItemDoDia>& itens,
+                                 const QDate& dia = {}) {
     QVector<LinhaConciliavel> lidas;
+    const bool datado = query.findField(QStringLiteral("DATA")) != nullptr;
     for (query.first(); !query.eof(); query.next()) {
+        const db::Field& valor = query.fieldByName(QStringLiteral("VALOR"));
+        itens.insert(query.fieldByName(QStringLiteral("ID")).asInteger(),
+                     {query.fieldByName(QStringLiteral("DOCUMENTO")).asString().trimmed(),
+                      datado ? query.fieldByName(QStringLiteral("DATA")).asDate() : dia,
+                      valor.isNull() ? 0 : centavos(valor)});
         LinhaConciliavel linha;
         linha.id = query.fieldByName(QStringLiteral("ID")).asInteger();
         linha.tipo = query.fieldByName(QStringLiteral("TIPO")).asString();
@@ -191,13 +200,14 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
     prepara(itens, database, itensSql);
     itens.setParam(QStringLiteral("extrato"), resultado.extrato);
     itens.open();
-    const QVector<LinhaConciliavel> lancamentos = linhas(itens);
+    resultado.dia = dia;
+    const QVector<LinhaConciliavel> lancamentos = linhas(itens, resultado.lancamentos, dia);
     db::Query movimentos;
     prepara(movimentos, database, movimentosSql);
     movimentos.setParam(QStringLiteral("conta"), conta);
     movimentos.setParam(QStringLiteral("dia"), dia);
     movimentos.open();
-    const QVector<LinhaConciliavel> candidatos = linhas(movimentos);
+    const QVector<LinhaConciliavel> candidatos = linhas(movimentos, resultado.movimentos);
 
     // Items of accepted groups are the clerk's: not proposed again.
     db::Query aceitos;
@@ -224,7 +234,7 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
         anteriores.setParam(QStringLiteral("de"), dia.addDays(-dias));
         anteriores.setParam(QStringLiteral("dia"), dia);
         anteriores.open();
-        const QVector<LinhaConciliavel> lidos = linhas(anteriores);
+        const QVector<LinhaConciliavel> lidos = linhas(anteriores, resultado.movimentos);
         membros += livres(lidos, QVector<bool>(lidos.size(), false), movimentosAceitos);
     }
     QList<ItemAgrupavel> doExtrato = livres(lancamentos, pareamento.extrato, itensAceitos);

@@ -122,6 +122,14 @@
         <source>%1: bruto %2, taxa %3 (%4%), líquido %5</source>
         <translation>%1: gross %2, fee %3 (%4%), net %5</translation>
     </message>
+    <message>
+        <source>%1 %2: %3 de %4, %5</source>
+        <translation>%1 %2: %3 of %4, %5</translation>
+    </message>
+    <message>
+        <source>sem documento</source>
+        <translation>no document</translation>
+    </message>
 </context>
 <context>
     <name>reconciliation::TF_ConciliacaoBancaria</name>
