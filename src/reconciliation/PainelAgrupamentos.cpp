@@ -2,6 +2,7 @@
 
 #include "host/Guard.h"
 #include "host/Services.h"
+#include "reconciliation/core/MovimentoTaxa.h"
 #include "reconciliation/core/TaxasCartao.h"
 
 #include <QHeaderView>
@@ -72,6 +73,20 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     botoes->addWidget(l_porqueDesligado, 1);
     layout->addLayout(botoes);
 
+    Lista_Aceitos = new QTreeWidget(this);
+    Lista_Aceitos->setObjectName(QStringLiteral("Lista_Aceitos"));
+    Lista_Aceitos->setRootIsDecorated(false);
+    Lista_Aceitos->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lista_Aceitos->setHeaderLabels({PainelAgrupamentos::tr("Agrupamentos aceitos")});
+    Lista_Aceitos->setMaximumHeight(Lista_Aceitos->fontMetrics().height() * 6);
+    layout->addWidget(Lista_Aceitos);
+    b_desfazAgrupamento =
+        botao(this, "b_desfazAgrupamento", PainelAgrupamentos::tr("&Desfazer agrupamento"));
+    auto* linhaDesfaz = new QHBoxLayout;
+    linhaDesfaz->addWidget(b_desfazAgrupamento);
+    linhaDesfaz->addStretch(1);
+    layout->addLayout(linhaDesfaz);
+
     // A refused write is reported as any handler's failure.
     connect(b_aceitaAgrupamento, &QToolButton::clicked, this,
             host::guarded(this, [this](bool) { aceitaSelecionado(); }));
@@ -79,6 +94,9 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
             host::guarded(this, [this](bool) { aceitaUnicos(); }));
     connect(Lista_Agrupamentos, &QTreeWidget::itemSelectionChanged, this,
             &PainelAgrupamentos::habilita);
+    connect(b_desfazAgrupamento, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { desfazSelecionado(); }));
+    connect(Lista_Aceitos, &QTreeWidget::itemSelectionChanged, this, &PainelAgrupamentos::habilita);
     limpa();
 }
 
@@ -142,12 +160,19 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
     // Every member's key readable, however many.
     for (int coluna = Item; coluna < Situacao; ++coluna)
         Lista_Agrupamentos->resizeColumnToContents(coluna);
-    setVisible(!m_dia.propostas.isEmpty());
+    for (const AgrupamentoAceito& grupo : gruposAceitos(database, conta, dia)) {
+        auto* row = new QTreeWidgetItem(Lista_Aceitos, {grupo.texto});
+        row->setData(0, papelProposta, grupo.id);
+    }
+    Lista_Aceitos->setVisible(Lista_Aceitos->topLevelItemCount() > 0);
+    b_desfazAgrupamento->setVisible(Lista_Aceitos->topLevelItemCount() > 0);
+    setVisible(!m_dia.propostas.isEmpty() || Lista_Aceitos->topLevelItemCount() > 0);
     habilita();
 }
 
 void PainelAgrupamentos::limpa() {
     Lista_Agrupamentos->clear();
+    Lista_Aceitos->clear();
     m_dia = {};
     m_database = nullptr;
     setVisible(false);
@@ -169,6 +194,7 @@ void PainelAgrupamentos::habilita() {
     for (const Agrupamento& proposta : std::as_const(m_dia.propostas))
         unicos = unicos || (proposta.aceitavelSozinho() && !semDireito(proposta));
     b_aceitaUnicos->setEnabled(unicos);
+    b_desfazAgrupamento->setEnabled(!Lista_Aceitos->selectedItems().isEmpty());
 }
 
 void PainelAgrupamentos::aceitaSelecionado() {
@@ -190,6 +216,19 @@ void PainelAgrupamentos::aceitaUnicos() {
     if (!m_database)
         return;
     aceitaAgrupamentosUnicos(*m_database, m_dia);
+    emit aceitos();
+}
+
+void PainelAgrupamentos::desfazSelecionado() {
+    const QList<QTreeWidgetItem*> selecionados = Lista_Aceitos->selectedItems();
+    if (selecionados.isEmpty() || !m_database)
+        return;
+    const Desfeito desfeito = desfazAgrupamento(
+        *m_database, m_dia.extrato, selecionados.first()->data(0, papelProposta).toLongLong());
+    if (!desfeito.recusa.isEmpty())
+        host::services().messages().warning(desfeito.recusa);
+    for (const QString& aviso : desfeito.avisos)
+        host::services().messages().warning(aviso);
     emit aceitos();
 }
 

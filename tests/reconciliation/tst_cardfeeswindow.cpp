@@ -94,6 +94,30 @@ private Q_SLOTS:
                  2);
     }
 
+    // Cielo's group taken back: its fee movement goes, and it is proposed
+    // again.
+    void anAcceptedGroupTakenBackWithItsFee() {
+        TF_ConciliacaoBancaria& w = runCardDay();
+        auto* aceitos = w.findChild<QTreeWidget*>("Lista_Aceitos");
+        auto* desfaz = w.findChild<QToolButton*>("b_desfazAgrupamento");
+        QVERIFY(aceitos && desfaz);
+        QVERIFY(!aceitos->isVisible());
+        gui::clickRow(*lista(), 0);
+        QTest::mouseClick(aceita(), Qt::LeftButton);
+        QCOMPARE(aceitos->topLevelItemCount(), 1);
+        QVERIFY(aceitos->topLevelItem(0)->text(0).endsWith(QStringLiteral("(828,75)")));
+        QVERIFY(!desfaz->isEnabled());
+        gui::clickRow(*aceitos, 0);
+        QTest::mouseClick(desfaz, Qt::LeftButton);
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                      " where codigo_historico = 110")),
+                 0);
+        QCOMPARE(w.Label6->text(), QStringLiteral("Divergente"));
+        QCOMPARE(lista()->topLevelItemCount(), 2);
+        QCOMPARE(aceitos->topLevelItemCount(), 0);
+    }
+
     void withoutTheRightAcceptSaysWhyItIsOff() {
         QVERIFY(f.exec(QStringLiteral("insert into orvex.direito_movimento_usuario"
                                       " (usuario, no_insert_movimento) select usuario(), 1"

@@ -311,7 +311,7 @@ QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
     return {};
 }
 
-QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia) {
+QList<AgrupamentoAceito> gruposAceitos(db::Database& database, double conta, const QDate& dia) {
     db::Query query;
     prepara(query, database,
             {QStringLiteral("select a.id_agrupamento, a.id_extrato_bancario_item,"),
@@ -345,18 +345,26 @@ QStringList agrupamentosAceitos(db::Database& database, double conta, const QDat
         }
     }
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    QStringList linhas;
+    QList<AgrupamentoAceito> aceitos;
     for (qint64 id : std::as_const(ordem)) {
         const Grupo& grupo = grupos.value(id);
-        linhas << QStringLiteral("%1 %2 = %3 %4 (%5)")
-                      .arg(grupo.extrato.size() > 1 ? Texto::tr("Lançamentos do extrato")
-                                                    : Texto::tr("Extrato"),
-                           grupo.extrato.join(QStringLiteral(" + ")),
-                           grupo.movimentos.size() > 1 ? Texto::tr("Movimentos")
-                                                       : Texto::tr("Movimento"),
-                           grupo.movimentos.join(QStringLiteral(" + ")),
-                           brasil.toString(double(grupo.extratoCentavos) / 100, 'f', 2));
+        aceitos.append(
+            {id, QStringLiteral("%1 %2 = %3 %4 (%5)")
+                     .arg(grupo.extrato.size() > 1 ? Texto::tr("Lançamentos do extrato")
+                                                   : Texto::tr("Extrato"),
+                          grupo.extrato.join(QStringLiteral(" + ")),
+                          grupo.movimentos.size() > 1 ? Texto::tr("Movimentos")
+                                                      : Texto::tr("Movimento"),
+                          grupo.movimentos.join(QStringLiteral(" + ")),
+                          brasil.toString(double(grupo.extratoCentavos) / 100, 'f', 2))});
     }
+    return aceitos;
+}
+
+QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia) {
+    QStringList linhas;
+    for (const AgrupamentoAceito& grupo : gruposAceitos(database, conta, dia))
+        linhas << grupo.texto;
     return linhas;
 }
 

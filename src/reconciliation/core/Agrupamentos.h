@@ -51,6 +51,12 @@ QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
 // The statement's accepted groups of the account and day, one line each:
 // "Extrato 9001 = Movimentos 9001 + 9002 + 9003 (150,00)".
 QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia);
+// The same with each group's key, which desfazAgrupamento takes.
+struct AgrupamentoAceito {
+    qint64 id = 0;
+    QString texto;
+};
+QList<AgrupamentoAceito> gruposAceitos(db::Database& database, double conta, const QDate& dia);
 
 // Accepts every proposal an unattended run may accept alone; how many were
 // stored (a refused one is skipped).

@@ -130,6 +130,14 @@
         <source>sem documento</source>
         <translation>no document</translation>
     </message>
+    <message>
+        <source>Agrupamentos aceitos</source>
+        <translation>Accepted groups</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer agrupamento</source>
+        <translation>&amp;Undo group</translation>
+    </message>
 </context>
 <context>
     <name>reconciliation::TF_ConciliacaoBancaria</name>

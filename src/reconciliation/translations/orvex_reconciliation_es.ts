@@ -130,6 +130,14 @@
         <source>sem documento</source>
         <translation>sin documento</translation>
     </message>
+    <message>
+        <source>Agrupamentos aceitos</source>
+        <translation>Agrupaciones aceptadas</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer agrupamento</source>
+        <translation>&amp;Deshacer agrupación</translation>
+    </message>
 </context>
 <context>
     <name>reconciliation::TF_ConciliacaoBancaria</name>
