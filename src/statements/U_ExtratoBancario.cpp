@@ -489,11 +489,12 @@ void TF_ExtratoBancario::B_ImportarClick() {
             tr("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
             QStringLiteral(" ?")) != host::Button::Yes)
         return;
-    db::Query query;
-    query.setSql(desfazImportacaoSql());
-    query.setParam(QStringLiteral("id_extrato_bancario"),
-                   MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
-    query.execSQLAndCommit();
+    // The fee movements booked for its groups go with it.
+    const reconciliation::Desfeito desfeito = reconciliation::excluiExtrato(
+        MainTable->database(),
+        MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asInteger());
+    for (const QString& aviso : desfeito.avisos)
+        host::services().messages().warning(aviso);
     host::services().messages().information(tr("Exclusão do extrato bancário concluído! "));
     B_LocalizaClick();
 }

@@ -33,6 +33,7 @@ private slots:
     void theFeeBoundsOfTheRule();
     void withoutTheRightTheFeeIsNotBooked();
     void undoLeavesAFeeTheErpChanged();
+    void deletingTheStatementTakesItsFeesBack();
     void aBatchDebitLeavesTheBankCharge();
     void twoClerksAcceptingAtOnceBookOneFee();
     void rulesAreCheckedBeforeTheyAreStored();
@@ -235,6 +236,19 @@ void tst_CardFees::undoLeavesAFeeTheErpChanged() {
         // The day's undo takes the other one back.
         QCOMPARE(desfazConciliacao(*m_dataBase, dia.extrato).avisos, QStringList());
         QCOMPARE(fees(), QStringList{"CIELO-0411 22.00"});
+    });
+}
+
+void tst_CardFees::deletingTheStatementTakesItsFeesBack() {
+    ORVEX_TRY({
+        const AgrupamentosDoDia dia = agrupamentosSugeridos(*m_dataBase, 11, day(4));
+        QCOMPARE(aceitaAgrupamentosUnicos(*m_dataBase, dia), 2);
+        QCOMPARE(excluiExtrato(*m_dataBase, dia.extrato).avisos, QStringList());
+        QCOMPARE(fees(), QStringList());
+        QVERIFY(!situacaoExtrato(*m_dataBase, 11, day(4)));
+        QCOMPARE(value(QStringLiteral("select count(*) from orvex_fin.movimento_taxa_conciliacao"))
+                     .toInt(),
+                 0);
     });
 }
 

@@ -148,16 +148,31 @@ qint64 lancaTaxa(db::Database& database, qint64 extrato, qint64 grupo, const Agr
     return movimento;
 }
 
-Desfeito desfazConciliacao(db::Database& database, qint64 extrato) {
+namespace {
+
+// Runs the host's routine on the statement and takes its fee movements
+// back, in one transaction.
+Desfeito comTaxas(db::Database& database, qint64 extrato, const char* rotina) {
     db::Transaction transacao(database);
-    db::Query desfaz;
-    prepara(desfaz, database, {QStringLiteral("select desfazer_conciliacao(:extrato) from dual")});
-    desfaz.setParam(QStringLiteral("extrato"), double(extrato));
-    desfaz.execSQL();
+    db::Query query;
+    prepara(query, database,
+            {QStringLiteral("select %1(:extrato) from dual").arg(QLatin1String(rotina))});
+    query.setParam(QStringLiteral("extrato"), double(extrato));
+    query.execSQL();
     Desfeito desfeito;
     desfeito.avisos = retiraTaxas(database, extrato, 0);
     transacao.commit();
     return desfeito;
+}
+
+} // namespace
+
+Desfeito desfazConciliacao(db::Database& database, qint64 extrato) {
+    return comTaxas(database, extrato, "desfazer_conciliacao");
+}
+
+Desfeito excluiExtrato(db::Database& database, qint64 extrato) {
+    return comTaxas(database, extrato, "exclui_extrato_bancario");
 }
 
 Desfeito desfazAgrupamento(db::Database& database, qint64 extrato, qint64 grupo) {

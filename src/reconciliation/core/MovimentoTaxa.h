@@ -30,6 +30,11 @@ struct Desfeito {
 // changed or reconciled elsewhere stays, with a warning.
 Desfeito desfazConciliacao(db::Database& database, qint64 extrato);
 
+// Deletes a statement not reconciled (exclui_extrato_bancario) and takes
+// back the fee movements the module booked for its groups, as
+// desfazConciliacao does.
+Desfeito excluiExtrato(db::Database& database, qint64 extrato);
+
 // Forgets one accepted group of a statement not reconciled, and takes back
 // its fee movement as desfazConciliacao does. Refused when the statement is
 // reconciled or the group is gone.
