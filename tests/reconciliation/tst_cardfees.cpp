@@ -37,6 +37,7 @@ private slots:
     void aBatchDebitLeavesTheBankCharge();
     void twoClerksAcceptingAtOnceBookOneFee();
     void rulesAreCheckedBeforeTheyAreStored();
+    void anOlderDatabaseGetsTheFeesAndKeepsItsDays();
 
 private:
     QDate day(int daysAgo) const { return m_host->today().addDays(-daysAgo); }
@@ -360,6 +361,43 @@ void tst_CardFees::rulesAreCheckedBeforeTheyAreStored() {
         QCOMPARE(excluiRegraTaxa(*m_dataBase, demo.first().id), QString());
         QCOMPARE(excluiRegraTaxa(*m_dataBase, demo.first().id),
                  Texto::tr("Esta taxa de cartão não existe mais."));
+    });
+}
+
+// A database of before the fees: the step's tables and routines gone, the
+// version one back. Opened again, it gets them and keeps every movement.
+void tst_CardFees::anOlderDatabaseGetsTheFeesAndKeepsItsDays() {
+    const int movements =
+        value(QStringLiteral("select count(*) from orvex_fin.movimento_bancario")).toInt();
+    QStringList older{QStringLiteral("drop table orvex_fin.taxa_cartao"),
+                      QStringLiteral("drop table orvex_fin.movimento_taxa_conciliacao"),
+                      QStringLiteral("drop table orvex.direito_movimento_usuario"),
+                      QStringLiteral("delete from orvex.mensagem_erro_padrao where ordem > 20405"),
+                      QStringLiteral("update orvex_fin.versao_conciliacao"
+                                     " set versao = versao - 1")};
+    if (m_host->isPostgres())
+        older << QStringLiteral("drop function public.inclui_movimento")
+              << QStringLiteral("drop function public.exclui_movimento")
+              << QStringLiteral("drop function public.get_no_insert_movimento");
+    // Not prepared: PostgreSQL prepares no DDL.
+    for (const QString& sql : std::as_const(older)) {
+        QSqlQuery query(m_host->database());
+        QVERIFY2(query.exec(sql), qPrintable(sql + query.lastError().text()));
+    }
+    QSqlDatabase database = m_host->database();
+    hostdb::upgrade(database);
+    QCOMPARE(value(QStringLiteral("select count(*) from orvex_fin.movimento_bancario")).toInt(),
+             movements);
+    QCOMPARE(value(QStringLiteral("select count(*) from orvex.mensagem_erro_padrao"
+                                  " where ordem in (20406, 20407)"))
+                 .toInt(),
+             2);
+    ORVEX_TRY({
+        QVERIFY(regrasTaxa(*m_dataBase, 11).isEmpty());
+        QVERIFY(podeIncluirMovimento(*m_dataBase));
+        // The day's groups without fees: the settlements left divergent.
+        QVERIFY(agrupamentosSugeridos(*m_dataBase, 11, day(4)).propostas.isEmpty());
+        QCOMPARE(concilia(*m_dataBase, 11, day(4)).situacao, QStringLiteral("D"));
     });
 }
 
