@@ -148,6 +148,7 @@ void TF_TaxasCartao::showEvent(QShowEvent* event) {
     TF_Single_Form5::showEvent(event);
     if (event->spontaneous())
         return;
+    m_direitos = framework::LeDireitos();
     for (auto [query, box] :
          {std::pair{Q_Contas, cb_Conta}, std::pair{Q_Historicos, cb_Historico}}) {
         if (query->isActive())
@@ -200,10 +201,11 @@ void TF_TaxasCartao::mostraTaxa(int row) {
 }
 
 void TF_TaxasCartao::habilita() {
+    // The user's rights, as in the other lists.
     const bool conta = !cb_Conta->keyValue().isNull();
-    B_Novo->setEnabled(conta);
-    B_Grava->setEnabled(conta);
-    B_Exclui->setEnabled(conta && m_atual >= 0);
+    B_Novo->setEnabled(conta && !m_direitos.NO_Insert);
+    B_Grava->setEnabled(conta && !(m_atual >= 0 ? m_direitos.NO_Update : m_direitos.NO_Insert));
+    B_Exclui->setEnabled(conta && m_atual >= 0 && !m_direitos.NO_Delete);
 }
 
 void TF_TaxasCartao::B_NovoClick() {

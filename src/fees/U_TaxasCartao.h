@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/windows/C_Form5.h"
+#include "framework/windows/Direitos.h"
 #include "reconciliation/core/TaxasCartao.h"
 
 #include <QList>
@@ -62,6 +63,7 @@ private:
     void B_ExcluiClick();
 
     db::Database& dataBase() const;
+    framework::Direitos m_direitos;
     QList<reconciliation::RegraTaxa> m_taxas;
     int m_atual = -1; // the rule in the editor; -1 for a new one
 };
