@@ -200,6 +200,8 @@ void procuraLado(const QList<ItemAgrupavel>& unicos, const QList<ItemAgrupavel>&
             continue;
         Busca& busca = item.credito ? buscaCreditos : buscaDebitos;
         busca.procura(item.centavos, item.centavos);
+        // An exact search cut short may have missed an exact group.
+        const bool exataCompleta = busca.completa();
         const bool comTaxa =
             busca.alternativas().isEmpty() && unicoNoExtrato && item.taxaMaxima > 0;
         if (comTaxa) {
@@ -218,7 +220,7 @@ void procuraLado(const QList<ItemAgrupavel>& unicos, const QList<ItemAgrupavel>&
         proposta.credito = item.credito;
         proposta.centavos = item.centavos;
         proposta.alternativas = busca.alternativas();
-        proposta.completa = busca.completa();
+        proposta.completa = busca.completa() && exataCompleta;
         if (comTaxa) {
             for (const QList<qint64>& alternativa : proposta.alternativas) {
                 qint64 soma = 0;
