@@ -154,6 +154,7 @@ private slots:
     void groupsProposedThenAcceptedUnattended();
     void twoUnattendedAcceptsAtOnce();
     void netSettlementsAcceptedUnattended();
+    void aNightWithoutTheRightSaysWhy();
     void feeRulesOfAnAccount();
     void declaredBalancesChecked();
     void balanceGapNeedsAcceptance();
@@ -908,6 +909,37 @@ void tst_OrvexConciliacao::netSettlementsAcceptedUnattended() {
                                   " where sequencial_conta_corrente = 11 and codigo_historico = 110"
                                   " and situacao = 'C'")),
              2);
+}
+
+// Without the right to insert movements the night leaves the fees to a
+// clerk and says why.
+void tst_OrvexConciliacao::aNightWithoutTheRightSaysWhy() {
+    // The command's user: the server's session user, or on SQLite the login.
+    const QString login = qEnvironmentVariable("USER");
+    QSqlQuery right(m_host->database());
+    right.prepare(
+        QStringLiteral("insert into orvex.direito_movimento_usuario"
+                       " (usuario, no_insert_movimento) select %1, 1 from dual")
+            .arg(m_host->isPostgres() ? QStringLiteral("usuario()") : QStringLiteral("?")));
+    if (!m_host->isPostgres())
+        right.addBindValue(login.isEmpty() ? QStringLiteral("ORVEX") : login);
+    QVERIFY2(right.exec(), qPrintable(right.lastError().text()));
+    const Run night =
+        runOn(QStringLiteral("conciliar"),
+              {QStringLiteral("--conta"), QStringLiteral("13579"), QStringLiteral("--data"),
+               m_host->today().addDays(-4).toString(Qt::ISODate),
+               QStringLiteral("--aceita-agrupamentos"), QStringLiteral("--json")});
+    QVERIFY2(night.exitCode == 1, qPrintable(night.out + night.err));
+    const QJsonObject json = night.json();
+    QCOMPARE(json.value(QStringLiteral("situacao")).toString(), QStringLiteral("D"));
+    QCOMPARE(json.value(QStringLiteral("agrupamentosAceitos")).toInt(), 0);
+    QVERIFY2(json.value(QStringLiteral("aviso"))
+                 .toString()
+                 .contains(QStringLiteral("permissão para incluir movimentos")),
+             qPrintable(night.out));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where codigo_historico = 110")),
+             0);
 }
 
 void tst_OrvexConciliacao::feeRulesOfAnAccount() {

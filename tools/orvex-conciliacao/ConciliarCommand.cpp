@@ -12,6 +12,7 @@
 #include "reconciliation/core/Agrupamentos.h"
 #include "reconciliation/core/Conciliacao.h"
 #include "reconciliation/core/SaldoInformado.h"
+#include "reconciliation/core/TaxasCartao.h"
 
 namespace orvexcli {
 
@@ -148,7 +149,14 @@ int runConciliar(const Options& options, Output& output) {
     if (divergente())
         agrupamentos =
             reconciliation::agrupamentosSugeridos(session.database(), conta.chave, options.data);
+    // A fee the user may not book stays for a clerk, and the night says why.
+    QString semDireito;
     if (options.aceitaAgrupamentos && divergente()) {
+        for (const reconciliation::Agrupamento& proposta : std::as_const(agrupamentos.propostas)) {
+            if (proposta.aceitavelSozinho() && proposta.comTaxa() && semDireito.isEmpty() &&
+                !reconciliation::podeIncluirMovimento(session.database()))
+                semDireito = trModule(reconciliation::mensagemSemDireitoMovimento());
+        }
         aceitos = reconciliation::aceitaAgrupamentosUnicos(session.database(), agrupamentos);
         // Again even when none was stored here: a run beside this one may
         // have accepted them first, and its groups count as well.
@@ -189,6 +197,10 @@ int runConciliar(const Options& options, Output& output) {
 
     if (aceitos > 0)
         output.line(tr("Agrupamentos aceitos: %1").arg(aceitos));
+    if (!semDireito.isEmpty()) {
+        output.line(semDireito);
+        output.document().insert(QStringLiteral("aviso"), semDireito);
+    }
     const QJsonArray agrupamentosDoc = agrupamentosJson(agrupamentos.propostas, output);
 
     // The bank's declared closing beside the books' balance of the day.
