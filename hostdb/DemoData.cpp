@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoCards.h"
 #include "hostdb/DemoDay.h"
 #include "hostdb/Error.h"
 #include "hostdb/Rows.h"
@@ -562,6 +563,7 @@ void insertDemoData(QSqlDatabase& db, const QDate& today) {
     insertBudget(db);
     insertHistories(db);
     insertMovementsAndStatements(db, today);
+    insertCardDemo(db, today);
     reconcile(db, today);
     insertMonth(db, today);
     recordDemoDay(db, today);

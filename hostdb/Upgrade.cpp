@@ -28,6 +28,7 @@ constexpr Step steps[] = {
     {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
     {nullptr, ":/hostdb/postgres/idiomas.sql", ":/hostdb/idiomas.sql"},
     {":/hostdb/sqlite/holidays.sql", ":/hostdb/postgres/holidays.sql"},
+    {nullptr, ":/hostdb/postgres/fees.sql", ":/hostdb/fees.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 

@@ -30,6 +30,7 @@ struct Owned {
     QPointer<QWidget> extrato;     // F_ExtratoBancario
     QPointer<QWidget> regras;      // F_RegrasHistorico
     QPointer<QWidget> painel;      // F_PainelConciliacao
+    QPointer<QWidget> taxas;       // F_TaxasCartao
     bool loaded = false;
 };
 
@@ -132,6 +133,10 @@ QWidget* extratoWindow() {
 
 void showRegras(bool modal, const WindowFactory& factory) {
     showWindow(modal, factory, owned().regras);
+}
+
+void showTaxas(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().taxas);
 }
 
 QWidget* regrasWindow() {

@@ -1,6 +1,7 @@
 // The library's C interface for the host. Everything here forwards to
 // library::Library; only these names leave the shared object.
 
+#include "fees/U_TaxasCartao.h"
 #include "module/Library.h"
 #include "overview/U_PainelConciliacao.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
@@ -80,6 +81,11 @@ ORVEX_EXPORT void Ex_F_RegrasHistorico(void* /*ignored*/, unsigned char modal) {
 // The reconciliation overview, shaped as the other entries.
 ORVEX_EXPORT void Ex_F_PainelConciliacao(void* /*ignored*/, unsigned char modal) {
     library::showPainel(modal != 0, [] { return new overview::TF_PainelConciliacao; });
+}
+
+// The card fee rules window, shaped as the other entries.
+ORVEX_EXPORT void Ex_F_TaxasCartao(void* /*ignored*/, unsigned char modal) {
+    library::showTaxas(modal != 0, [] { return new fees::TF_TaxasCartao; });
 }
 
 ORVEX_EXPORT void LibExit() {

@@ -60,6 +60,7 @@ public:
     QLabel* L_DiferencaSaldo = nullptr;
     QToolButton* b_conciliar = nullptr;
     QToolButton* b_divergencia = nullptr;
+    QToolButton* b_taxas = nullptr;
     QGroupBox* GroupBox_Divergencias = nullptr;
     framework::BandedGridView* cxGrid1DBBandedTableView1 = nullptr;
     PainelAgrupamentos* Painel_Agrupamentos = nullptr;

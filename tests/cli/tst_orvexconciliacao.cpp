@@ -154,6 +154,9 @@ private slots:
     void historyRules();
     void groupsProposedThenAcceptedUnattended();
     void twoUnattendedAcceptsAtOnce();
+    void netSettlementsAcceptedUnattended();
+    void aNightWithoutTheRightSaysWhy();
+    void feeRulesOfAnAccount();
     void declaredBalancesChecked();
     void balanceGapNeedsAcceptance();
     void hostileFilesRefusedAlike_data();
@@ -878,6 +881,109 @@ void tst_OrvexConciliacao::twoUnattendedAcceptsAtOnce() {
     }
 }
 
+// The demo's card account 13579-1 four days ago: Cielo's and Rede's
+// settlements proposed with their fees, then accepted unattended with one
+// fee movement each, and the day reconciled.
+void tst_OrvexConciliacao::netSettlementsAcceptedUnattended() {
+    const QStringList arguments{
+        QStringLiteral("--conta"), QStringLiteral("13579"), QStringLiteral("--data"),
+        m_host->today().addDays(-4).toString(Qt::ISODate), QStringLiteral("--json")};
+    const Run proposed = runOn(QStringLiteral("conciliar"), arguments);
+    QVERIFY2(proposed.exitCode == 1, qPrintable(proposed.out + proposed.err));
+    const QJsonArray agrupamentos = proposed.json().value(QStringLiteral("agrupamentos")).toArray();
+    QCOMPARE(agrupamentos.size(), 2);
+    const QStringList expected[] = {{"Cielo", "850.00", "21.25", "828.75"},
+                                    {"Rede", "1000.00", "18.00", "982.00"}};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject proposta = agrupamentos.at(i).toObject();
+        QStringList seen;
+        for (const char* key : {"adquirente", "bruto", "taxa", "liquido"})
+            seen << proposta.value(QLatin1String(key)).toString();
+        QCOMPARE(seen, expected[i]);
+        QCOMPARE(proposta.value(QStringLiteral("unico")).toBool(), true);
+    }
+
+    const Run accepted = runOn(QStringLiteral("conciliar"),
+                               arguments + QStringList{QStringLiteral("--aceita-agrupamentos")});
+    QVERIFY2(accepted.exitCode == 0, qPrintable(accepted.out + accepted.err));
+    QCOMPARE(accepted.json().value(QStringLiteral("situacao")).toString(), QStringLiteral("C"));
+    QCOMPARE(accepted.json().value(QStringLiteral("agrupamentosAceitos")).toInt(), 2);
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where sequencial_conta_corrente = 11 and codigo_historico = 110"
+                                  " and situacao = 'C'")),
+             2);
+}
+
+// Without the right to insert movements the night leaves the fees to a
+// clerk and says why.
+void tst_OrvexConciliacao::aNightWithoutTheRightSaysWhy() {
+    // The command's user: the server's session user, or on SQLite the login.
+    const QString login = qEnvironmentVariable("USER");
+    QSqlQuery right(m_host->database());
+    right.prepare(
+        QStringLiteral("insert into orvex.direito_movimento_usuario"
+                       " (usuario, no_insert_movimento) select %1, 1 from dual")
+            .arg(m_host->isPostgres() ? QStringLiteral("usuario()") : QStringLiteral("?")));
+    if (!m_host->isPostgres())
+        right.addBindValue(login.isEmpty() ? QStringLiteral("ORVEX") : login);
+    QVERIFY2(right.exec(), qPrintable(right.lastError().text()));
+    const Run night =
+        runOn(QStringLiteral("conciliar"),
+              {QStringLiteral("--conta"), QStringLiteral("13579"), QStringLiteral("--data"),
+               m_host->today().addDays(-4).toString(Qt::ISODate),
+               QStringLiteral("--aceita-agrupamentos"), QStringLiteral("--json")});
+    QVERIFY2(night.exitCode == 1, qPrintable(night.out + night.err));
+    const QJsonObject json = night.json();
+    QCOMPARE(json.value(QStringLiteral("situacao")).toString(), QStringLiteral("D"));
+    QCOMPARE(json.value(QStringLiteral("agrupamentosAceitos")).toInt(), 0);
+    QVERIFY2(json.value(QStringLiteral("aviso"))
+                 .toString()
+                 .contains(QStringLiteral("permissão para incluir movimentos")),
+             qPrintable(night.out));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where codigo_historico = 110")),
+             0);
+}
+
+void tst_OrvexConciliacao::feeRulesOfAnAccount() {
+    const QStringList conta{QStringLiteral("--conta"), QStringLiteral("13579")};
+    const Run listed = runOn(QStringLiteral("taxas"), conta + QStringList{"--json"});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.out + listed.err));
+    QCOMPARE(listed.json().value(QStringLiteral("taxas")).toArray().size(), 2);
+
+    const QStringList nova =
+        conta + QStringList{"--adiciona", "Venda cartão Stone", "--prefixo", "--adquirente",
+                            "Stone",      "--percentual",       "2,5",       "--valor-maximo",
+                            "40",         "--historico",        "110"};
+    const Run added = runOn(QStringLiteral("taxas"), nova + QStringList{"--json"});
+    QVERIFY2(added.exitCode == 0, qPrintable(added.out + added.err));
+    const int id = added.json().value(QStringLiteral("incluida")).toInt();
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao"
+                                  " where adquirente = 'Stone' and percentual_maximo = 2.5"
+                                  " and valor_maximo = 40 and forma_busca = 1")),
+             1);
+    // The same text twice, a percentage out of range, another account's
+    // rule: refused, nothing changed.
+    const QList<QStringList> refused{
+        nova,
+        conta + QStringList{"--adiciona", "Outro", "--exato", "--adquirente", "X", "--percentual",
+                            "100", "--historico", "110"},
+        QStringList{"--conta", "24680", "--exclui", QString::number(id)},
+        conta + QStringList{"--adiciona", "Outro", "--exato", "--percentual", "2", "--historico",
+                            "110"},
+    };
+    for (const QStringList& arguments : refused) {
+        const Run run = runOn(QStringLiteral("taxas"), arguments);
+        QVERIFY2(run.exitCode == 2, qPrintable(arguments.join(QLatin1Char(' ')) + run.out));
+        QVERIFY2(!run.err.isEmpty(), qPrintable(arguments.join(QLatin1Char(' '))));
+    }
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao")), 3);
+    const Run removed =
+        runOn(QStringLiteral("taxas"), conta + QStringList{"--exclui", QString::number(id)});
+    QVERIFY2(removed.exitCode == 0, qPrintable(removed.out + removed.err));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao")), 2);
+}
+
 namespace {
 
 // A FEBRABAN file (general profile) of account 12345-6: one bank fee of
@@ -1188,6 +1294,25 @@ void tst_OrvexConciliacao::heldToTheRightsOfItsUser_data() {
                                 << "não tem direito de inclusão: a regra não foi incluída."
                                 << "select count(*) from orvex_fin.historico_conciliacao_extrato"
                                    " where historico_correspondente = 'TARIFA X'";
+    QTest::newRow("card fee rule added") << QStringList{QStringLiteral("taxas"),
+                                                        empresa,
+                                                        QStringLiteral("1"),
+                                                        conta,
+                                                        QStringLiteral("13579"),
+                                                        QStringLiteral("--adiciona"),
+                                                        QStringLiteral("VENDA STONE"),
+                                                        QStringLiteral("--prefixo"),
+                                                        QStringLiteral("--adquirente"),
+                                                        QStringLiteral("Stone"),
+                                                        QStringLiteral("--percentual"),
+                                                        QStringLiteral("2,5"),
+                                                        QStringLiteral("--historico"),
+                                                        QStringLiteral("110")}
+                                         << "no_insert"
+                                         << "sem_direito_inclusao"
+                                         << "não tem direito de inclusão: a regra não foi incluída."
+                                         << "select count(*) from orvex_fin.taxa_cartao"
+                                            " where historico_correspondente = 'VENDA STONE'";
     // Yesterday's statement of the demo is open until reconciled.
     QTest::newRow("reconciliation")
         << QStringList{QStringLiteral("conciliar"),

@@ -144,7 +144,7 @@ private Q_SLOTS:
         QStringList numeros;
         for (int row = 0; row < w.grd_Contas->rowCount(); ++row)
             numeros << w.grd_Contas->item(row, TF_PainelConciliacao::ColConta)->text();
-        QCOMPARE(numeros, (QStringList{"12345-6", "24680-2", "98765-4", "98765-0"}));
+        QCOMPARE(numeros, (QStringList{"12345-6", "13579-1", "24680-2", "98765-4", "98765-0"}));
 
         struct Expected {
             const char* numero;
@@ -155,9 +155,8 @@ private Q_SLOTS:
             QColor cor;
         };
         const Expected expected[] = {
-            {"12345-6", 1, 5, 1, 0, azul},
-            {"24680-2", 1, -1, 2, 0, azul},
-            {"98765-4", 1, 5, 1, 0, azul},
+            {"12345-6", 1, 5, 1, 0, azul},      {"13579-1", 3, -1, 2, 0, azul},
+            {"24680-2", 1, -1, 2, 0, azul},     {"98765-4", 1, 5, 1, 0, azul},
             {"98765-0", 3, -1, 0, 1, vermelho},
         };
         for (const Expected& e : expected) {
@@ -217,7 +216,7 @@ private Q_SLOTS:
         QTest::keyClick(w.grd_Contas, Qt::Key_F5);
         QCOMPARE(cell(cartoes, TF_PainelConciliacao::ColDiferenca), QStringLiteral("12,50"));
         QCOMPARE(cellColor(cartoes, TF_PainelConciliacao::ColDiferenca), vermelho);
-        QVERIFY(w.lbl_Resumo->text().startsWith(QStringLiteral("4 conta(s): 4 dia(s) em aberto, 1 "
+        QVERIFY(w.lbl_Resumo->text().startsWith(QStringLiteral("5 conta(s): 6 dia(s) em aberto, 1 "
                                                                "divergente(s)")));
     }
 
@@ -336,7 +335,7 @@ private Q_SLOTS:
                             " no_delete) select usuario(), 1, 1, 1 from dual"));
         TF_PainelConciliacao& w = openWindow();
         QVERIFY(!w.B_ConciliarAbertos->isEnabled());
-        QCOMPARE(w.grd_Contas->rowCount(), 4);
+        QCOMPARE(w.grd_Contas->rowCount(), 5);
         bool incluir = true, excluir = true;
         m_fakes->modal.onExec = [&](QWidget& window) {
             auto& f = dynamic_cast<overview::TF_Feriados&>(window);

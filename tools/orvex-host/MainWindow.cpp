@@ -40,6 +40,9 @@ MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
     QAction* regras = financeiro->addAction(tr("Regras de Histórico do Extrato"), this,
                                             open(&Module::showRegras, module));
     regras->setObjectName(QStringLiteral("RegrasHistoricoExtrato1"));
+    QAction* taxas =
+        financeiro->addAction(tr("Taxas de Cartão"), this, open(&Module::showTaxas, module));
+    taxas->setObjectName(QStringLiteral("TaxasCartao1"));
     QAction* painel =
         financeiro->addAction(tr("Painel de Conciliação"), this, open(&Module::showPainel, module));
     painel->setObjectName(QStringLiteral("PainelConciliacao1"));

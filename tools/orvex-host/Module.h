@@ -20,6 +20,7 @@ public:
     void showExtrato(bool modal);
     void showRegras(bool modal);
     void showPainel(bool modal);
+    void showTaxas(bool modal);
     void libExit();
 
 private:
@@ -33,6 +34,7 @@ private:
     ShowFn m_showExtrato = nullptr;
     ShowFn m_showRegras = nullptr;
     ShowFn m_showPainel = nullptr;
+    ShowFn m_showTaxas = nullptr;
     LibExitFn m_libExit = nullptr;
     bool m_exited = false;
 };

@@ -32,6 +32,10 @@
         <translation>Reconciliation Overview</translation>
     </message>
     <message>
+        <source>Taxas de Cartão</source>
+        <translation>Card Fees</translation>
+    </message>
+    <message>
         <source>Orvex — use o menu Financeiro para abrir as janelas do módulo.</source>
         <translation>Orvex — use the Finance menu to open the module&apos;s windows.</translation>
     </message>

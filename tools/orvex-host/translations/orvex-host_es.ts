@@ -32,6 +32,10 @@
         <translation>Panel de Conciliación</translation>
     </message>
     <message>
+        <source>Taxas de Cartão</source>
+        <translation>Tasas de Tarjeta</translation>
+    </message>
+    <message>
         <source>Orvex — use o menu Financeiro para abrir as janelas do módulo.</source>
         <translation>Orvex — use el menú Financiero para abrir las ventanas del módulo.</translation>
     </message>
