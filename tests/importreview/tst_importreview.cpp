@@ -11,6 +11,7 @@
 #include "framework/controls/DBGrid.h"
 #include "framework/printing/C_Preview.h"
 #include "import/core/ImportCommit.h"
+#include "import/core/Staging.h"
 #include "import/review/ImportReview.h"
 #include "import/review/RegraAprendida.h"
 #include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
@@ -589,21 +590,12 @@ private Q_SLOTS:
                  2); // document 7 (10.00 + 5.00 in one entry) and none
         QVERIFY(!m_database->inTransaction());
 
-        // Again: the latest day has its statement now.
-        m_fakes->messages.shown.clear();
-        bool listed = false;
-        const bool again = review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
-            QVERIFY(!w.B_Grava->isEnabled());
-            QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
-            for (const auto& row : importcore::listaInconsistencias(*m_database))
-                listed = listed ||
-                         row.erro == QStringLiteral("Já Existe Extrato Bancário para essa Data e "
-                                                    "Conta!");
-            w.close();
-        });
-        QVERIFY(m_shown);
-        QVERIFY(!again);
-        QVERIFY(listed);
+        // Again: every line is there already, nothing is staged for a review.
+        const importcore::FixedWidthResult again =
+            importcore::importFixedWidth(*m_database, arquivo(), txtRequest());
+        QCOMPARE(again.staged, 0);
+        QVERIFY(!again.known.isEmpty());
+        importcore::descartaImportacao(*m_database);
         QCOMPARE(headersOfMarch(), 3);
     }
 

@@ -4,6 +4,7 @@
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 #include "import/core/Staging.h"
+#include "import/core/StoredDays.h"
 
 #include "db/BatchInsert.h"
 #include "db/Database.h"
@@ -425,7 +426,8 @@ FaultyLines ImportChecks::faultyLines(const CheckOptions& options) {
 
 std::optional<Inconsistency> ImportChecks::statementExists(double account) {
     const StagedDays days = ultimaDataExtrato();
-    if (days.count == 0 || !extratoExiste(account, days.latest))
+    // An imported day takes the file's new lines.
+    if (days.count == 0 || !keyedByHand(m_database, account, days.latest))
         return std::nullopt;
     Statement last(m_database, matchedViewLastRowSql(m_database.dialect()));
     db::Query& q = last.query;

@@ -512,6 +512,11 @@ void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
         m_gravou = true;
         fecha();
         return;
+    case Stop::AlreadyImported:
+        // Another import wrote every line meanwhile: nothing is left to do.
+        messages.information(outcome.message);
+        fecha();
+        return;
     case Stop::ReconciledDates:
     case Stop::StatementExists:
         messages.warning(outcome.message);
