@@ -138,7 +138,7 @@ private slots:
     void checkTellsWhatFilesHold();
     void cleanFileWrittenAndReconciled();
     void periodLimitsTheImport();
-    void sameFileTwiceRefused();
+    void sameFileTwiceWritesNothing();
     void inconsistenciesNotWritten();
     void damagedFileNothingWritten();
     void accountResolvedAsTheWindowsDo_data();
@@ -318,17 +318,17 @@ void tst_OrvexConciliacao::periodLimitsTheImport() {
              qPrintable(run.out));
 }
 
-void tst_OrvexConciliacao::sameFileTwiceRefused() {
+void tst_OrvexConciliacao::sameFileTwiceWritesNothing() {
     const QStringList arguments{QStringLiteral("--conta"), QStringLiteral("12345"),
                                 sample(QStringLiteral("ofx/extrato_bb_001.ofx"))};
     const Run first = runOn(QStringLiteral("import"), arguments);
     QVERIFY2(first.exitCode == 0, qPrintable(first.out + first.err));
     QCOMPARE(march2025Statements(), 3);
     const Run second = runOn(QStringLiteral("import"), arguments);
-    QCOMPARE(second.exitCode, 1);
-    QVERIFY2(
-        second.out.contains(QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")),
-        qPrintable(second.out));
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(second.out.contains(QStringLiteral("nada a gravar")) &&
+                 second.out.contains(QStringLiteral("Arquivo já importado")),
+             qPrintable(second.out));
     QCOMPARE(march2025Statements(), 3);
 }
 
@@ -558,16 +558,13 @@ void tst_OrvexConciliacao::twoImportsOfOneFileAtOnce() {
                                          "   and data_movimento < '2025-04-01'");
     for (int round = 0; round < 10; ++round) {
         const QList<Run> runs = together({import, import});
-        const bool firstWrote = runs[0].exitCode == 0;
+        const QString wrote = QStringLiteral("gravado: 2 extrato(s), 5 lançamento(s).");
+        const bool firstWrote = runs[0].out.contains(wrote);
         const Run& winner = runs[firstWrote ? 0 : 1];
         const Run& loser = runs[firstWrote ? 1 : 0];
-        QVERIFY2(winner.exitCode == 0 &&
-                     winner.out.contains(QStringLiteral("gravado: 2 extrato(s), 5 lançamento(s).")),
-                 qPrintable(winner.out + winner.err));
-        QVERIFY2(loser.exitCode == 1 && loser.out.contains(QStringLiteral("não gravado")) &&
-                     (loser.out.contains(
-                          QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")) ||
-                      loser.out.contains(QStringLiteral("Já existe um Extrato Importado"))),
+        QVERIFY2(winner.exitCode == 0, qPrintable(winner.out + winner.err));
+        // The other finds every line written, at its reading or its write.
+        QVERIFY2(loser.exitCode == 0 && loser.out.contains(QStringLiteral("Arquivo já importado")),
                  qPrintable(loser.out + loser.err));
         QCOMPARE(count(QStringLiteral("select count(*)") + march), 2);
         QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item i"
@@ -594,10 +591,10 @@ void tst_OrvexConciliacao::noStagedLineOutlivesAnImport() {
                                                sample(QStringLiteral("febraban/brasil_001.ret"))});
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QCOMPARE(stagedRows(), 0);
-    // The same file again: refused by the checks.
+    // The same file again: nothing to write.
     run = runOn(QStringLiteral("import"), {QStringLiteral("--conta"), QStringLiteral("12345-6"),
                                            sample(QStringLiteral("febraban/brasil_001.ret"))});
-    QVERIFY2(run.exitCode == 1, qPrintable(run.out + run.err));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QCOMPARE(stagedRows(), 0);
 
     // Killed once it writes a large file of another account (all or

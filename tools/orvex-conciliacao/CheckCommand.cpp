@@ -70,12 +70,14 @@ Continuity continuityOf(int file, const QList<DeclaredStatement>& statements) {
     return c;
 }
 
-// The file of the same account that ends last before `c` begins.
+// The file of the same account that ends last before `c` begins, or on
+// the day it begins (the bank cut it during that day) having begun before.
 const Continuity* previousOf(const Continuity& c, const QList<Continuity>& all) {
     const Continuity* previous = nullptr;
     for (const Continuity& other : all) {
         if (other.file == c.file || other.account != c.account || !other.last.isValid() ||
-            !c.first.isValid() || other.last >= c.first)
+            !c.first.isValid() || other.last > c.first ||
+            (other.last == c.first && other.first >= c.first))
             continue;
         if (!previous || other.last >= previous->last)
             previous = &other;

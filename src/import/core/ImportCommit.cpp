@@ -122,7 +122,7 @@ private:
     double localizaExtrato(const QDate& day) {
         const auto stored = m_stored.constFind(day);
         if (stored != m_stored.cend() && stored->imported && !stored->reconciled) {
-            updateDeclaredBalances(m_database, day, *stored, m_saldos);
+            updateDeclaredBalances(m_database, m_conta, day, *stored, m_saldos);
             m_added.append(stored->id);
             return double(stored->id);
         }

@@ -108,18 +108,31 @@ void reopen(db::Database& database, qint64 statement) {
     undo.query.open();
 }
 
-void updateDeclaredBalances(db::Database& database, const QDate& day, const StoredDay& stored,
-                            const DayBalances& balances) {
+void updateDeclaredBalances(db::Database& database, double account, const QDate& day,
+                            const StoredDay& stored, const DayBalances& balances) {
     const auto found = balances.constFind(day);
     if (found == balances.cend())
         return;
-    const bool firstDay = day == balances.firstKey();
-    const bool lastDay = day == balances.lastKey();
+    // The next stored day opens where this one closed: a file went past
+    // the day and declared where it ended.
+    const auto confirmedLater = [&] {
+        Statement next(database, {QStringLiteral("select e.saldo_inicial_banco"),
+                                  QStringLiteral("  from orvex_fin.extrato_bancario e"),
+                                  QStringLiteral(" where e.sequencial_conta_corrente = :conta"),
+                                  QStringLiteral("   and e.data_movimento > :dia"),
+                                  QStringLiteral(" order by e.data_movimento")});
+        next.query.setParam(QStringLiteral("conta"), account);
+        next.query.setParam(QStringLiteral("dia"), day);
+        next.query.open();
+        return !next.query.isEmpty() &&
+               cents(next.query.fieldByName(QStringLiteral("saldo_inicial_banco"))) ==
+                   stored.closingCents;
+    };
     std::optional<qint64> opening = stored.openingCents;
     std::optional<qint64> closing = stored.closingCents;
-    if (found->openingCents && (!firstDay || !opening))
+    if (found->openingCents && (day != balances.firstKey() || !opening))
         opening = found->openingCents;
-    if (found->closingCents && (!lastDay || !closing))
+    if (found->closingCents && (day != balances.lastKey() || !closing || !confirmedLater()))
         closing = found->closingCents;
     if (opening == stored.openingCents && closing == stored.closingCents)
         return;

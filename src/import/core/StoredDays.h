@@ -42,10 +42,12 @@ void reopen(db::Database& database, qint64 statement);
 
 // The balances a newer file declares for a stored day. A file's first day
 // may start after lines the stored one has (its opening is where the bank
-// cut the earlier file) and its last day may end before lines still to
-// come: a balance at such an end replaces only one not declared.
-void updateDeclaredBalances(db::Database& database, const QDate& day, const StoredDay& stored,
-                            const DayBalances& balances);
+// cut an earlier file) and its last day may end before lines still to
+// come: an opening there replaces only one not declared, a closing there
+// also one the next stored day does not open with (no file went past the
+// day to declare where it ended).
+void updateDeclaredBalances(db::Database& database, double account, const QDate& day,
+                            const StoredDay& stored, const DayBalances& balances);
 
 // The entries just written (keys from `firstNew`) to a stored statement
 // that agree in everything with one it had are added to that one, as the

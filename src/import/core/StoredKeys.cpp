@@ -68,7 +68,8 @@ void keyStoredStatements(db::Database& database, double account, const StoredFil
     QSet<QString> known = storedKeys(database, account);
     db::BatchInsert insert(database, QStringLiteral("orvex_fin.extrato_bancario_linha"),
                            {QStringLiteral("id_extrato_bancario"),
-                            QStringLiteral("sequencial_conta_corrente"), QStringLiteral("chave")});
+                            QStringLiteral("sequencial_conta_corrente"), QStringLiteral("chave")},
+                           db::BatchInsert::Target::Table);
     for (const Pending& statement : pending) {
         StatementFile file;
         try {
