@@ -340,7 +340,7 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
     if (onReconciled == OnReconciled::Refuse && checks.datasConciliadas(&reconciled)) {
         outcome.stop = CommitOutcome::Stop::ReconciledDates;
         outcome.message = reconciledDatesWarning(reconciled);
-        outcome.reconciledLines = stagedLinesOf(database, daysOf(reconciled));
+        outcome.reconciledLines = newLinesOfReconciledDays(database);
         return outcome;
     }
 
@@ -438,6 +438,13 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
 
     outcome.message = Texto::tr("Arquivo Importado com Sucesso! ");
     return outcome;
+}
+
+QString newLinesOfReconciledDays(db::Database& database) {
+    QString dias;
+    if (!ImportChecks(database).datasConciliadas(&dias))
+        return {};
+    return stagedLinesOf(database, daysOf(dias));
 }
 
 QList<InconsistencyListRow> listaInconsistencias(db::Database& database) {

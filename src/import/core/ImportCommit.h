@@ -45,6 +45,10 @@ enum class OnReconciled {
     Reopen    // the day goes back to open, as undoing its reconciliation does, and takes them
 };
 
+// The staged lines of the reconciled days the checks listed, one a line
+// (stagedLinesOf); empty when none.
+QString newLinesOfReconciledDays(db::Database& database);
+
 // The review's write: on the import's connection and transaction, one
 // statement header per account and day of the matched view (storing
 // `arquivo`, the bytes read at import), one entry per view row, all or

@@ -355,6 +355,10 @@ Options:
         <source>%1 lançamento(s) fora do período.</source>
         <translation>%1 entry(ies) outside the period.</translation>
     </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
+        <translation>New entries of reconciled days, not saved (undo the day&apos;s reconciliation to import them):</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>
@@ -401,6 +405,10 @@ Options:
     <message>
         <source>ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor verifique.</source>
         <translation>ATTENTION! The start date must be on or before the end date. Please check.</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
     </message>
 </context>
 </TS>

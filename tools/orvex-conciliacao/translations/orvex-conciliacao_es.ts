@@ -355,6 +355,10 @@ Opciones:
         <source>%1 lançamento(s) fora do período.</source>
         <translation>%1 movimiento(s) fuera del período.</translation>
     </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
+        <translation>Movimientos nuevos de días conciliados, no grabados (deshacer la conciliación del día para importarlos):</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>
@@ -401,6 +405,10 @@ Opciones:
     <message>
         <source>ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor verifique.</source>
         <translation>¡ATENCIÓN! La fecha inicial debe ser menor o igual a la fecha final. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>Archivo ya importado</translation>
     </message>
 </context>
 </TS>
