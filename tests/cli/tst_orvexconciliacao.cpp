@@ -124,6 +124,22 @@ class tst_OrvexConciliacao : public QObject {
         return query.value(0).toInt();
     }
 
+    // "entries|cents" of account 2's lines of the overlapping demo pair's
+    // days (21 to 25/03/2025).
+    QString pairDays() {
+        QSqlQuery query(m_host->database());
+        if (!query.exec(
+                QStringLiteral("select count(*), cast(coalesce(sum(i.valor), 0) * 100 as integer)"
+                               "  from orvex_fin.extrato_bancario_item i"
+                               "  join orvex_fin.extrato_bancario e"
+                               "    on e.id_extrato_bancario = i.id_extrato_bancario"
+                               " where e.sequencial_conta_corrente = 2"
+                               "   and e.data_movimento between '2025-03-21' and '2025-03-25'")) ||
+            !query.next())
+            return query.lastError().text();
+        return query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+    }
+
     // Statements of account 1 (12345-6) on the sample files' days.
     int march2025Statements() {
         return count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
@@ -148,6 +164,9 @@ private slots:
     void languageOfMessages();
     void progressOfLargeFiles();
     void twoImportsOfOneFileAtOnce();
+    void overlappingFilesDayAfterDay();
+    void lateLineOfAReconciledDayLeftOut();
+    void twoOverlappingFilesAtOnce();
     void noStagedLineOutlivesAnImport();
     void twoReconciliationsAtOnce();
     void historyRules();
@@ -581,6 +600,82 @@ void tst_OrvexConciliacao::twoImportsOfOneFileAtOnce() {
         QCOMPARE(stagedRows(), 0);
         QSqlQuery(m_host->database()).exec(QStringLiteral("delete") + march);
         QCOMPARE(count(QStringLiteral("select count(*)") + march), 0);
+    }
+}
+
+// The demo pair: B sends A's last day again with a late line, then the
+// next day. B writes only what is new and says what it knew; B again
+// writes nothing; check takes A as the file before B.
+void tst_OrvexConciliacao::overlappingFilesDayAfterDay() {
+    const QStringList account{QStringLiteral("--conta"), QStringLiteral("98765-4")};
+    const QString a = sample(QStringLiteral("febraban/bradesco_237_corte_a.ret"));
+    const QString b = sample(QStringLiteral("febraban/bradesco_237_corte_b.ret"));
+    Run run = runOn(QStringLiteral("import"), account + QStringList{a});
+    QVERIFY2(run.exitCode == 0 && run.out.contains(QStringLiteral("gravado: 2 extrato(s), 3 "
+                                                                  "lançamento(s).")),
+             qPrintable(run.out + run.err));
+    run = runOn(QStringLiteral("import"), account + QStringList{b});
+    QVERIFY2(run.exitCode == 0 &&
+                 run.out.contains(QStringLiteral("gravado: 1 extrato(s), 3 lançamento(s).")) &&
+                 run.out.contains(QStringLiteral("24/03/2025 já importado: 2 lançamentos")),
+             qPrintable(run.out + run.err));
+    QCOMPARE(pairDays(), QStringLiteral("6|218000"));
+    run = runOn(QStringLiteral("import"), account + QStringList{b, QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject again = run.json()[QStringLiteral("arquivos")].toArray().at(0).toObject();
+    QCOMPARE(again[QStringLiteral("gravado")].toBool(), false);
+    QCOMPARE(again[QStringLiteral("mensagem")].toString(), QStringLiteral("Arquivo já importado"));
+    QCOMPARE(again[QStringLiteral("jaImportados")].toArray().size(), 2);
+    QCOMPARE(pairDays(), QStringLiteral("6|218000"));
+
+    run = this->run({QStringLiteral("check"), QStringLiteral("--json"), a, b});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray files = run.json()[QStringLiteral("arquivos")].toArray();
+    QCOMPARE(files.at(1).toObject()[QStringLiteral("continua")], QJsonValue(true));
+}
+
+// A new line of a reconciled day waits for a clerk who may reopen the day:
+// the command writes the rest, lists it and asks for attention.
+void tst_OrvexConciliacao::lateLineOfAReconciledDayLeftOut() {
+    const QStringList account{QStringLiteral("--conta"), QStringLiteral("98765-4")};
+    Run run =
+        runOn(QStringLiteral("import"),
+              account + QStringList{sample(QStringLiteral("febraban/bradesco_237_corte_a.ret"))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QSqlQuery(m_host->database())
+        .exec(QStringLiteral("update orvex_fin.extrato_bancario set situacao = 'C'"
+                             " where sequencial_conta_corrente = 2"
+                             "   and data_movimento = '2025-03-24'"));
+    run = runOn(QStringLiteral("import"),
+                account + QStringList{sample(QStringLiteral("febraban/bradesco_237_corte_b.ret"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains(QStringLiteral("gravado: 1 extrato(s), 2 lançamento(s).")) &&
+                 run.out.contains(QStringLiteral("24/03/2025: PAGAMENTO APLIC AUT 150,00 D")),
+             qPrintable(run.out));
+    QCOMPARE(pairDays(), QStringLiteral("5|203000"));
+    QCOMPARE(stagedRows(), 0);
+}
+
+// Two overlapping files of one account imported at once, in both orders
+// of arrival: every line ends written once.
+void tst_OrvexConciliacao::twoOverlappingFilesAtOnce() {
+    const QStringList importA{QStringLiteral("import"), QStringLiteral("--conta"),
+                              QStringLiteral("98765-4"),
+                              sample(QStringLiteral("febraban/bradesco_237_corte_a.ret"))};
+    QStringList importB = importA;
+    importB.last() = sample(QStringLiteral("febraban/bradesco_237_corte_b.ret"));
+    for (int round = 0; round < 6; ++round) {
+        const QList<Run> runs = together(round % 2 ? QList<QStringList>{importA, importB}
+                                                   : QList<QStringList>{importB, importA});
+        for (const Run& run : runs)
+            QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+        QCOMPARE(pairDays(), QStringLiteral("6|218000"));
+        QCOMPARE(stagedRows(), 0);
+        QSqlQuery(m_host->database())
+            .exec(QStringLiteral("delete from orvex_fin.extrato_bancario"
+                                 " where sequencial_conta_corrente = 2"
+                                 "   and data_movimento between '2025-03-21' and '2025-03-25'"));
+        QCOMPARE(pairDays(), QStringLiteral("0|0"));
     }
 }
 

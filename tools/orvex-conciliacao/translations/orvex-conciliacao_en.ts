@@ -359,6 +359,10 @@ Options:
         <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
         <translation>New entries of reconciled days, not saved (undo the day&apos;s reconciliation to import them):</translation>
     </message>
+    <message>
+        <source>%1: envia de novo, desde o seu início, o dia %2 de %3 (%4).</source>
+        <translation>%1: sends again, from its start, day %2 of %3 (%4).</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>

@@ -359,6 +359,10 @@ Opciones:
         <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
         <translation>Movimientos nuevos de días conciliados, no grabados (deshacer la conciliación del día para importarlos):</translation>
     </message>
+    <message>
+        <source>%1: envia de novo, desde o seu início, o dia %2 de %3 (%4).</source>
+        <translation>%1: envía de nuevo, desde su inicio, el día %2 de %3 (%4).</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>
