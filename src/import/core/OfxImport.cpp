@@ -232,7 +232,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     CheckOptions options;
     options.bankText = request.bankText;
     options.account = request.account;
-    options.stopOnReconciled = true;
+    // New lines of reconciled days go to the review, which lists them.
     options.statements = file.statements;
     result.checks = ImportChecks(database).validaImportacao(options);
     if (result.checks.cancelled) {
