@@ -601,15 +601,26 @@ private Q_SLOTS:
 
     // A late line of a reconciled day: the review lists it with its day;
     // the clerk who may undo reconciliations reopens the day and writes
-    // it, or writes the rest without it.
+    // it, or writes the rest without it; another clerk may only do that.
     void lateLineOfAReconciledDay_data() {
+        QTest::addColumn<bool>("mayUndo");
         QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question"); // the start of its last line
         QTest::addColumn<QString>("day20");
-        QTest::newRow("reopened") << int(host::Button::Yes) << QStringLiteral("3|A");
-        QTest::newRow("left out") << int(host::Button::No) << QStringLiteral("2|C");
+        QTest::newRow("reopened") << true << int(host::Button::Yes)
+                                  << QStringLiteral("Não: gravar os demais")
+                                  << QStringLiteral("3|A");
+        QTest::newRow("left out") << true << int(host::Button::No)
+                                  << QStringLiteral("Não: gravar os demais")
+                                  << QStringLiteral("2|C");
+        QTest::newRow("left out, no right to undo")
+            << false << int(host::Button::Yes)
+            << QStringLiteral("Gravar os demais lançamentos sem eles?") << QStringLiteral("2|C");
     }
     void lateLineOfAReconciledDay() {
+        QFETCH(bool, mayUndo);
         QFETCH(int, answer);
+        QFETCH(QString, question);
         QFETCH(QString, day20);
         using namespace statementbuilder;
         const QDate d20(2013, 5, 20), d21(2013, 5, 21);
@@ -642,6 +653,10 @@ private Q_SLOTS:
         QVERIFY(reconcile.exec(QStringLiteral(
             "update orvex_fin.extrato_bancario set situacao = 'C'"
             " where sequencial_conta_corrente = 2 and data_movimento = '2013-05-20'")));
+        if (!mayUndo)
+            QVERIFY(reconcile.exec(
+                QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert, no_update,"
+                               " no_delete) values (usuario(), 0, 1, 0)")));
 
         m_fakes->messages.answers = {host::Button(answer)};
         const bool gravou = review(
@@ -654,7 +669,8 @@ private Q_SLOTS:
                 m_fakes->messages.shown.clear();
                 QTest::mouseClick(w.B_Grava, Qt::LeftButton);
                 QCOMPARE(messages().size(), 2);
-                QVERIFY(messages().first().contains(QStringLiteral("Desfazer a conciliação")));
+                QVERIFY2(messages().first().section(QLatin1Char('\n'), -1).startsWith(question),
+                         qPrintable(messages().first()));
                 QCOMPARE(messages().last(), QStringLiteral("Arquivo Importado com Sucesso! "));
             },
             request);
