@@ -167,6 +167,7 @@ private slots:
     void overlappingFilesDayAfterDay();
     void lateLineOfAReconciledDayLeftOut();
     void twoOverlappingFilesAtOnce();
+    void fileCutDuringADayContinues();
     void noStagedLineOutlivesAnImport();
     void twoReconciliationsAtOnce();
     void historyRules();
@@ -996,6 +997,57 @@ QString dayFile(const QTemporaryDir& dir, const QDate& day, qint64 openingCents)
 }
 
 } // namespace
+
+// The bank cuts A during the 20th; B opens there with A's closing, with a
+// late fee of the 20th, then the 21st: check takes A as the file before B,
+// and the import finds no gap.
+void tst_OrvexConciliacao::fileCutDuringADayContinues() {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, qint64 opening, const QList<QDate>& days) {
+        QStringList lines{statementbuilder::febrabanHeader(opening, 1)};
+        for (int i = 0; i < days.size(); ++i) {
+            statementbuilder::Entry fee;
+            fee.bank = 1;
+            fee.agency = 1234;
+            fee.agencyDigit = QStringLiteral("5");
+            fee.account = 12345;
+            fee.accountDigit = QStringLiteral("6");
+            fee.date = days.at(i);
+            fee.cents = 1000;
+            fee.history = QStringLiteral("TAR PACOTE SERVICOS");
+            fee.document = QString::fromLatin1(name) + QString::number(i);
+            lines << statementbuilder::febrabanDetail(fee, importcore::FebrabanProfile::General);
+        }
+        const qint64 debits = 1000 * days.size();
+        lines << statementbuilder::withClosing(statementbuilder::febrabanTrailer(debits, 0, 1),
+                                               opening - debits);
+        QFile file(dir.filePath(QString::fromLatin1(name) + QStringLiteral(".ret")));
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(statementbuilder::fileBytes(lines));
+        return file.fileName();
+    };
+    const QDate d17(2013, 5, 17), d20(2013, 5, 20), d21(2013, 5, 21);
+    const QString a = write("a", 100000, {d17, d20});
+    const QString b = write("b", 98000, {d20, d21});
+    Run run = this->run({QStringLiteral("check"), QStringLiteral("--json"), a, b});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.json()[QStringLiteral("arquivos")].toArray().at(1).toObject()[QStringLiteral(
+                 "continua")],
+             QJsonValue(true));
+    const QStringList account{QStringLiteral("--conta"), QStringLiteral("12345-6")};
+    run = runOn(QStringLiteral("import"), account + QStringList{a});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    run = runOn(QStringLiteral("import"), account + QStringList{b});
+    QVERIFY2(run.exitCode == 0 &&
+                 run.out.contains(QStringLiteral("gravado: 1 extrato(s), 2 lançamento(s).")),
+             qPrintable(run.out + run.err));
+    QCOMPARE(count(QStringLiteral("select cast(saldo_final_banco * 100 as integer)"
+                                  "  from orvex_fin.extrato_bancario"
+                                  " where sequencial_conta_corrente = 1"
+                                  "   and data_movimento = '2013-05-20'")),
+             97000);
+}
 
 // check: each file's declared closing and whether it adds up, statement by
 // statement; a file that does not is a clerk's matter.
