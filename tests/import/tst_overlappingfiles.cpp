@@ -302,6 +302,33 @@ private slots:
         QCOMPARE(read.lines.first().history.trimmed(), QStringLiteral("CH COMPENSADO 033 000188"));
         QVERIFY(importcore::historyColumnsNotice(*m_database, 341).contains(QStringLiteral("177")));
         QVERIFY(importcore::historyColumnsNotice(*m_database, 237).isEmpty());
+
+        // Imported into Itau account 92471-7 with a rule on the whole text:
+        // nothing inconsistent.
+        exec(
+            QStringLiteral("insert into orvex_fin.conta_corrente (sequencial_conta_corrente,"
+                           " sequencial_agencia, codigo_empresa, numero_conta, digito, nome, ativa)"
+                           " values (90, 4, 1, '92471', '7', 'Itau Movimento', 'S')"));
+        exec(QStringLiteral("insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                            " historico_correspondente, forma_busca_hist_bancario,"
+                            " codigo_historico_bancario_deb, atualiza_extrato)"
+                            " values (341, 'CH COMPENSADO', 1, 103, 1)"));
+        e.agency = 789;
+        e.agencyDigit = QStringLiteral("1");
+        e.account = 92471;
+        detail = febrabanDetail(e, importcore::FebrabanProfile::General);
+        put(detail, 72, 72, QStringLiteral("7"));
+        put(detail, 177, 201, QStringLiteral("CH COMPENSADO 033 000188"));
+        importcore::ImportRequest request;
+        request.bankCode = QStringLiteral("341");
+        request.account = 90;
+        const ImportOutcome staged = importcore::importStatement(
+            *m_database, fileBytes({febrabanHeader(0, 341), detail, febrabanTrailer(1000, 0, 341)}),
+            request);
+        QCOMPARE(staged.staged, 1);
+        QCOMPARE(importcore::listaInconsistencias(*m_database).value(0).erro, QString());
+        QCOMPARE(staged.checks.errorRows, 0);
+        m_database->rollback();
     }
 
     // A bank that never fills the trailer's closing and totals: the file
