@@ -162,6 +162,14 @@ const SampleMovement sampleMovements[] = {
     {2, 17, CRE, 105, "TED778", 2000.00},
     {2, 18, DEB, 104, "NF9001", 430.00},
     {2, 19, CRE, 102, "000777", 300.00},
+    // febraban/bradesco_237_corte_a.ret, then _b.ret (the 24th again with
+    // a late line, and the 25th)
+    {2, 21, CRE, 102, "2101", 500.00},
+    {2, 24, DEB, 101, nullptr, 15.00},
+    {2, 24, DEB, 104, "2402", 300.00},
+    {2, 24, DEB, 104, "2403", 150.00},
+    {2, 25, CRE, 105, "2501", 1200.00},
+    {2, 25, DEB, 101, nullptr, 15.00},
     // Account 3 (Sofisa 98765-0): febraban/sofisa_637.ret
     {3, 10, DEB, 101, nullptr, 8.90},
     {3, 10, CRE, 105, "2001", 1250.00},

@@ -29,6 +29,8 @@ constexpr Step steps[] = {
     {nullptr, ":/hostdb/postgres/idiomas.sql", ":/hostdb/idiomas.sql"},
     {":/hostdb/sqlite/holidays.sql", ":/hostdb/postgres/holidays.sql"},
     {nullptr, ":/hostdb/postgres/fees.sql", ":/hostdb/fees.sql"},
+    {":/hostdb/sqlite/line_keys.sql", ":/hostdb/postgres/line_keys.sql",
+     ":/hostdb/febraban_profiles.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 

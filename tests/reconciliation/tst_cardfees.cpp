@@ -373,8 +373,8 @@ void tst_CardFees::anOlderDatabaseGetsTheFeesAndKeepsItsDays() {
                       QStringLiteral("drop table orvex_fin.movimento_taxa_conciliacao"),
                       QStringLiteral("drop table orvex.direito_movimento_usuario"),
                       QStringLiteral("delete from orvex.mensagem_erro_padrao where ordem > 20405"),
-                      QStringLiteral("update orvex_fin.versao_conciliacao"
-                                     " set versao = versao - 1")};
+                      // The database as it was before the fees' step (the 8th).
+                      QStringLiteral("update orvex_fin.versao_conciliacao set versao = 7")};
     if (m_host->isPostgres())
         older << QStringLiteral("drop function public.inclui_movimento")
               << QStringLiteral("drop function public.exclui_movimento")

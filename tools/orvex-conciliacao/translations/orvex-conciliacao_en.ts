@@ -431,6 +431,14 @@ Options:
         <source>Taxa de cartão incluída: %1 %2.</source>
         <translation>Card fee added: %1 %2.</translation>
     </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
+        <translation>New entries of reconciled days, not saved (undo the day&apos;s reconciliation to import them):</translation>
+    </message>
+    <message>
+        <source>%1: envia de novo, desde o seu início, o dia %2 de %3 (%4).</source>
+        <translation>%1: sends again, from its start, day %2 of %3 (%4).</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>
@@ -509,6 +517,10 @@ Options:
     <message>
         <source>Você não tem permissão para incluir movimentos bancários: a taxa deste agrupamento não pode ser lançada.</source>
         <translation>You may not insert bank movements: the fee of this group cannot be booked.</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
     </message>
 </context>
 </TS>

@@ -431,6 +431,14 @@ Opciones:
         <source>Taxa de cartão incluída: %1 %2.</source>
         <translation>Tasa de tarjeta incluida: %1 %2.</translation>
     </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
+        <translation>Movimientos nuevos de días conciliados, no grabados (deshacer la conciliación del día para importarlos):</translation>
+    </message>
+    <message>
+        <source>%1: envia de novo, desde o seu início, o dia %2 de %3 (%4).</source>
+        <translation>%1: envía de nuevo, desde su inicio, el día %2 de %3 (%4).</translation>
+    </message>
 </context>
 <context>
     <name>modulo</name>
@@ -509,6 +517,10 @@ Opciones:
     <message>
         <source>Você não tem permissão para incluir movimentos bancários: a taxa deste agrupamento não pode ser lançada.</source>
         <translation>No tiene permiso para incluir movimientos bancarios: la tasa de esta agrupación no puede registrarse.</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>Archivo ya importado</translation>
     </message>
 </context>
 </TS>

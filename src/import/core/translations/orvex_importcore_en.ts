@@ -321,5 +321,17 @@ before it can be imported again! Please check!</translation>
         <source>a data &quot;%1&quot; de &lt;DTPOSTED&gt; não está entre %2 e %3.</source>
         <translation>the date &quot;%1&quot; of &lt;DTPOSTED&gt; is not between %2 and %3.</translation>
     </message>
+    <message>
+        <source>%1 já importado: %2 lançamentos</source>
+        <translation>%1 already imported: %2 entries</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
+    </message>
+    <message>
+        <source>Os arquivos FEBRABAN 240 do banco %1 trazem o histórico nas colunas %2 a %3 (o leiaute geral lê de %4 a %5): escreva as regras sobre o texto como o banco o envia.</source>
+        <translation>FEBRABAN 240 files of bank %1 carry the history in columns %2 to %3 (the general layout reads %4 to %5): write the rules on the text as the bank sends it.</translation>
+    </message>
 </context>
 </TS>

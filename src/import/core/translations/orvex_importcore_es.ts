@@ -321,5 +321,17 @@ para poder importarlo nuevamente. ¡Por favor, verifique!</translation>
         <source>a data &quot;%1&quot; de &lt;DTPOSTED&gt; não está entre %2 e %3.</source>
         <translation>la fecha &quot;%1&quot; de &lt;DTPOSTED&gt; no está entre %2 y %3.</translation>
     </message>
+    <message>
+        <source>%1 já importado: %2 lançamentos</source>
+        <translation>%1 ya importado: %2 movimientos</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>Archivo ya importado</translation>
+    </message>
+    <message>
+        <source>Os arquivos FEBRABAN 240 do banco %1 trazem o histórico nas colunas %2 a %3 (o leiaute geral lê de %4 a %5): escreva as regras sobre o texto como o banco o envia.</source>
+        <translation>Los archivos FEBRABAN 240 del banco %1 traen el histórico en las columnas %2 a %3 (el diseño general lee de %4 a %5): escriba las reglas sobre el texto como el banco lo envía.</translation>
+    </message>
 </context>
 </TS>
