@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Dialect.h"
+#include "db/FailureWording.h"
 
 namespace db {
 
@@ -13,6 +14,9 @@ public:
     QVariant readValue(QVariant&& value, FieldType& type) const override;
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase&) const override { return false; }
+    QString failureWording(const QString& code) const override {
+        return sqliteFailureWording(code);
+    }
     QString writeLockSql(const QString& table, const QString& column) const override;
     QString lockingSelect(const QString& select) const override { return select; }
     std::optional<std::vector<qint64>> reserveKeys(Database& database, const QString& sequence,

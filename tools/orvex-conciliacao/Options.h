@@ -30,6 +30,7 @@ struct Options {
         QVariant credito, debito;
     } regra;
     bool json = false;
+    bool verbose = false;            // --verbose: the driver's own text of a database error
     bool aceitaAgrupamentos = false; // conciliar --aceita-agrupamentos
     bool aceitaSaldo = false;        // import, check --aceita-saldo
     bool help = false;               // --help: print usage() and stop

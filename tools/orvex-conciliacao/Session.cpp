@@ -3,6 +3,7 @@
 #include "CliError.h"
 #include "Text.h"
 
+#include "db/Query.h"
 #include "hostdb/HostDatabase.h"
 
 #include <QSqlDatabase>
@@ -27,6 +28,13 @@ Session::Session(const QString& connectionText) : m_handle(connectionName.toUtf8
     }
     m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
     m_database->bindHandle(m_handle.data());
+    // A lost connection comes back with the formats dates are read in.
+    m_database->afterReconnect = [](db::Database& database) {
+        db::Query formats;
+        formats.setDatabaseName(database.databaseName());
+        formats.setSql(QStringLiteral("select set_nls_parameters() from dual"));
+        formats.open();
+    };
 }
 
 Session::~Session() {
