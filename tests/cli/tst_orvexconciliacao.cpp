@@ -161,6 +161,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void busyDatabaseSaidBusy();
+    void databaseFailureWorded();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -1143,6 +1144,45 @@ void tst_OrvexConciliacao::busyDatabaseSaidBusy() {
     QCOMPARE(run.err.trimmed(),
              QStringLiteral("orvex-conciliacao: O banco de dados está em uso por outro processo; "
                             "tente novamente."));
+}
+
+// A failure of the database is told in the system's words; --verbose adds
+// the database's own text.
+void tst_OrvexConciliacao::databaseFailureWorded() {
+    QSqlQuery refuse(m_host->database());
+    const QStringList trigger =
+        m_host->isPostgres()
+            ? QStringList{QStringLiteral(
+                              "create function public.recusa_regra() returns trigger language "
+                              "plpgsql as $$ begin raise exception 'recusado pelo teste' using "
+                              "errcode = '23514'; end $$"),
+                          QStringLiteral("create trigger recusa before insert on "
+                                         "orvex_fin.historico_conciliacao_extrato for each row "
+                                         "execute function public.recusa_regra()")}
+            : QStringList{QStringLiteral(
+                  "create trigger orvex_fin.recusa before insert on historico_conciliacao_extrato "
+                  "begin select raise(abort, 'recusado pelo teste'); end")};
+    for (const QString& sql : trigger)
+        QVERIFY2(refuse.exec(sql), qPrintable(refuse.lastError().text()));
+    const QStringList add{QStringLiteral("regras"),
+                          QStringLiteral("--db"),
+                          connection(),
+                          QStringLiteral("--banco"),
+                          QStringLiteral("1"),
+                          QStringLiteral("--adiciona"),
+                          QStringLiteral("NOVA REGRA"),
+                          QStringLiteral("--exato"),
+                          QStringLiteral("--historico-debito"),
+                          QStringLiteral("101")};
+    const Run plain = run(add);
+    QCOMPARE(plain.exitCode, 2);
+    QVERIFY2(plain.err.contains(QStringLiteral(
+                 "Erro do banco de dados: A operação fere uma regra de integridade")),
+             qPrintable(plain.err));
+    QVERIFY2(!plain.err.contains(QStringLiteral("recusado pelo teste")), qPrintable(plain.err));
+    const Run verbose = run(add + QStringList{QStringLiteral("--verbose")});
+    QCOMPARE(verbose.exitCode, 2);
+    QVERIFY2(verbose.err.contains(QStringLiteral("recusado pelo teste")), qPrintable(verbose.err));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

@@ -132,6 +132,7 @@ Opções:
   --json             um documento JSON na saída padrão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
+  --verbose          nos erros do banco de dados, também o texto técnico
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -151,6 +152,7 @@ Options:
   --json             one JSON document on standard output
   --aceita-agrupamentos  conciliar: accept the suggested groups without alternatives and reconcile again
   --aceita-saldo     import, check: an opening balance that does not follow the previous statement&apos;s closing balance does not stop the write
+  --verbose          with database errors, the technical text as well
   --language LANG    pt (default), es or en; without it, LC_ALL, LC_MESSAGES or LANG
   --help             this help
 </translation>

@@ -132,6 +132,7 @@ Opções:
   --json             um documento JSON na saída padrão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
+  --verbose          nos erros do banco de dados, também o texto técnico
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -151,6 +152,7 @@ Opciones:
   --json             un documento JSON en la salida estándar
   --aceita-agrupamentos  conciliar: acepta las agrupaciones sugeridas sin alternativas y concilia de nuevo
   --aceita-saldo     import, check: un saldo inicial que no sigue el saldo final del extracto anterior no impide la grabación
+  --verbose          en los errores de la base de datos, también el texto técnico
   --language IDIOMA  pt (predeterminado), es o en; sin ella, LC_ALL, LC_MESSAGES o LANG
   --help             esta ayuda
 </translation>

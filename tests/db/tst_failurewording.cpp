@@ -1,0 +1,101 @@
+#include "TestConnection.h"
+
+#include "db/Mensagens.h"
+#include "db/Query.h"
+
+#include <QSqlQuery>
+
+// A driver's failure reaches the clerk in the system's words, by its kind;
+// the driver's own text stays for the technical details.
+class TestFailureWording : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        m_connection = std::make_unique<TestConnection>();
+        ORVEX_CREATE_TEST_DB(*m_connection);
+        QSqlQuery q(m_connection->database());
+        QVERIFY_SQL(q, q.exec(QStringLiteral("create table t (id integer primary key)")));
+        QVERIFY_SQL(q, q.exec(QStringLiteral("insert into t values (1)")));
+        m_module = m_connection->bindDataBase();
+    }
+    void cleanupTestCase() {
+        m_module.reset();
+        m_connection.reset();
+    }
+
+    void wordedByKind_data() {
+        QTest::addColumn<QString>("before"); // a session setting the case needs
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("raw");     // a piece of the driver's text
+        QTest::addColumn<QString>("wording"); // empty: the driver's text is the message
+        QTest::addColumn<bool>("readOnly");
+        const bool sqlite = m_connection->backend() == db::Backend::SQLite;
+        QTest::newRow("duplicate key")
+            << QString() << "insert into t values (1)"
+            << (sqlite ? "UNIQUE constraint failed" : "duplicate key value")
+            << db::Mensagens::integridadeViolada() << false;
+        if (sqlite) {
+            QTest::newRow("read-only") << "pragma query_only = 1"
+                                       << "insert into t values (2)"
+                                       << "attempt to write a readonly database"
+                                       << db::Mensagens::bancoSomenteLeitura() << true;
+            QTest::newRow("statement error") << QString() << "selec 1"
+                                             << "syntax error" << QString() << false;
+            return;
+        }
+        QTest::newRow("integer out of range")
+            << QString() << "select 2147483647::integer + 1"
+            << "integer out of range" << db::Mensagens::valorForaDoLimite() << false;
+        QTest::newRow("numeric overflow")
+            << QString() << "select 1e20::numeric(15, 2)"
+            << "numeric field overflow" << db::Mensagens::valorForaDoLimite() << false;
+        QTest::newRow("read-only")
+            << "set session characteristics as transaction read only"
+            << "insert into t values (2)"
+            << "read-only transaction" << db::Mensagens::bancoSomenteLeitura() << true;
+        QTest::newRow("routine's own error")
+            << QString() << "do $$ begin raise exception 'ORVEX-20999: recusado'; end $$"
+            << "ORVEX-20999: recusado" << QString() << false;
+    }
+    void wordedByKind() {
+        QFETCH(QString, before);
+        QFETCH(QString, statement);
+        QFETCH(QString, raw);
+        QFETCH(QString, wording);
+        QFETCH(bool, readOnly);
+        const auto set = [&](const QString& sql) {
+            if (sql.isEmpty())
+                return;
+            db::Query setting;
+            setting.setSql(sql);
+            ORVEX_TRY(setting.execSQL());
+        };
+        set(before);
+        db::Query query;
+        query.setSql(statement);
+        bool failed = false;
+        try {
+            query.execSQL();
+        } catch (const db::DatabaseError& e) {
+            failed = true;
+            QVERIFY2(e.message().contains(raw), qPrintable(e.message()));
+            QVERIFY2(e.technical().contains(raw), qPrintable(e.technical()));
+            QVERIFY(e.technical().contains(statement));
+            QCOMPARE(e.hasOwnWording(), !wording.isEmpty());
+            QCOMPARE(e.wording(), wording.isEmpty() ? e.message() : wording);
+            QCOMPARE(e.readOnly(), readOnly);
+        }
+        set(before.isEmpty() ? QString()
+            : m_connection->backend() == db::Backend::SQLite
+                ? QStringLiteral("pragma query_only = 0")
+                : QStringLiteral("set session characteristics as transaction read write"));
+        QVERIFY(failed);
+    }
+
+private:
+    std::unique_ptr<TestConnection> m_connection;
+    std::unique_ptr<db::Database> m_module;
+};
+
+QTEST_GUILESS_MAIN(TestFailureWording)
+#include "tst_failurewording.moc"
