@@ -1,5 +1,6 @@
 #include "TestConnection.h"
 
+#include "db/BatchInsert.h"
 #include "db/Mensagens.h"
 #include "db/Query.h"
 
@@ -16,6 +17,7 @@ private slots:
         QSqlQuery q(m_connection->database());
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table t (id integer primary key)")));
         QVERIFY_SQL(q, q.exec(QStringLiteral("insert into t values (1)")));
+        QVERIFY_SQL(q, q.exec(QStringLiteral("create table v (valor numeric(15, 2))")));
         m_module = m_connection->bindDataBase();
     }
     void cleanupTestCase() {
@@ -89,6 +91,33 @@ private slots:
             : m_connection->backend() == db::Backend::SQLite
                 ? QStringLiteral("pragma query_only = 0")
                 : QStringLiteral("set session characteristics as transaction read write"));
+        QVERIFY(failed);
+    }
+
+    // Rows written in bulk go past the driver: their failures are worded
+    // alike (an amount too large for the column, a database that takes no
+    // writes).
+    void bulkWriteWorded() {
+        const bool sqlite = m_connection->backend() == db::Backend::SQLite;
+        QSqlQuery q(m_connection->database());
+        if (sqlite)
+            QVERIFY_SQL(q, q.exec(QStringLiteral("pragma query_only = 1")));
+        bool failed = false;
+        try {
+            db::BatchInsert rows(*m_module, QStringLiteral("v"), {QStringLiteral("valor")},
+                                 db::BatchInsert::Target::Table);
+            rows.add({QStringLiteral("100000000000000000000.00")});
+            rows.finish();
+        } catch (const db::DatabaseError& e) {
+            failed = true;
+            QCOMPARE(e.wording(), sqlite ? db::Mensagens::bancoSomenteLeitura()
+                                         : db::Mensagens::valorForaDoLimite());
+            QVERIFY2(e.technical().contains(sqlite ? QStringLiteral("readonly")
+                                                   : QStringLiteral("numeric field overflow")),
+                     qPrintable(e.technical()));
+        }
+        if (sqlite)
+            QVERIFY_SQL(q, q.exec(QStringLiteral("pragma query_only = 0")));
         QVERIFY(failed);
     }
 
