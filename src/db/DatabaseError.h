@@ -24,14 +24,26 @@ public:
         DatabaseError error(message, statement);
         error.m_code = code;
         error.m_wording = wording;
+        error.m_driver = true;
         return error;
     }
 
     QString message() const { return m_message; }
     QString statement() const { return m_statement; }
     QString code() const { return m_code; }
-    // What the clerk reads where the database words nothing better.
-    QString wording() const { return m_wording.isEmpty() ? m_message : m_wording; }
+    // What the clerk reads where the database words nothing better: of a
+    // driver's text without a wording of the system, its first line, which
+    // is the message itself (a routine's own error); what follows is
+    // context for the technical details.
+    QString wording() const {
+        if (!m_wording.isEmpty() || !m_driver)
+            return m_wording.isEmpty() ? m_message : m_wording;
+        QString first = m_message.section(QLatin1Char('\n'), 0, 0).trimmed();
+        for (const QLatin1String severity : {QLatin1String("ERROR:"), QLatin1String("FATAL:")})
+            if (first.startsWith(severity))
+                first = first.mid(severity.size()).trimmed();
+        return first.isEmpty() ? m_message : first;
+    }
     bool hasOwnWording() const { return !m_wording.isEmpty(); }
     bool readOnly() const { return isReadOnlyFailure(m_code); }
     // The driver's text with its code and statement, for whoever looks
@@ -50,6 +62,7 @@ private:
     QString m_statement;
     QString m_code;
     QString m_wording;
+    bool m_driver = false;
 };
 
 } // namespace db

@@ -84,7 +84,14 @@ private slots:
             QVERIFY2(e.technical().contains(raw), qPrintable(e.technical()));
             QVERIFY(e.technical().contains(statement));
             QCOMPARE(e.hasOwnWording(), !wording.isEmpty());
-            QCOMPARE(e.wording(), wording.isEmpty() ? e.message() : wording);
+            if (wording.isEmpty()) {
+                // The message itself, without the context that follows it.
+                QVERIFY2(e.wording().contains(raw) && !e.wording().contains(QLatin1Char('\n')) &&
+                             !e.wording().startsWith(QStringLiteral("ERROR")),
+                         qPrintable(e.wording()));
+            } else {
+                QCOMPARE(e.wording(), wording);
+            }
             QCOMPARE(e.readOnly(), readOnly);
         }
         set(before.isEmpty() ? QString()
