@@ -238,7 +238,7 @@ DatabaseError Database::failure(const QSqlError& error, const QString& statement
                                          statement);
     }
     return DatabaseError::fromDriver(
-        text, code, m_dialect ? m_dialect->failureWording(code) : QString(), statement);
+        text, code, m_dialect ? m_dialect->failureWording(m_db, code) : QString(), statement);
 }
 
 void Database::attach(Query* query) {

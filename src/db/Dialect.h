@@ -65,9 +65,9 @@ public:
     // sent meanwhile: a server that shuts down says so and closes.
     virtual QString sessionEnd(const QSqlDatabase&) const { return {}; }
 
-    // The system's wording of a failure by the driver's code (see
-    // FailureWording.h).
-    virtual QString failureWording(const QString& code) const = 0;
+    // The system's wording of the failure the connection has just met, by
+    // the driver's code (see FailureWording.h).
+    virtual QString failureWording(const QSqlDatabase& connection, const QString& code) const = 0;
 
     // Whether one failed statement spoils the whole open transaction, so
     // that each statement needs a savepoint to fail on its own.

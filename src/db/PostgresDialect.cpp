@@ -108,7 +108,7 @@ QString PostgresDialect::sessionEnd(const QSqlDatabase& connection) const {
     return why.isEmpty() ? QStringLiteral("connection bad") : why;
 }
 
-QString PostgresDialect::failureWording(const QString& code) const {
+QString PostgresDialect::failureWording(const QSqlDatabase&, const QString& code) const {
     return postgresFailureWording(code);
 }
 

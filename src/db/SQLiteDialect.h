@@ -1,7 +1,6 @@
 #pragma once
 
 #include "db/Dialect.h"
-#include "db/FailureWording.h"
 
 namespace db {
 
@@ -14,9 +13,7 @@ public:
     QVariant readValue(QVariant&& value, FieldType& type) const override;
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase&) const override { return false; }
-    QString failureWording(const QString& code) const override {
-        return sqliteFailureWording(code);
-    }
+    QString failureWording(const QSqlDatabase& connection, const QString& code) const override;
     QString writeLockSql(const QString& table, const QString& column) const override;
     QString lockingSelect(const QString& select) const override { return select; }
     std::optional<std::vector<qint64>> reserveKeys(Database& database, const QString& sequence,

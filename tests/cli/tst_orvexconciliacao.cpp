@@ -1150,6 +1150,8 @@ void tst_OrvexConciliacao::busyDatabaseSaidBusy() {
 // the database's own text.
 void tst_OrvexConciliacao::databaseFailureWorded() {
     QSqlQuery refuse(m_host->database());
+    // A real integrity failure inside the insert: on SQLite a trigger's own
+    // RAISE would be the routine's words, not the driver's.
     const QStringList trigger =
         m_host->isPostgres()
             ? QStringList{QStringLiteral(
@@ -1159,9 +1161,12 @@ void tst_OrvexConciliacao::databaseFailureWorded() {
                           QStringLiteral("create trigger recusa before insert on "
                                          "orvex_fin.historico_conciliacao_extrato for each row "
                                          "execute function public.recusa_regra()")}
-            : QStringList{QStringLiteral(
-                  "create trigger orvex_fin.recusa before insert on historico_conciliacao_extrato "
-                  "begin select raise(abort, 'recusado pelo teste'); end")};
+            : QStringList{
+                  QStringLiteral("create table orvex_fin.recusa_teste (id integer primary key)"),
+                  QStringLiteral("insert into orvex_fin.recusa_teste values (1)"),
+                  QStringLiteral("create trigger orvex_fin.recusa before insert on "
+                                 "historico_conciliacao_extrato "
+                                 "begin insert into recusa_teste values (1); end")};
     for (const QString& sql : trigger)
         QVERIFY2(refuse.exec(sql), qPrintable(refuse.lastError().text()));
     const QStringList add{QStringLiteral("regras"),
@@ -1179,10 +1184,12 @@ void tst_OrvexConciliacao::databaseFailureWorded() {
     QVERIFY2(plain.err.contains(QStringLiteral(
                  "Erro do banco de dados: A operação fere uma regra de integridade")),
              qPrintable(plain.err));
-    QVERIFY2(!plain.err.contains(QStringLiteral("recusado pelo teste")), qPrintable(plain.err));
+    const QString raw = m_host->isPostgres() ? QStringLiteral("recusado pelo teste")
+                                             : QStringLiteral("UNIQUE constraint failed");
+    QVERIFY2(!plain.err.contains(raw), qPrintable(plain.err));
     const Run verbose = run(add + QStringList{QStringLiteral("--verbose")});
     QCOMPARE(verbose.exitCode, 2);
-    QVERIFY2(verbose.err.contains(QStringLiteral("recusado pelo teste")), qPrintable(verbose.err));
+    QVERIFY2(verbose.err.contains(raw), qPrintable(verbose.err));
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

@@ -18,6 +18,18 @@ private slots:
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table t (id integer primary key)")));
         QVERIFY_SQL(q, q.exec(QStringLiteral("insert into t values (1)")));
         QVERIFY_SQL(q, q.exec(QStringLiteral("create table v (valor numeric(15, 2))")));
+        QVERIFY_SQL(q, q.exec(QStringLiteral("create table w (id integer)")));
+        const QStringList refusal =
+            m_connection->backend() == db::Backend::SQLite
+                ? QStringList{QStringLiteral("create trigger recusa before insert on w begin "
+                                             "select raise(abort, 'recusado pelo gatilho'); end")}
+                : QStringList{QStringLiteral("create function recusa() returns trigger language "
+                                             "plpgsql as $$ begin raise exception 'recusado pelo "
+                                             "gatilho'; end $$"),
+                              QStringLiteral("create trigger recusa before insert on w for each "
+                                             "row execute function recusa()")};
+        for (const QString& sql : refusal)
+            QVERIFY_SQL(q, q.exec(sql));
         m_module = m_connection->bindDataBase();
     }
     void cleanupTestCase() {
@@ -32,6 +44,8 @@ private slots:
         QTest::addColumn<QString>("wording"); // empty: the driver's text is the message
         QTest::addColumn<bool>("readOnly");
         const bool sqlite = m_connection->backend() == db::Backend::SQLite;
+        QTest::newRow("trigger's own refusal") << QString() << "insert into w values (1)"
+                                               << "recusado pelo gatilho" << QString() << false;
         QTest::newRow("duplicate key")
             << QString() << "insert into t values (1)"
             << (sqlite ? "UNIQUE constraint failed" : "duplicate key value")

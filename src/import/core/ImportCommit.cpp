@@ -311,7 +311,7 @@ QDate extratoExistente(ImportChecks& checks, const QList<Header>& headers, doubl
 
 QString errorText(const std::exception& error) {
     if (const auto* database = dynamic_cast<const db::DatabaseError*>(&error))
-        return database->message();
+        return database->wording();
     return QString::fromLocal8Bit(error.what());
 }
 
