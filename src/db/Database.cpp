@@ -147,7 +147,7 @@ void Database::reconnect(const QString& why) {
     m_db.close();
     if (!m_db.open()) {
         const QSqlError error = m_db.lastError();
-        throw DatabaseError::fromDriver(error.databaseText().trimmed(), error.nativeErrorCode(),
+        throw DatabaseError::fromDriver(error.text().trimmed(), error.nativeErrorCode(),
                                         Mensagens::semReconexao());
     }
     m_lost = false;
