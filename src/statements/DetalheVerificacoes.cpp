@@ -20,6 +20,8 @@ int TF_ExtratoBancarioDetalhe::colunaDe(ColunaItem c) {
     switch (c) {
     case ColunaItem::Historico:
         return ColHistorico;
+    case ColunaItem::Especie:
+        return ColEspecie;
     case ColunaItem::Empenho:
         return ColEmpenho;
     case ColunaItem::ObjetoCusto:

@@ -513,7 +513,8 @@ void TF_ExtratoBancario::B_ImportarClick() {
     const QString dia = MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
     if (host::services().messages().confirm(
             tr("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
-            QStringLiteral(" ?")) != host::Button::Yes)
+                QStringLiteral(" ?"),
+            host::Button::Yes | host::Button::No, host::Button::No) != host::Button::Yes)
         return;
     db::Query query;
     query.setSql(desfazImportacaoSql());
@@ -524,11 +525,18 @@ void TF_ExtratoBancario::B_ImportarClick() {
     B_LocalizaClick();
 }
 
+QString TF_ExtratoBancario::comDia(const QString& pergunta) const {
+    return pergunta + QStringLiteral("\n") +
+           tr("Extrato do dia %1")
+               .arg(MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString());
+}
+
 void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (!MainTable->isActive() || MainTable->isEmpty())
         return;
-    if (host::services().messages().confirm(tr("Deseja desfazer a conciliação?")) !=
-        host::Button::Yes)
+    if (host::services().messages().confirm(comDia(tr("Deseja desfazer a conciliação?")),
+                                            host::Button::Yes | host::Button::No,
+                                            host::Button::No) != host::Button::Yes)
         return;
     db::Query query;
     query.setSql(desfazConciliacaoSql());

@@ -51,6 +51,12 @@ class TstExtratoBancario : public QObject {
         return t.value(row, t.fieldIndex(QLatin1String(field)));
     }
 
+    // The questions that act on one statement name its day.
+    QString desfazConciliacao(int daysAgo) const {
+        return QStringLiteral("Deseja desfazer a conciliação?\nExtrato do dia ") +
+               f.today().addDays(-daysAgo).toString(QStringLiteral("dd/MM/yyyy"));
+    }
+
 private Q_SLOTS:
     void init() { ORVEX_OPEN_STATEMENT_DB(f); }
     void cleanup() { f.tearDown(); }
@@ -402,9 +408,7 @@ private Q_SLOTS:
         f.clickRow(f.rowOf(5));
         f.fakes->messages.answers = {host::Button::No};
         QTest::mouseClick(w.B_DesfazerConciliacao, Qt::LeftButton);
-        QCOMPARE(f.messages(), noUpdate
-                                   ? QStringList()
-                                   : QStringList{QStringLiteral("Deseja desfazer a conciliação?")});
+        QCOMPARE(f.messages(), noUpdate ? QStringList() : QStringList{desfazConciliacao(5)});
         QCOMPARE(f.situacao(1, 5), QStringLiteral("C"));
 
         // An empty period offers the import, which inserts statements.
@@ -544,10 +548,15 @@ private Q_SLOTS:
         TF_ExtratoBancario& w = f.open();
         f.list(QStringLiteral("12345"), 80);
         f.clickRow(f.rowOf(1));
-        f.fakes->messages.answers = {host::Button::No};
+        // Enter on the question keeps the statement.
         w.B_Exclui->click();
         QCOMPARE(f.situacao(1, 1), QStringLiteral("A"));
-        w.B_Exclui->click(); // yes
+        f.fakes->messages.answers = {host::Button::Yes};
+        w.B_Exclui->click();
+        QCOMPARE(f.messages(),
+                 QStringList(2, QStringLiteral("Deseja excluir registro?\nExtrato do dia ") +
+                                    f.today().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+        QCOMPARE(f.fakes->messages.shown.first().defaultButton, host::Button::No);
         QCOMPARE(f.situacao(1, 1), QStringLiteral("<none>"));
         QCOMPARE(w.MainTable->recordCount(), 2);
     }
@@ -566,7 +575,9 @@ private Q_SLOTS:
         QCOMPARE(f.situacao(1, 70), QStringLiteral("D"));
         QCOMPARE(w.MainTable->recordCount(), 3);
 
+        QCOMPARE(f.fakes->messages.shown.first().defaultButton, host::Button::No);
         f.fakes->messages.shown.clear();
+        f.fakes->messages.answers = {host::Button::Yes};
         w.B_Importar->click();
         QCOMPARE(f.messages().last(), QStringLiteral("Exclusão do extrato bancário concluído! "));
         QCOMPARE(f.situacao(1, 70), QStringLiteral("<none>"));
@@ -595,12 +606,13 @@ private Q_SLOTS:
         f.list(QStringLiteral("12345"), 3);
         f.clickRow(f.rowOf(1));
         QVERIFY(w.B_DesfazerConciliacao->isEnabled());
-        f.fakes->messages.answers = {host::Button::No};
+        // Enter on the question keeps the reconciliation.
         w.B_DesfazerConciliacao->click();
         QCOMPARE(f.situacao(1, 1), QStringLiteral("C"));
+        QCOMPARE(f.fakes->messages.shown.first().defaultButton, host::Button::No);
+        f.fakes->messages.answers = {host::Button::Yes};
         w.B_DesfazerConciliacao->click();
-        QCOMPARE(f.messages(),
-                 (QStringList{"Deseja desfazer a conciliação?", "Deseja desfazer a conciliação?"}));
+        QCOMPARE(f.messages(), QStringList(2, desfazConciliacao(1)));
         QCOMPARE(f.situacao(1, 1), QStringLiteral("A"));
         QCOMPARE(movementState(), before);
         QCOMPARE(cell(f.rowOf(1), "DESCRICAO_SITUACAO").toString(), QStringLiteral("Aberto"));
@@ -650,7 +662,7 @@ private Q_SLOTS:
         QVERIFY(w.B_DesfazerConciliacao->isEnabled());
         f.fakes->messages.answers = {host::Button::Yes};
         QTest::mouseClick(w.B_DesfazerConciliacao, Qt::LeftButton);
-        QCOMPARE(f.messages(), QStringList{"Deseja desfazer a conciliação?"});
+        QCOMPARE(f.messages(), QStringList{desfazConciliacao(2)});
         QCOMPARE(f.situacao(7, 2), QStringLiteral("A"));
         QVERIFY(count.exec(groups) && count.next());
         QCOMPARE(count.value(0).toInt(), 0);
@@ -673,6 +685,7 @@ private Q_SLOTS:
         QVERIFY(f.exec(
             QStringLiteral("alter table orvex_fin.conciliacao_movimento rename to cm_fora")));
         f.fakes->messages.shown.clear();
+        f.fakes->messages.answers = {host::Button::Yes};
         w.B_DesfazerConciliacao->click();
         QCOMPARE(f.messages().size(), 2); // the question, then the database's refusal
         QVERIFY(!f.dataBase->inTransaction());
