@@ -11,6 +11,7 @@
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/Labels.h"
 #include "framework/printing/C_Preview.h"
+#include "framework/windows/CellEditors.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
@@ -410,6 +411,8 @@ bool TF_ExtratoBancarioImportacaoExtrato::edicaoPendente() const {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
+    if (!framework::commitCellEditors(*this))
+        return;
     // The confirmed line is committed with what the import left open.
     db::Transaction transaction(*m_request.database, db::Transaction::Start::TakeOver);
     db::Query& q = *Q_MovimentoExtrato;
@@ -481,6 +484,8 @@ void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
+    if (!framework::commitCellEditors(*this))
+        return;
     if (edicaoPendente())
         btnAlterarClick();
     const QList<importcore::InconsistencyListRow> rows =
