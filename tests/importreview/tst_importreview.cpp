@@ -502,6 +502,10 @@ private Q_SLOTS:
                 QCOMPARE(dialog.Lbl_Linhas->text(),
                          QStringLiteral("Linhas deste arquivo com a regra: 1"));
                 QCOMPARE(dialog.Lbl_Conflito->text(), QString());
+                // Kept only with the file: the offer says so.
+                QCOMPARE(dialog.Lbl_Gravacao->text(),
+                         QStringLiteral("A regra fica guardada quando o extrato for gravado; "
+                                        "saindo sem gravar, ela é descartada."));
                 // Cut to "HISTORICO" the prefix would still take only this line.
                 dialog.Ed_Prefixo->selectAll();
                 QTest::keyClicks(dialog.Ed_Prefixo, QStringLiteral("HISTORICO"));
@@ -648,6 +652,8 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("Deseja realmente sair sem gravar o extrato "
                                                 "importado?")});
             QVERIFY(w.isVisible());
+            // Enter on the question keeps the import.
+            QCOMPARE(m_fakes->messages.shown.first().defaultButton, host::Button::No);
             QVERIFY(m_database->inTransaction());
             QTest::mouseClick(w.B_Sair, Qt::LeftButton);
             QVERIFY(!w.isVisible());
@@ -769,6 +775,7 @@ private Q_SLOTS:
                 QCOMPARE(messages().size(), 1);
                 QVERIFY(messages().first().endsWith(
                     QStringLiteral("Deseja gravar o extrato assim mesmo?")));
+                QCOMPARE(m_fakes->messages.shown.first().defaultButton, host::Button::No);
                 QVERIFY(w.isVisible());
                 QCOMPARE(headersOfMarch(), 2);
                 QTest::mouseClick(w.B_Grava, Qt::LeftButton);

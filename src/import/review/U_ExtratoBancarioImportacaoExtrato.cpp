@@ -502,9 +502,10 @@ void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
 void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
     using Stop = importcore::CommitOutcome::Stop;
     host::MessageService& messages = host::services().messages();
-    if (!m_avisosSaldo.isEmpty() &&
-        messages.confirm(Lbl_Saldo->text() + QStringLiteral("\n\n") +
-                         tr("Deseja gravar o extrato assim mesmo?")) != host::Button::Yes)
+    if (!m_avisosSaldo.isEmpty() && messages.confirm(Lbl_Saldo->text() + QStringLiteral("\n\n") +
+                                                         tr("Deseja gravar o extrato assim mesmo?"),
+                                                     host::Button::Yes | host::Button::No,
+                                                     host::Button::No) != host::Button::Yes)
         return;
     const importcore::CommitOutcome outcome =
         importcore::gravaExtratos(*m_request.database, m_request.arquivo, {},
@@ -534,7 +535,8 @@ void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
 void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {
     if (B_Grava->isEnabled() &&
         host::services().messages().confirm(
-            tr("Deseja realmente sair sem gravar o extrato importado?")) != host::Button::Yes)
+            tr("Deseja realmente sair sem gravar o extrato importado?"),
+            host::Button::Yes | host::Button::No, host::Button::No) != host::Button::Yes)
         return;
     DesfazTransacao();
     fecha();
