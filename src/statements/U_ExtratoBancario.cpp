@@ -372,6 +372,12 @@ void TF_ExtratoBancario::contaResolvida() {
 }
 
 void TF_ExtratoBancario::semConta() {
+    // Without an account the list shows none of its statements.
+    if (entradaConta->Sequencial_Conta_Corrente.isNull() && MainTable->isActive()) {
+        MainTable->close();
+        Ativa_Desativa_Botoes();
+        MainTableAfterScroll();
+    }
     m_codigoBanco.clear();
     enable(B_Novo, Novo1, false);
     HabilitaImportar(false);

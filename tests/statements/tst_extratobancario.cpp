@@ -434,8 +434,9 @@ private Q_SLOTS:
         QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("BB Movimento"));
     }
 
-    // Several accounts with the number: the restricted lookup; cancelled, a
-    // single blank and no account on screen; picked, that account's list.
+    // Several accounts with the number: the restricted lookup; cancelled, an
+    // empty field, no account on screen and none of its statements listed;
+    // picked, that account's list.
     void duplicateNumber() {
         TF_ExtratoBancario& w = f.open();
         QStringList listed;
@@ -444,11 +445,26 @@ private Q_SLOTS:
                 listed.append(f.lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
+        f.list(QStringLiteral("12345"), 10);
+        QVERIFY(w.MainTable->recordCount() > 0);
         f.list(QStringLiteral("98765"), 10);
         QCOMPARE(listed, (QStringList{"98765", "98765"}));
-        QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
+        QCOMPARE(w.Edit_Conta->text(), QString());
         QCOMPARE(w.L_Banco->text(), QStringLiteral("-"));
-        QVERIFY(!w.B_Novo->isEnabled());
+        QVERIFY(w.entradaConta->Sequencial_Conta_Corrente.isNull());
+        QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+        for (QToolButton* b : {w.B_Novo, w.B_Altera, w.B_Exclui, w.B_Print})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+
+        // Typed again, the number is the number typed: the lookup again.
+        listed.clear();
+        w.activateWindow();
+        w.Edit_Conta->setFocus();
+        QTest::keyClicks(w.Edit_Conta, QStringLiteral("98765"));
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral("98765"));
+        QTest::keyClick(w.Edit_Conta, Qt::Key_Tab);
+        QCOMPARE(listed, (QStringList{"98765", "98765"}));
+        QCOMPARE(f.messages(), QStringList());
 
         f.fakes->modal.onExec = [&](QWidget& dialog) {
             f.lookup->show();
