@@ -83,6 +83,7 @@ class TstExtratoDetalhe : public QObject {
     }
 
     static QAbstractButton* altera(TF_ExtratoBancario& w) { return w.B_Altera; }
+    static QAbstractButton* novo(TF_ExtratoBancario& w) { return w.B_Novo; }
 
     static void digita(TF_ExtratoBancarioDetalhe& e, int coluna, const QString& texto) {
         QAbstractItemModel& m = e.grd_Item->gridModel();
@@ -588,6 +589,35 @@ private Q_SLOTS:
         QCOMPARE(estado, db::DataSetState::Insert);
         QCOMPARE(dia, f.today().addDays(-1));
         QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(extratos(1), antes);
+    }
+
+    // A new statement left as it opened holds only its defaults: leaving
+    // asks nothing and stores nothing, by "&Sair", Esc or the editor's own
+    // "&Novo".
+    void untouchedNewStatementIsNoChange_data() {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("Sair") << "sair";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("Novo, then Sair") << "novo";
+    }
+    void untouchedNewStatementIsNoChange() {
+        QFETCH(QString, saida);
+        const int antes = extratos(1);
+        bool fechou = false;
+        abre(1, novo, [&](TF_ExtratoBancarioDetalhe& e) {
+            QCOMPARE(e.MainTable->state(), db::DataSetState::Insert);
+            if (saida == QLatin1String("esc")) {
+                tecla(Qt::Key_Escape);
+            } else {
+                if (saida == QLatin1String("novo"))
+                    altN();
+                QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+            }
+            fechou = !e.isVisible();
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QVERIFY(fechou);
         QCOMPARE(extratos(1), antes);
     }
 

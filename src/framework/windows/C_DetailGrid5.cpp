@@ -288,7 +288,11 @@ void TF_DetailGrid5::B_NovoClick() {
     if (!deixaDetalhe())
         return;
     ExecutaOnExit();
-    Grava();
+    // A new row nobody typed into is not stored: it only starts again.
+    if (MainTable->state() == db::DataSetState::Insert && !novoAlterado())
+        MainTable->cancel();
+    else
+        Grava();
     Novo();
     if (OnShow)
         OnShow(B_Novo);
