@@ -680,6 +680,8 @@ private Q_SLOTS:
             tecla(Qt::Key_Return);
             gui::clickRow(*e.grd_Item, 0, Col::ColDocumento);
             foco = e.grd_Item->focusedColumn();
+            // The grid stays on the refused entry, as the entry query does.
+            QCOMPARE(e.grd_Item->currentIndex().row(), nova);
             QCOMPARE(e.Q_Item->recNo() - 1, nova);
             QCOMPARE(e.Q_Item->state(), db::DataSetState::Insert);
             // Its history chosen, the entry takes the history's species.
