@@ -47,7 +47,14 @@ void TF_ExtratoBancarioDetalhe::recusa(const FalhaItem& falha) {
     }
     if (const int coluna = colunaDe(falha.foco); coluna >= 0) {
         grd_Item->setFocus(Qt::OtherFocusReason);
-        focaColuna(coluna);
+        // A refused move to another row (a click there) leaves the grid
+        // on the entry the clerk must mend.
+        const int linha = Q_Item->recNo() - 1;
+        QAbstractItemModel& modelo = grd_Item->gridModel();
+        if (linha >= 0 && linha < modelo.rowCount())
+            grd_Item->setCurrentIndex(modelo.index(linha, coluna));
+        else
+            focaColuna(coluna);
     }
     throw host::Abort();
 }

@@ -79,15 +79,8 @@ bool TF_ExtratoBancarioDetalhe::somenteLeitura() const {
     return consultando() || situacao() == QLatin1String("C");
 }
 
-// On the entry being edited: a refused move to another row (a click
-// there) leaves the grid on the entry the clerk must mend.
 void TF_ExtratoBancarioDetalhe::focaColuna(int coluna) {
-    const int linha = Q_Item->isActive() ? Q_Item->recNo() - 1 : -1;
-    QAbstractItemModel& modelo = grd_Item->gridModel();
-    if (linha >= 0 && linha < modelo.rowCount() && grd_Item->currentIndex().row() != linha)
-        grd_Item->setCurrentIndex(modelo.index(linha, coluna));
-    else
-        grd_Item->focusColumn(coluna);
+    grd_Item->focusColumn(coluna);
 }
 
 void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {

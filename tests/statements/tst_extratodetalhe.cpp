@@ -678,7 +678,8 @@ private Q_SLOTS:
             tecla(Qt::Key_Return);
             escreve(QStringLiteral("10,00"));
             tecla(Qt::Key_Return);
-            gui::clickRow(*e.grd_Item, 0, Col::ColDocumento);
+            // A click on the description, which the cell passes by.
+            gui::clickRow(*e.grd_Item, 0, Col::ColDescricao);
             foco = e.grd_Item->focusedColumn();
             // The grid stays on the refused entry, as the entry query does.
             QCOMPARE(e.grd_Item->currentIndex().row(), nova);
