@@ -68,7 +68,12 @@ bool EntradaConta::pesquisa() {
         reconciliation::pesquisaContaSql(empresa, v_conta_duplicada), 4, 1, 1,
         framework::pgWordSearch, QString(), values);
     if (chave.isNull()) {
-        m_c.Edit_Conta->setText(QStringLiteral(" "));
+        // Nothing chosen: nothing on screen, no blank the next typing would
+        // start after.
+        m_c.Edit_Conta->clear();
+        PesquisarConta = false;
+        if (m_janela == Janela::Extrato)
+            Sequencial_Conta_Corrente.clear();
         limpaRotulos();
         return false;
     }

@@ -15,6 +15,7 @@
 #include "import/core/StatementSource.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -207,6 +208,44 @@ void TF_RegrasHistorico::showEvent(QShowEvent* event) {
         cb_Banco->setKeyValue(chosen);
     }
     carrega();
+}
+
+void TF_RegrasHistorico::closeEvent(QCloseEvent* event) {
+    bool fica = false;
+    host::runGuarded(this, [&] {
+        if (!alterada())
+            return;
+        switch (host::services().messages().confirm(
+            tr("Dados alterados. Deseja gravar o registro?"),
+            host::Button::Yes | host::Button::No | host::Button::Cancel, host::Button::Yes)) {
+        case host::Button::Yes:
+            B_GravaClick();
+            // A refused rule stays on screen to be mended.
+            fica = alterada();
+            return;
+        case host::Button::No:
+            return;
+        default:
+            fica = true;
+        }
+    });
+    if (fica) {
+        event->ignore();
+        return;
+    }
+    TF_Single_Form5::closeEvent(event);
+}
+
+bool TF_RegrasHistorico::alterada() const {
+    if (!B_Grava->isEnabled())
+        return false;
+    const HistoryRule shown = m_atual >= 0 ? m_regras.at(m_atual) : HistoryRule();
+    const int forma = shown.forma == HistoryRule::Form::Prefix ? 1 : 0;
+    return edt_Texto->text().trimmed().compare(shown.texto, Qt::CaseInsensitive) != 0 ||
+           (m_atual >= 0 && cb_Forma->currentIndex() != forma) ||
+           edt_HistoricoCredito->text().trimmed() != codeText(shown.credito) ||
+           edt_HistoricoDebito->text().trimmed() != codeText(shown.debito) ||
+           (m_atual >= 0 && chk_EmUso->isChecked() != shown.ativa);
 }
 
 void TF_RegrasHistorico::setBanco(const QVariant& banco) {

@@ -58,6 +58,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Leaving with a rule typed and not saved asks first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -72,6 +74,7 @@ private:
     void pesquisaHistorico(QLineEdit& edit);
     void descreve(QLineEdit& edit, QLabel& label);
     importcore::HistoryRule regraDigitada() const; // RuleRefused for a code no number
+    bool alterada() const;                         // the fields differ from the rule they show
 
     db::Database& dataBase() const; // Data_Base, as the bank list
     db::Direitos m_direitos;

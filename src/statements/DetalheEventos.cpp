@@ -4,6 +4,7 @@
 #include "framework/controls/DBChoice.h"
 #include "framework/controls/DBEdit.h"
 #include "framework/controls/DBGrid.h"
+#include "framework/windows/CellEditors.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
 #include "host/Services.h"
@@ -127,7 +128,7 @@ void TF_ExtratoBancarioDetalhe::gravaCabecalho() {
 
 void TF_ExtratoBancarioDetalhe::b_AdicionaClick() {
     m_permiteInserir = true;
-    if (!b_Adiciona->isEnabled())
+    if (!b_Adiciona->isEnabled() || !framework::commitCellEditors(*this))
         return;
     gravaCabecalho();
     Q_Item->append();
@@ -135,7 +136,7 @@ void TF_ExtratoBancarioDetalhe::b_AdicionaClick() {
 
 void TF_ExtratoBancarioDetalhe::b_ModificaClick() {
     m_permiteInserir = true;
-    if (Q_Item->isEmpty())
+    if (Q_Item->isEmpty() || !framework::commitCellEditors(*this))
         return;
     if (origemAtual() == QLatin1String("A") &&
         EspecieDiferente(

@@ -14,7 +14,6 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -160,12 +159,10 @@ void TF_ExtratoBancarioDetalhe::buildGrid() {
         QT_TRANSLATE_NOOP("statements::TF_ExtratoBancarioDetalhe", "Exclui item de Critério"));
     buttons->addStretch();
     Modifica1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    // Ctrl+M and Ctrl+Del work anywhere in the window; Insert adds an entry
-    // in the grid and is the toolbar's "&Novo" elsewhere (eventFilter).
+    // Ctrl+M and Ctrl+Del work anywhere in the window, as Insert does.
     addActions({Modifica1, Exclui1});
     for (QAction* item : {Modifica1, Exclui1})
         item->setShortcutContext(Qt::WindowShortcut);
-    grd_Item->installEventFilter(this);
 
     auto* body = new QHBoxLayout;
     body->addWidget(grd_Item, 1);
@@ -174,20 +171,6 @@ void TF_ExtratoBancarioDetalhe::buildGrid() {
     all->setContentsMargins(4, 4, 4, 4);
     all->addWidget(Panel1);
     all->addLayout(body, 1);
-}
-
-bool TF_ExtratoBancarioDetalhe::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grd_Item &&
-        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::NoModifier) {
-            event->accept();
-            if (event->type() == QEvent::KeyPress)
-                Adiciona1->trigger();
-            return true;
-        }
-    }
-    return TF_DetailGrid5::eventFilter(watched, event);
 }
 
 } // namespace statements

@@ -8,6 +8,8 @@
 #include "statements/U_ExtratoBancario.h"
 #include "statements/core/ItemValidacao.h"
 
+#include <QTimer>
+
 // The checks of a cell the clerk leaves, and how a failed one shows.
 
 namespace statements {
@@ -20,6 +22,8 @@ int TF_ExtratoBancarioDetalhe::colunaDe(ColunaItem c) {
     switch (c) {
     case ColunaItem::Historico:
         return ColHistorico;
+    case ColunaItem::Especie:
+        return ColEspecie;
     case ColunaItem::Empenho:
         return ColEmpenho;
     case ColunaItem::ObjetoCusto:
@@ -45,7 +49,20 @@ void TF_ExtratoBancarioDetalhe::recusa(const FalhaItem& falha) {
     }
     if (const int coluna = colunaDe(falha.foco); coluna >= 0) {
         grd_Item->setFocus(Qt::OtherFocusReason);
-        focaColuna(coluna);
+        // A refused move to another row (a click there) leaves the grid
+        // on the entry the clerk must mend.
+        // The mouse's release may select the clicked row after this; once
+        // the event is done the entry's row is selected again.
+        const int linha = Q_Item->recNo() - 1;
+        const auto volta = [this, linha, coluna] {
+            QAbstractItemModel& modelo = grd_Item->gridModel();
+            if (linha >= 0 && linha < modelo.rowCount() && Q_Item->recNo() - 1 == linha)
+                grd_Item->setCurrentIndex(modelo.index(linha, coluna));
+            else
+                focaColuna(coluna);
+        };
+        volta();
+        QTimer::singleShot(0, grd_Item, volta);
     }
     throw host::Abort();
 }

@@ -373,6 +373,12 @@ void TF_ExtratoBancario::contaResolvida() {
 }
 
 void TF_ExtratoBancario::semConta() {
+    // Without an account the list shows none of its statements.
+    if (entradaConta->Sequencial_Conta_Corrente.isNull() && MainTable->isActive()) {
+        MainTable->close();
+        Ativa_Desativa_Botoes();
+        MainTableAfterScroll();
+    }
     m_codigoBanco.clear();
     enable(B_Novo, Novo1, false);
     HabilitaImportar(false);
@@ -514,7 +520,8 @@ void TF_ExtratoBancario::B_ImportarClick() {
     const QString dia = MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString();
     if (host::services().messages().confirm(
             tr("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
-            QStringLiteral(" ?")) != host::Button::Yes)
+                QStringLiteral(" ?"),
+            host::Button::Yes | host::Button::No, host::Button::No) != host::Button::Yes)
         return;
     // The fee movements booked for its groups go with it.
     const reconciliation::Desfeito desfeito = reconciliation::excluiExtrato(
@@ -526,11 +533,18 @@ void TF_ExtratoBancario::B_ImportarClick() {
     B_LocalizaClick();
 }
 
+QString TF_ExtratoBancario::comDia(const QString& pergunta) const {
+    return pergunta + QStringLiteral("\n") +
+           tr("Extrato do dia %1")
+               .arg(MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asString());
+}
+
 void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (!MainTable->isActive() || MainTable->isEmpty())
         return;
-    if (host::services().messages().confirm(tr("Deseja desfazer a conciliação?")) !=
-        host::Button::Yes)
+    if (host::services().messages().confirm(comDia(tr("Deseja desfazer a conciliação?")),
+                                            host::Button::Yes | host::Button::No,
+                                            host::Button::No) != host::Button::Yes)
         return;
     // The fee movements the reconciliation booked go with it; those the ERP
     // has changed since stay, and the clerk is told.

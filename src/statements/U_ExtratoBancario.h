@@ -101,6 +101,8 @@ public:
     void AdrockDateTimeEdit1Exit();
     void AdrockDateTimeEdit2Exit();
     void B_ImportarClick();
+    // A question that acts on the current statement, with its day.
+    QString comDia(const QString& pergunta) const;
     void B_DesfazerConciliacaoClick();
     void DBGrid1DblClick();
     void Pesquisa() { B_LocalizaClick(); }

@@ -4,6 +4,7 @@
 #include "framework/controls/DBChoice.h"
 #include "framework/controls/DBEdit.h"
 #include "framework/controls/DBGrid.h"
+#include "framework/windows/CellEditors.h"
 #include "framework/windows/HabilitaControles.h"
 #include "host/DadosAlterados.h"
 #include "host/Guard.h"
@@ -39,6 +40,7 @@ TF_ExtratoBancarioDetalhe::TF_ExtratoBancarioDetalhe(TF_ExtratoBancario& lista)
     buildGrid();
     wireEntries();
     FirstTabField = AdrockDBDateTimeEdit1;
+    insertAdicionaDetalhe();
     // The entries are written one by one; nothing else goes with the header.
     OnCommit = [](bool) {};
     resize(947, 500);
@@ -92,6 +94,9 @@ void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {
     Q_Item->open();
     AdrockDBDateTimeEdit1->setReadOnly(MainTable->state() != db::DataSetState::Insert ||
                                        !Q_Item->isEmpty());
+    // A fixed date takes no typing: the clerk starts in the entries.
+    if (AdrockDBDateTimeEdit1->isReadOnly())
+        grd_Item->setFocus(Qt::OtherFocusReason);
     // The toolbar keeps what the base's mode set (a consultation has no
     // "&Grava" or "&Novo"); only the window's own controls are enabled.
     framework::HabilitaControles(*clientArea(), true);
@@ -104,6 +109,9 @@ void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {
     Grava1->setEnabled(B_Grava->isEnabled());
     colunasPorOrigem(origemAtual() == QLatin1String("A"));
     if (conciliacao()) {
+        // The correction of one history's entries starts no statement.
+        B_Novo->setEnabled(false);
+        Novo1->setEnabled(false);
         b_Adiciona->setEnabled(false);
         b_Exclui->setEnabled(false);
         b_Modifica->setEnabled(!conciliado);
@@ -115,6 +123,8 @@ void TF_ExtratoBancarioDetalhe::FormShow(QObject* sender) {
 }
 
 void TF_ExtratoBancarioDetalhe::B_GravaClick() {
+    if (!framework::commitCellEditors(*this))
+        return;
     ExecutaOnExit();
     Grava();
     if (Q_Item->isActive() && !Q_Item->isEmpty() &&
@@ -159,6 +169,10 @@ void TF_ExtratoBancarioDetalhe::descartaDetalhe() {
         Q_Item->cancel();
 }
 
+QString TF_ExtratoBancarioDetalhe::perguntaExclusao(db::Query& MTable) const {
+    return m_lista.comDia(TF_DetailGrid5::perguntaExclusao(MTable));
+}
+
 bool TF_ExtratoBancarioDetalhe::FormClose() {
     if (!TF_DetailGrid5::FormClose())
         return false;
@@ -178,6 +192,8 @@ void TF_ExtratoBancarioDetalhe::restauraAoFechar() {
 }
 
 void TF_ExtratoBancarioDetalhe::B_NovoClick() {
+    if (!deixaDetalhe())
+        return;
     restauraAoFechar();
     TF_DetailGrid5::B_NovoClick();
 }

@@ -79,10 +79,10 @@ protected:
     void B_NovoClick() override;
     void B_GravaClick() override;
     bool FormClose() override;
+    QString perguntaExclusao(db::Query& MTable) const override;
     bool detalheAlterado() const override;
     void gravaDetalhe() override;
     void descartaDetalhe() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildHeader();

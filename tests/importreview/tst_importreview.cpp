@@ -181,7 +181,9 @@ class TstImportReview : public QObject {
     }
 
     // Clicks the line's history cell and types the new text over it.
-    static void typeHistory(TF_ExtratoBancarioImportacaoExtrato& w, int row, const QString& text) {
+    // With enter false the cell editor stays open on the typed text.
+    static void typeHistory(TF_ExtratoBancarioImportacaoExtrato& w, int row, const QString& text,
+                            bool enter = true) {
         framework::DBGrid& grid = *w.View_Inconsistencia;
         gui::clickRow(grid, row, Col::ColHistorico);
         QTest::keyClick(&grid, Qt::Key_F2);
@@ -189,7 +191,8 @@ class TstImportReview : public QObject {
         QVERIFY2(editor, "no cell editor");
         editor->selectAll();
         QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
+        if (enter)
+            QTest::keyClick(editor, Qt::Key_Return);
         // The view commits an edit ended by Enter from the event loop.
         QCoreApplication::processEvents();
     }
@@ -500,6 +503,10 @@ private Q_SLOTS:
                 QCOMPARE(dialog.Lbl_Linhas->text(),
                          QStringLiteral("Linhas deste arquivo com a regra: 1"));
                 QCOMPARE(dialog.Lbl_Conflito->text(), QString());
+                // Kept only with the file: the offer says so.
+                QCOMPARE(dialog.Lbl_Gravacao->text(),
+                         QStringLiteral("A regra fica guardada quando o extrato for gravado; "
+                                        "saindo sem gravar, ela é descartada."));
                 // Cut to "HISTORICO" the prefix would still take only this line.
                 dialog.Ed_Prefixo->selectAll();
                 QTest::keyClicks(dialog.Ed_Prefixo, QStringLiteral("HISTORICO"));
@@ -533,6 +540,32 @@ private Q_SLOTS:
             bradesco237());
         QVERIFY(m_shown);
         QCOMPARE(rules(), 0);
+    }
+
+    // "Alterar" and the report take a history still in its cell editor as
+    // confirmed: the line is corrected and re-checked before the button
+    // acts, and the grid shows it as the re-check found it.
+    void buttonsTakeTheHistoryStillBeingTyped_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Alterar") << "btnAlterar";
+        QTest::newRow("Inconsistências") << "B_Inconsistencia";
+    }
+    void buttonsTakeTheHistoryStillBeingTyped() {
+        QFETCH(QString, button);
+        review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            clickTab(w, 1);
+            typeHistory(w, rowOf(w, QStringLiteral("7")), QStringLiteral("TARIFA BANCARIA"), false);
+            QTest::mouseClick(w.findChild<QToolButton*>(button), Qt::LeftButton);
+            QCOMPARE(messages(), QStringList());
+            QCOMPARE(stagedHistories(QStringLiteral("7")),
+                     (QStringList{QStringLiteral("TARIFA BANCARIA"),
+                                  QStringLiteral("TARIFA BANCARIA")}));
+            QCOMPARE(lines(w), (QStringList{QStringLiteral("- TARIFA DIVERSA red"),
+                                            QStringLiteral("7 TARIFA BANCARIA"),
+                                            QStringLiteral("7 TARIFA BANCARIA")}));
+            w.close();
+        });
+        QVERIFY(m_shown);
     }
 
     // A typed history is confirmed for every identical staged line; once no
@@ -704,6 +737,8 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("Deseja realmente sair sem gravar o extrato "
                                                 "importado?")});
             QVERIFY(w.isVisible());
+            // Enter on the question keeps the import.
+            QCOMPARE(m_fakes->messages.shown.first().defaultButton, host::Button::No);
             QVERIFY(m_database->inTransaction());
             QTest::mouseClick(w.B_Sair, Qt::LeftButton);
             QVERIFY(!w.isVisible());
@@ -824,6 +859,7 @@ private Q_SLOTS:
                 QCOMPARE(messages().size(), 1);
                 QVERIFY(messages().first().endsWith(
                     QStringLiteral("Deseja gravar o extrato assim mesmo?")));
+                QCOMPARE(m_fakes->messages.shown.first().defaultButton, host::Button::No);
                 QVERIFY(w.isVisible());
                 QCOMPARE(headersOfMarch(), 2);
                 QTest::mouseClick(w.B_Grava, Qt::LeftButton);

@@ -356,7 +356,7 @@ private Q_SLOTS:
         typeAccount(QStringLiteral("98765"));
         QCOMPARE(listed, (QStringList{"98765", "98765"}));
         QVERIFY(!statement.contains(QStringLiteral("'98765'")));
-        QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
+        QCOMPARE(w.Edit_Conta->text(), QString());
         QCOMPARE(accountLabels(w), noAccount);
         QCOMPARE(w.entradaConta->Sequencial_Conta_Corrente.toInt(), 1);
         QVERIFY(messages().isEmpty());
@@ -450,7 +450,7 @@ private Q_SLOTS:
         QCOMPARE(w.Q_LogConciliacao->recordCount(), 2);
         f.fakes->modal.onExec = [](QWidget&) { return int(QDialog::Rejected); };
         pressF3();
-        QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
+        QCOMPARE(w.Edit_Conta->text(), QString());
         verifyNoAccountShown();
     }
 

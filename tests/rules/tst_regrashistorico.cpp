@@ -33,6 +33,8 @@ private slots:
     void rights_data();
     void rights();
     void testar();
+    void leavingAsksAboutATypedRule_data();
+    void leavingAsksAboutATypedRule();
 };
 
 namespace {
@@ -107,6 +109,49 @@ void tst_RegrasHistorico::bankOfItsOwnHistoryColumnsSaysSo() {
         QVERIFY(w.lbl_Perfil->isVisible());
         QVERIFY2(w.lbl_Perfil->text().contains(QStringLiteral("colunas 177 a 201")),
                  qPrintable(w.lbl_Perfil->text()));
+    });
+}
+
+// "&Sair" with a new rule typed and not saved asks as every editor does:
+// Yes saves it, No drops it, Cancel stays with the typing; with nothing
+// typed it asks nothing.
+void tst_RegrasHistorico::leavingAsksAboutATypedRule_data() {
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("stays");
+    QTest::newRow("yes") << true << int(host::Button::Yes) << true << false;
+    QTest::newRow("no") << true << int(host::Button::No) << false << false;
+    QTest::newRow("cancel") << true << int(host::Button::Cancel) << false << true;
+    QTest::newRow("nothing typed") << false << int(host::Button::Yes) << false << false;
+}
+
+void tst_RegrasHistorico::leavingAsksAboutATypedRule() {
+    QFETCH(bool, typed);
+    QFETCH(int, answer);
+    QFETCH(bool, stored);
+    QFETCH(bool, stays);
+    OPEN_FIXTURE(f);
+    ORVEX_TRY({
+        QVERIFY(f.open(237));
+        rules::TF_RegrasHistorico& w = *f.window;
+        click(*w.B_Novo);
+        if (typed) {
+            type(*w.edt_Texto, QStringLiteral("pix enviado"));
+            type(*w.edt_HistoricoDebito, QStringLiteral("101"));
+        }
+        f.services.messages.answers = {host::Button(answer)};
+        click(*w.B_Sair);
+        QStringList asked;
+        for (const host::Message& m : f.services.messages.shown)
+            asked << m.text;
+        QCOMPARE(asked, typed ? QStringList{QStringLiteral("Dados alterados. Deseja gravar o "
+                                                           "registro?")}
+                              : QStringList());
+        QCOMPARE(w.isVisible(), stays);
+        QCOMPARE(bool(f.stored(QStringLiteral("PIX ENVIADO"), Exact)), stored);
+        if (stays)
+            QCOMPARE(w.edt_Texto->text(), QStringLiteral("pix enviado"));
     });
 }
 

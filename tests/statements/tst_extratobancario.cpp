@@ -51,6 +51,12 @@ class TstExtratoBancario : public QObject {
         return t.value(row, t.fieldIndex(QLatin1String(field)));
     }
 
+    // The questions that act on one statement name its day.
+    QString desfazConciliacao(int daysAgo) const {
+        return QStringLiteral("Deseja desfazer a conciliação?\nExtrato do dia ") +
+               f.today().addDays(-daysAgo).toString(QStringLiteral("dd/MM/yyyy"));
+    }
+
 private Q_SLOTS:
     void init() { ORVEX_OPEN_STATEMENT_DB(f); }
     void cleanup() { f.tearDown(); }
@@ -404,9 +410,7 @@ private Q_SLOTS:
         f.clickRow(f.rowOf(5));
         f.fakes->messages.answers = {host::Button::No};
         QTest::mouseClick(w.B_DesfazerConciliacao, Qt::LeftButton);
-        QCOMPARE(f.messages(), noUpdate
-                                   ? QStringList()
-                                   : QStringList{QStringLiteral("Deseja desfazer a conciliação?")});
+        QCOMPARE(f.messages(), noUpdate ? QStringList() : QStringList{desfazConciliacao(5)});
         QCOMPARE(f.situacao(1, 5), QStringLiteral("C"));
 
         // An empty period offers the import, which inserts statements.
@@ -432,8 +436,9 @@ private Q_SLOTS:
         QCOMPARE(w.L_ContaCorrente->text(), QStringLiteral("BB Movimento"));
     }
 
-    // Several accounts with the number: the restricted lookup; cancelled, a
-    // single blank and no account on screen; picked, that account's list.
+    // Several accounts with the number: the restricted lookup; cancelled, an
+    // empty field, no account on screen and none of its statements listed;
+    // picked, that account's list.
     void duplicateNumber() {
         TF_ExtratoBancario& w = f.open();
         QStringList listed;
@@ -442,12 +447,27 @@ private Q_SLOTS:
                 listed.append(f.lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
+        f.list(QStringLiteral("12345"), 10);
+        QVERIFY(w.MainTable->recordCount() > 0);
         // The demo's month of account 3 ends four days ago.
         f.list(QStringLiteral("98765"), 3);
         QCOMPARE(listed, (QStringList{"98765", "98765"}));
-        QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
+        QCOMPARE(w.Edit_Conta->text(), QString());
         QCOMPARE(w.L_Banco->text(), QStringLiteral("-"));
-        QVERIFY(!w.B_Novo->isEnabled());
+        QVERIFY(w.entradaConta->Sequencial_Conta_Corrente.isNull());
+        QCOMPARE(w.DBGrid1->model()->rowCount(), 0);
+        for (QToolButton* b : {w.B_Novo, w.B_Altera, w.B_Exclui, w.B_Print})
+            QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
+
+        // Typed again, the number is the number typed: the lookup again.
+        listed.clear();
+        w.activateWindow();
+        w.Edit_Conta->setFocus();
+        QTest::keyClicks(w.Edit_Conta, QStringLiteral("98765"));
+        QCOMPARE(w.Edit_Conta->text(), QStringLiteral("98765"));
+        QTest::keyClick(w.Edit_Conta, Qt::Key_Tab);
+        QCOMPARE(listed, (QStringList{"98765", "98765"}));
+        QCOMPARE(f.messages(), QStringList());
 
         f.fakes->modal.onExec = [&](QWidget& dialog) {
             f.lookup->show();
@@ -547,10 +567,15 @@ private Q_SLOTS:
         TF_ExtratoBancario& w = f.open();
         f.list(QStringLiteral("12345"), 80);
         f.clickRow(f.rowOf(1));
-        f.fakes->messages.answers = {host::Button::No};
+        // Enter on the question keeps the statement.
         w.B_Exclui->click();
         QCOMPARE(f.situacao(1, 1), QStringLiteral("A"));
-        w.B_Exclui->click(); // yes
+        f.fakes->messages.answers = {host::Button::Yes};
+        w.B_Exclui->click();
+        QCOMPARE(f.messages(),
+                 QStringList(2, QStringLiteral("Deseja excluir registro?\nExtrato do dia ") +
+                                    f.today().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+        QCOMPARE(f.fakes->messages.shown.first().defaultButton, host::Button::No);
         QCOMPARE(f.situacao(1, 1), QStringLiteral("<none>"));
         QCOMPARE(w.MainTable->recordCount(), 2);
     }
@@ -569,7 +594,9 @@ private Q_SLOTS:
         QCOMPARE(f.situacao(1, 70), QStringLiteral("D"));
         QCOMPARE(w.MainTable->recordCount(), 3);
 
+        QCOMPARE(f.fakes->messages.shown.first().defaultButton, host::Button::No);
         f.fakes->messages.shown.clear();
+        f.fakes->messages.answers = {host::Button::Yes};
         w.B_Importar->click();
         QCOMPARE(f.messages().last(), QStringLiteral("Exclusão do extrato bancário concluído! "));
         QCOMPARE(f.situacao(1, 70), QStringLiteral("<none>"));
@@ -598,12 +625,13 @@ private Q_SLOTS:
         f.list(QStringLiteral("12345"), 3);
         f.clickRow(f.rowOf(1));
         QVERIFY(w.B_DesfazerConciliacao->isEnabled());
-        f.fakes->messages.answers = {host::Button::No};
+        // Enter on the question keeps the reconciliation.
         w.B_DesfazerConciliacao->click();
         QCOMPARE(f.situacao(1, 1), QStringLiteral("C"));
+        QCOMPARE(f.fakes->messages.shown.first().defaultButton, host::Button::No);
+        f.fakes->messages.answers = {host::Button::Yes};
         w.B_DesfazerConciliacao->click();
-        QCOMPARE(f.messages(),
-                 (QStringList{"Deseja desfazer a conciliação?", "Deseja desfazer a conciliação?"}));
+        QCOMPARE(f.messages(), QStringList(2, desfazConciliacao(1)));
         QCOMPARE(f.situacao(1, 1), QStringLiteral("A"));
         QCOMPARE(movementState(), before);
         QCOMPARE(cell(f.rowOf(1), "DESCRICAO_SITUACAO").toString(), QStringLiteral("Aberto"));
@@ -653,7 +681,7 @@ private Q_SLOTS:
         QVERIFY(w.B_DesfazerConciliacao->isEnabled());
         f.fakes->messages.answers = {host::Button::Yes};
         QTest::mouseClick(w.B_DesfazerConciliacao, Qt::LeftButton);
-        QCOMPARE(f.messages(), QStringList{"Deseja desfazer a conciliação?"});
+        QCOMPARE(f.messages(), QStringList{desfazConciliacao(2)});
         QCOMPARE(f.situacao(7, 2), QStringLiteral("A"));
         QVERIFY(count.exec(groups) && count.next());
         QCOMPARE(count.value(0).toInt(), 0);
@@ -676,6 +704,7 @@ private Q_SLOTS:
         QVERIFY(f.exec(
             QStringLiteral("alter table orvex_fin.conciliacao_movimento rename to cm_fora")));
         f.fakes->messages.shown.clear();
+        f.fakes->messages.answers = {host::Button::Yes};
         w.B_DesfazerConciliacao->click();
         QCOMPARE(f.messages().size(), 2); // the question, then the database's refusal
         QVERIFY(!f.dataBase->inTransaction());

@@ -83,6 +83,7 @@ class TstExtratoDetalhe : public QObject {
     }
 
     static QAbstractButton* altera(TF_ExtratoBancario& w) { return w.B_Altera; }
+    static QAbstractButton* novo(TF_ExtratoBancario& w) { return w.B_Novo; }
 
     static void digita(TF_ExtratoBancarioDetalhe& e, int coluna, const QString& texto) {
         QAbstractItemModel& m = e.grd_Item->gridModel();
@@ -104,6 +105,11 @@ class TstExtratoDetalhe : public QObject {
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key(key));
         // A cell editor ends its edit after the key.
         QCoreApplication::processEvents();
+    }
+    // A button's Alt shortcut clicks it after its pressed look has shown.
+    static void altN() {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(250);
     }
     static void escreve(const QString& texto) {
         for (const QChar c : texto)
@@ -542,6 +548,163 @@ private Q_SLOTS:
                  comHistorico101);
     }
 
+    int extratos(int conta) {
+        QSqlQuery q(f.host->database());
+        q.prepare(QStringLiteral(
+            "select count(*) from orvex_fin.extrato_bancario where sequencial_conta_corrente = ?"));
+        q.addBindValue(conta);
+        return q.exec() && q.next() ? q.value(0).toInt() : -1;
+    }
+
+    // The editor opens in the entries, the first place the clerk can type
+    // into; Insert then adds an entry line wherever the focus is, the open
+    // cell editor and the date box included, and never starts a statement.
+    void insertAddsAnEntryWhereverTheFocusIs_data() {
+        QTest::addColumn<QString>("onde");
+        QTest::newRow("as opened") << "";
+        QTest::newRow("date box") << "date";
+        QTest::newRow("cell editor") << "cell";
+    }
+    void insertAddsAnEntryWhereverTheFocusIs() {
+        QFETCH(QString, onde);
+        const int antes = extratos(1);
+        bool naGrade = false;
+        db::DataSetState estado = db::DataSetState::Browse;
+        QDate dia;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            naGrade = e.grd_Item->isAncestorOf(QApplication::focusWidget()) ||
+                      QApplication::focusWidget() == e.grd_Item;
+            if (onde == QLatin1String("date"))
+                QTest::mouseClick(e.AdrockDBDateTimeEdit1, Qt::LeftButton);
+            else if (onde == QLatin1String("cell"))
+                gui::doubleClickRow(*e.grd_Item, 0, Col::ColDocumento);
+            tecla(Qt::Key_Insert);
+            estado = e.Q_Item->state();
+            dia = e.MainTable->fieldByName(QStringLiteral("DATA_MOVIMENTO")).asDate();
+            QCOMPARE(e.grd_Item->focusedColumn(), int(Col::ColHistorico));
+            e.Q_Item->cancel();
+            e.B_Sair->click();
+        });
+        QVERIFY(naGrade);
+        QCOMPARE(estado, db::DataSetState::Insert);
+        QCOMPARE(dia, f.today().addDays(-1));
+        QCOMPARE(f.messages(), QStringList());
+        QCOMPARE(extratos(1), antes);
+    }
+
+    // A new statement left as it opened holds only its defaults: leaving
+    // asks nothing and stores nothing, by "&Sair", Esc or the editor's own
+    // "&Novo".
+    void untouchedNewStatementIsNoChange_data() {
+        QTest::addColumn<QString>("saida");
+        QTest::newRow("Sair") << "sair";
+        QTest::newRow("Esc") << "esc";
+        QTest::newRow("Novo, then Sair") << "novo";
+    }
+    void untouchedNewStatementIsNoChange() {
+        QFETCH(QString, saida);
+        const int antes = extratos(1);
+        bool fechou = false;
+        abre(1, novo, [&](TF_ExtratoBancarioDetalhe& e) {
+            QCOMPARE(e.MainTable->state(), db::DataSetState::Insert);
+            if (saida == QLatin1String("esc")) {
+                tecla(Qt::Key_Escape);
+            } else {
+                if (saida == QLatin1String("novo"))
+                    altN();
+                QTest::mouseClick(e.B_Sair, Qt::LeftButton);
+            }
+            fechou = !e.isVisible();
+        });
+        QCOMPARE(f.messages(), QStringList());
+        QVERIFY(fechou);
+        QCOMPARE(extratos(1), antes);
+    }
+
+    // "&Novo" (Alt+N) while a value is still in its cell editor: the typed
+    // value goes into the entry, then leaving it asks as closing does.
+    // Yes writes it, No drops it, both move on to a new statement; Cancel
+    // stays on the entry with what was typed.
+    void newWithACellBeingTyped_data() {
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<QString>("gravado");
+        QTest::newRow("yes") << int(host::Button::Yes) << "981";
+        QTest::newRow("no") << int(host::Button::No) << "980.4";
+        QTest::newRow("cancel") << int(host::Button::Cancel) << "980.4";
+    }
+    void newWithACellBeingTyped() {
+        QFETCH(int, resposta);
+        QFETCH(QString, gravado);
+        const bool cancela = host::Button(resposta) == host::Button::Cancel;
+        f.fakes->messages.answers = {host::Button(resposta), host::Button::No};
+        bool novo = false;
+        double naLinha = 0;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            QVERIFY(e.Q_Item->locate(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), 104));
+            gui::doubleClickRow(*e.grd_Item, e.Q_Item->recNo() - 1, Col::ColValor);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
+            escreve(QStringLiteral("981"));
+            altN();
+            novo = e.MainTable->state() == db::DataSetState::Insert;
+            if (!novo)
+                naLinha = e.Q_Item->fieldByName(QStringLiteral("VALOR")).asFloat();
+            e.B_Sair->click();
+        });
+        const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+        QCOMPARE(f.messages(), QStringList(cancela ? 2 : 1, pergunta));
+        QCOMPARE(novo, !cancela);
+        if (cancela)
+            QCOMPARE(naLinha, 981.0);
+        QCOMPARE(entradas(1, 1,
+                          QStringLiteral(" and i.codigo_historico_bancario = 104 and"
+                                         " i.valor = ") +
+                              gravado),
+                 1);
+    }
+
+    // An entry left without a history is refused as the database would
+    // refuse a missing field, with the focus on "Histórico": it would be
+    // stored where the editor no longer lists it.
+    void entryWithoutHistoryIsRefused() {
+        const int antes = entradas(1, 1);
+        QString depois;
+        int foco = -1;
+        abre(1, altera, [&](TF_ExtratoBancarioDetalhe& e) {
+            e.b_Adiciona->click();
+            const int nova = e.Q_Item->recNo() - 1;
+            tecla(Qt::Key_Return);
+            escreve(QStringLiteral("10"));
+            tecla(Qt::Key_Return);
+            tecla(Qt::Key_Return);
+            escreve(QStringLiteral("10,00"));
+            tecla(Qt::Key_Return);
+            // A click on the description, which the cell passes by.
+            gui::clickRow(*e.grd_Item, 0, Col::ColDescricao);
+            foco = e.grd_Item->focusedColumn();
+            // The grid stays on the refused entry, as the entry query does.
+            QCOMPARE(e.grd_Item->currentIndex().row(), nova);
+            QCOMPARE(e.Q_Item->recNo() - 1, nova);
+            QCOMPARE(e.Q_Item->state(), db::DataSetState::Insert);
+            // Its history chosen, the entry takes the history's species.
+            gui::doubleClickRow(*e.grd_Item, nova, Col::ColHistorico);
+            escreve(QStringLiteral("101"));
+            tecla(Qt::Key_Return);
+            gui::clickRow(*e.grd_Item, 0, Col::ColDocumento);
+            depois = e.Q_Item->state() == db::DataSetState::Browse ? QStringLiteral("posted")
+                                                                   : QStringLiteral("editing");
+            e.B_Sair->click();
+        });
+        QCOMPARE(f.messages(), QStringList{QStringLiteral("Campo obrigatório não informado!")});
+        QCOMPARE(foco, int(Col::ColHistorico));
+        QCOMPARE(depois, QStringLiteral("posted"));
+        QCOMPARE(entradas(1, 1), antes + 1);
+        QCOMPARE(entradas(1, 1,
+                          QStringLiteral(" and i.codigo_historico_bancario = 101 and"
+                                         " i.codigo_especie_movimento = 'DEB' and i.valor = 10")),
+                 1);
+        QCOMPARE(entradas(1, 1, QStringLiteral(" and i.codigo_historico_bancario is null")), 0);
+    }
+
     // A reconciled statement opens for looking only: no entry actions.
     void reconciledStatementIsOnlyShown() {
         bool algumaAcao = true;
@@ -686,14 +849,18 @@ private Q_SLOTS:
         QVERIFY(daHistoria > 0);
         QVERIFY(daHistoria < entradas(1, 1));
         int linhas = -1;
-        bool adiciona = true, exclui = true, modifica = false, editaveis = false;
+        bool adiciona = true, exclui = true, modifica = false, editaveis = false, novo = true;
         f.fakes->modal.onExec = [&](QWidget& window) {
             auto& e = static_cast<TF_ExtratoBancarioDetalhe&>(window);
             e.show();
+            ativa(e);
             linhas = e.grd_Item->gridModel().rowCount();
             adiciona = e.b_Adiciona->isEnabled() || e.Adiciona1->isEnabled();
             exclui = e.b_Exclui->isEnabled() || e.Exclui1->isEnabled();
             modifica = e.b_Modifica->isEnabled();
+            novo = e.B_Novo->isEnabled() || e.Novo1->isEnabled();
+            altN();
+            novo = novo || e.MainTable->state() == db::DataSetState::Insert;
             editaveis = true;
             for (int c : {Col::ColHistorico, Col::ColDocumento, Col::ColValor})
                 editaveis = editaveis && e.grd_Item->gridModel().columnEditable(c);
@@ -705,6 +872,7 @@ private Q_SLOTS:
         QVERIFY(!adiciona);
         QVERIFY(!exclui);
         QVERIFY(modifica);
+        QVERIFY(!novo);
         QVERIFY(editaveis);
     }
 };

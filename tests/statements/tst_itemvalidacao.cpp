@@ -228,6 +228,12 @@ private Q_SLOTS:
         const char* base = "CODIGO_HISTORICO_BANCARIO=107;CODIGO_ESPECIE_MOVIMENTO=DEB;";
         row("no value") << 0 << QString::fromLatin1(base) << "Valor inválido. !"
                         << "";
+        row("no history") << 0 << "VALOR=10;DOCUMENTO=10"
+                          << "Campo obrigatório não informado!"
+                          << "";
+        row("history without species") << 0 << "VALOR=10;CODIGO_HISTORICO_BANCARIO=107"
+                                       << "Campo obrigatório não informado!"
+                                       << "";
         row("value 0") << 0 << QString::fromLatin1(base) + "VALOR=0"
                        << ""
                        << "";

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaProperty>
 #include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -39,13 +40,21 @@ public:
         return editor;
     }
 
-    void closeOpenEditor() {
+    bool closeOpenEditor() {
         QWidget* editor = m_editor;
         if (!editor)
-            return;
+            return true;
         m_editor = nullptr;
+        m_written = true;
         emit commitData(editor);
         emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+        return m_written;
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        const char* property = editor->metaObject()->userProperty().name();
+        m_written = model->setData(index, editor->property(property), Qt::EditRole);
     }
 
 protected:
@@ -73,6 +82,7 @@ protected:
 private:
     DBGrid& m_grid;
     mutable QPointer<QWidget> m_editor;
+    mutable bool m_written = true;
 };
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent) {
@@ -141,6 +151,10 @@ void DBGrid::focusColumn(int column) {
     const int row = current.isValid() ? current.row() : 0;
     if (row < m_model->rowCount())
         setCurrentIndex(m_model->index(row, column));
+}
+
+bool DBGrid::commitEditor() {
+    return m_delegate->closeOpenEditor();
 }
 
 void DBGrid::requestLookup(int column) {

@@ -50,6 +50,9 @@ public:
     // The column of the focused cell, -1 without one.
     int focusedColumn() const;
     void focusColumn(int column);
+    // Takes what the open cell editor holds into the row and closes it;
+    // false when the row refused the typed value (the clerk was told).
+    bool commitEditor();
     // Takes what the open cell editor holds into the row and closes it,
     // then asks for the lookup of the column when it has a lookup button
     // and can be typed into.

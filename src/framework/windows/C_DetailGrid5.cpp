@@ -1,10 +1,12 @@
 #include "framework/windows/C_DetailGrid5.h"
 
 #include "db/Direitos.h"
+#include "db/DisplayFormat.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/FieldLink.h"
+#include "framework/windows/CellEditors.h"
 #include "framework/windows/EnterAsTab.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/TitleOrdering.h"
@@ -21,6 +23,13 @@
 namespace framework {
 
 namespace {
+
+QStringList valores(const db::Query& query) {
+    QStringList all;
+    for (int i = 0; i < query.fieldCount(); ++i)
+        all.append(db::plainText(query.field(i).value()));
+    return all;
+}
 
 bool editing(const db::Query& query) {
     return query.state() == db::DataSetState::Edit || query.state() == db::DataSetState::Insert;
@@ -166,10 +175,11 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorno) {
     int answer = Retorno;
     if (Pergunta)
-        answer =
-            host::services().messages().confirm(tr("Deseja excluir registro?")) == host::Button::Yes
-                ? 6
-                : 7;
+        answer = host::services().messages().confirm(perguntaExclusao(MTable),
+                                                     host::Button::Yes | host::Button::No,
+                                                     host::Button::No) == host::Button::Yes
+                     ? 6
+                     : 7;
     if (answer != 6)
         return;
     MainTable = &MTable;
@@ -184,8 +194,17 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, int Retorn
     MTable.commitUpdates();
 }
 
+QString TF_DetailGrid5::perguntaExclusao(db::Query&) const {
+    return tr("Deseja excluir registro?");
+}
+
 void TF_DetailGrid5::Novo() {
     MainTable->insert();
+    m_novoInicial = valores(*MainTable);
+}
+
+bool TF_DetailGrid5::novoAlterado() const {
+    return host::DadosAlterados(MainTable) && valores(*MainTable) != m_novoInicial;
 }
 
 void TF_DetailGrid5::Altera() {
@@ -234,18 +253,54 @@ void TF_DetailGrid5::ExecutaOnExit() {
 }
 
 void TF_DetailGrid5::CliqueTitulo(QAbstractItemView& grid, int column) {
+    if (!commitCellEditors(*this))
+        return;
     orderByTitle(grid, column, WhereMarkerRule::WithoutOrderByMarker);
 }
 
+void TF_DetailGrid5::insertAdicionaDetalhe() {
+    Novo1->setShortcut(QKeySequence());
+    Adiciona1->setShortcut(Qt::Key_Insert);
+    Adiciona1->setShortcutContext(Qt::WindowShortcut);
+    addAction(Adiciona1);
+}
+
+bool TF_DetailGrid5::deixaDetalhe() {
+    if (!commitCellEditors(*this))
+        return false;
+    if (!detalheAlterado())
+        return true;
+    switch (host::services().messages().confirm(
+        tr("Dados alterados. Deseja gravar o registro?"),
+        host::Button::Yes | host::Button::No | host::Button::Cancel, host::Button::Yes)) {
+    case host::Button::Yes:
+        gravaDetalhe();
+        return true;
+    case host::Button::No:
+        descartaDetalhe();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void TF_DetailGrid5::B_NovoClick() {
+    if (!deixaDetalhe())
+        return;
     ExecutaOnExit();
-    Grava();
+    // A new row nobody typed into is not stored: it only starts again.
+    if (MainTable->state() == db::DataSetState::Insert && !novoAlterado())
+        MainTable->cancel();
+    else
+        Grava();
     Novo();
     if (OnShow)
         OnShow(B_Novo);
 }
 
 void TF_DetailGrid5::B_GravaClick() {
+    if (!commitCellEditors(*this))
+        return;
     ExecutaOnExit();
     Grava();
     close();
@@ -347,12 +402,14 @@ void TF_DetailGrid5::restoreControlStates() {
 bool TF_DetailGrid5::FormClose() {
     if (!MainTable || NO_Update || !MainTable->isActive())
         return true;
+    if (!commitCellEditors(*this))
+        return false;
     if (editing(*MainTable))
         ExecutaOnExit();
     const bool detalhe = detalheAlterado();
-    // A new row nobody typed into is no change; dropping it loses nothing.
-    if (MainTable->state() == db::DataSetState::Insert && !host::DadosAlterados(MainTable) &&
-        !detalhe)
+    // A new row nobody typed into is no change, its defaults included;
+    // dropping it loses nothing.
+    if (MainTable->state() == db::DataSetState::Insert && !novoAlterado() && !detalhe)
         MainTable->cancel();
     const bool registro = MainTable->cachedUpdates() &&
                           (MainTable->updatesPending() || host::DadosAlterados(MainTable));

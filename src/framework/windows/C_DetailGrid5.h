@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -88,6 +89,10 @@ public:
 
     virtual void CliqueTitulo(QAbstractItemView& grid, int column);
 
+    // Insert adds a detail row (Adiciona1) wherever the focus is, in
+    // place of "&Novo", which keeps its button and Alt+N.
+    void insertAdicionaDetalhe();
+
     // Whether the window runs for looking only (ConsultaRegistro).
     bool consultando() const { return m_consultando; }
 
@@ -107,6 +112,13 @@ protected:
     virtual bool detalheAlterado() const { return false; }
     virtual void gravaDetalhe() {}
     virtual void descartaDetalhe() {}
+    // Before an action leaves the detail row: the open cell editor goes
+    // into it, then a changed row is offered for saving as on closing.
+    // False when the clerk cancels or a typed value was refused.
+    bool deixaDetalhe();
+    // The question before deleting MTable's current row; a derived window
+    // names the row it acts on.
+    virtual QString perguntaExclusao(db::Query& MTable) const;
 
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -119,7 +131,11 @@ private:
     void saveControlStates();
     void restoreControlStates();
 
+    // Whether the new row holds more than the defaults it started with.
+    bool novoAlterado() const;
+
     bool m_consultando = false;
+    QStringList m_novoInicial; // the new row's values as it started
 };
 
 } // namespace framework

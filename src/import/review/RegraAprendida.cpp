@@ -54,6 +54,14 @@ TF_RegraAprendida::TF_RegraAprendida(db::Database& database, const importcore::R
     Lbl_Conflito->setWordWrap(true);
     Lbl_Conflito->setStyleSheet(QStringLiteral("color: red"));
     layout->addWidget(Lbl_Conflito);
+    // The rule is written with the import's lines and undone with them.
+    Lbl_Gravacao = new QLabel(
+        tr("A regra fica guardada quando o extrato for gravado; saindo sem gravar, ela é "
+           "descartada."),
+        this);
+    Lbl_Gravacao->setObjectName(QStringLiteral("Lbl_Gravacao"));
+    Lbl_Gravacao->setWordWrap(true);
+    layout->addWidget(Lbl_Gravacao);
     auto* buttons = new QDialogButtonBox(this);
     B_OK = buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
     B_OK->setObjectName(QStringLiteral("B_OK"));

@@ -31,6 +31,7 @@ public:
     QLabel* Lbl_Historicos = nullptr;
     QLabel* Lbl_Linhas = nullptr;
     QLabel* Lbl_Conflito = nullptr;
+    QLabel* Lbl_Gravacao = nullptr; // the rule goes with the import
     QPushButton* B_OK = nullptr;
     QPushButton* B_Cancela = nullptr;
 

@@ -13,6 +13,7 @@
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/Labels.h"
 #include "framework/printing/C_Preview.h"
+#include "framework/windows/CellEditors.h"
 #include "framework/windows/ToolBarFrame.h"
 #include "host/Errors.h"
 #include "host/Guard.h"
@@ -422,6 +423,8 @@ bool TF_ExtratoBancarioImportacaoExtrato::edicaoPendente() const {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
+    if (!framework::commitCellEditors(*this))
+        return;
     // The confirmed line is committed with what the import left open.
     db::Transaction transaction(*m_request.database, db::Transaction::Start::TakeOver);
     db::Query& q = *Q_MovimentoExtrato;
@@ -493,6 +496,8 @@ void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
+    if (!framework::commitCellEditors(*this))
+        return;
     if (edicaoPendente())
         btnAlterarClick();
     const QList<importcore::InconsistencyListRow> rows =
@@ -509,9 +514,10 @@ void TF_ExtratoBancarioImportacaoExtrato::B_InconsistenciaClick() {
 void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
     using Stop = importcore::CommitOutcome::Stop;
     host::MessageService& messages = host::services().messages();
-    if (!m_avisosSaldo.isEmpty() &&
-        messages.confirm(Lbl_Saldo->text() + QStringLiteral("\n\n") +
-                         tr("Deseja gravar o extrato assim mesmo?")) != host::Button::Yes)
+    if (!m_avisosSaldo.isEmpty() && messages.confirm(Lbl_Saldo->text() + QStringLiteral("\n\n") +
+                                                         tr("Deseja gravar o extrato assim mesmo?"),
+                                                     host::Button::Yes | host::Button::No,
+                                                     host::Button::No) != host::Button::Yes)
         return;
     const std::optional<importcore::OnReconciled> onReconciled = escolheConciliados();
     if (!onReconciled)
@@ -576,7 +582,8 @@ std::optional<importcore::OnReconciled> TF_ExtratoBancarioImportacaoExtrato::esc
 void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {
     if (B_Grava->isEnabled() &&
         host::services().messages().confirm(
-            tr("Deseja realmente sair sem gravar o extrato importado?")) != host::Button::Yes)
+            tr("Deseja realmente sair sem gravar o extrato importado?"),
+            host::Button::Yes | host::Button::No, host::Button::No) != host::Button::Yes)
         return;
     DesfazTransacao();
     fecha();

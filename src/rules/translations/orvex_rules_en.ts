@@ -159,6 +159,10 @@
         <source>sem regra</source>
         <translation>no rule</translation>
     </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Do you save record?</translation>
+    </message>
 </context>
 <context>
     <name>framework::LookupTitle</name>

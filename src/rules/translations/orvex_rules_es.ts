@@ -159,6 +159,10 @@
         <source>sem regra</source>
         <translation>sin regla</translation>
     </message>
+    <message>
+        <source>Dados alterados. Deseja gravar o registro?</source>
+        <translation>Desea gravar el registro?</translation>
+    </message>
 </context>
 <context>
     <name>framework::LookupTitle</name>

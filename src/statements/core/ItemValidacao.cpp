@@ -254,6 +254,14 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     if (campo(item, "VALOR").isNull())
         return falha(Gravidade::Erro, Texto::tr("Valor inválido. !"), ColunaItem::Valor);
     const QVariant historico = campo(item, "CODIGO_HISTORICO_BANCARIO");
+    // The entry list joins history and species: an entry without either
+    // would be stored where the clerk can no longer see or correct it.
+    if (vazio(historico) || historico.toDouble() == 0)
+        return falha(Gravidade::Erro, Texto::tr("Campo obrigatório não informado!"),
+                     ColunaItem::Historico);
+    if (vazio(campo(item, "CODIGO_ESPECIE_MOVIMENTO")))
+        return falha(Gravidade::Erro, Texto::tr("Campo obrigatório não informado!"),
+                     ColunaItem::Especie);
     if (campo(item, "ORIGEM").toString() == QLatin1String("A") &&
         EspecieDiferente(historico, campo(item, "CODIGO_ESPECIE_MOVIMENTO").toString()))
         return falha(Gravidade::Erro,

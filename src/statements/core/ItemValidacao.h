@@ -11,7 +11,7 @@ class Query;
 namespace statements {
 
 // The entry column a failed check sends the focus back to.
-enum class ColunaItem { Nenhuma, Historico, Empenho, ObjetoCusto, Cliente, Valor };
+enum class ColunaItem { Nenhuma, Historico, Especie, Empenho, ObjetoCusto, Cliente, Valor };
 
 // How the window shows a failed check: an error or a warning box.
 enum class Gravidade { Erro, Aviso };

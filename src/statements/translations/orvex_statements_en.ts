@@ -126,6 +126,10 @@
         <comment>entre as datas do período</comment>
         <translation>to</translation>
     </message>
+    <message>
+        <source>Extrato do dia %1</source>
+        <translation>Statement of %1</translation>
+    </message>
 </context>
 <context>
     <name>statements::TF_ExtratoBancarioDetalhe</name>

@@ -179,5 +179,9 @@ No: save the others without them.</translation>
         <source>Atenção: %1 linha(s) deixam a regra %2.</source>
         <translation>Attention: %1 line(s) leave the rule %2.</translation>
     </message>
+    <message>
+        <source>A regra fica guardada quando o extrato for gravado; saindo sem gravar, ela é descartada.</source>
+        <translation>The rule is kept when the statement is written; leaving without writing discards it.</translation>
+    </message>
 </context>
 </TS>

@@ -179,5 +179,9 @@ No: grabar los demás sin ellos.</translation>
         <source>Atenção: %1 linha(s) deixam a regra %2.</source>
         <translation>Atención: %1 línea(s) dejan la regla %2.</translation>
     </message>
+    <message>
+        <source>A regra fica guardada quando o extrato for gravado; saindo sem gravar, ela é descartada.</source>
+        <translation>La regla se guarda cuando se graba el extracto; saliendo sin grabar, se descarta.</translation>
+    </message>
 </context>
 </TS>

@@ -71,6 +71,10 @@
         <source>Objeto de Custo não esta Ativo !</source>
         <translation>Cost Object is not Active!</translation>
     </message>
+    <message>
+        <source>Campo obrigatório não informado!</source>
+        <translation>Required field not filled in!</translation>
+    </message>
 </context>
 <context>
     <name>statements::PalavrasDoExtrato</name>

@@ -71,6 +71,10 @@
         <source>Objeto de Custo não esta Ativo !</source>
         <translation>¡El Objeto de Costo no está Activo!</translation>
     </message>
+    <message>
+        <source>Campo obrigatório não informado!</source>
+        <translation>¡Campo obligatorio no informado!</translation>
+    </message>
 </context>
 <context>
     <name>statements::PalavrasDoExtrato</name>
