@@ -135,11 +135,12 @@ bool Database::inTransaction() {
     return m_db.isValid() && m_dialect->inTransaction(m_db);
 }
 
-void Database::startTransaction() {
+void Database::startTransaction(bool writes) {
     if (inTransaction())
         throw DatabaseError(QStringLiteral("A user transaction is already in progress"));
-    if (!connection().transaction())
-        throw failure(m_db.lastError(), QStringLiteral("BEGIN"));
+    const QSqlError error = dialect().begin(m_db, writes);
+    if (error.isValid())
+        throw failure(error, QStringLiteral("BEGIN"));
 }
 
 void Database::commit() {

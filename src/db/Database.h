@@ -62,7 +62,9 @@ public:
 
     // Asked of the session, so a transaction the host started counts.
     bool inTransaction();
-    void startTransaction();
+    // `writes`: whether it may write shared tables after reading them (see
+    // Dialect::begin).
+    void startTransaction(bool writes = true);
     void commit();
     void rollback();
 

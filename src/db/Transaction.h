@@ -23,7 +23,13 @@ public:
                   // transaction the import's reader left open for them)
     };
 
-    explicit Transaction(Database& database, Start start = Start::Join);
+    // What an own transaction may write after it has read: shared tables,
+    // or only the connection's own (Dialect::ownTable), which leaves the
+    // shared database to the other connections' writers meanwhile.
+    enum class Writes { Shared, OwnTables };
+
+    explicit Transaction(Database& database, Start start = Start::Join,
+                         Writes writes = Writes::Shared);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -45,11 +51,15 @@ public:
     void handBack();
     // Hands an own transaction on, still open, to whoever goes on with the
     // work (an import leaves its staged lines to the review): the scope no
-    // longer rolls it back. Joined, it does nothing.
+    // longer rolls it back. Where an open transaction holds other writers
+    // back, it is committed instead, and what it wrote stays (an import's
+    // staged lines are the connection's own either way). Joined, it does
+    // nothing.
     void release();
 
 private:
     Database& m_database;
+    Writes m_writes;
     bool m_owns = false;
     bool m_tookOver = false;
     bool m_done = false;

@@ -1,4 +1,5 @@
 #include "LockHolder.h"
+#include "OwnTables.h"
 #include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
@@ -77,7 +78,7 @@ class tst_OrvexConciliacao : public QObject {
 
     int count(const QString& sql) {
         QSqlQuery query(m_host->database());
-        if (!query.exec(sql) || !query.next()) {
+        if (!query.exec(onOwnTables(m_host->database(), sql)) || !query.next()) {
             qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
             return -1;
         }
@@ -109,16 +110,18 @@ class tst_OrvexConciliacao : public QObject {
 
     // Staged lines and their errors of every connection, as a new
     // connection finds them: opening one clears what ended connections
-    // left on PostgreSQL.
+    // left on PostgreSQL; on SQLite they went with their connection.
     int stagedRows() {
         static int sessions = 0;
         QSqlDatabase fresh = m_host->openSession(QStringLiteral("inspecao_%1").arg(++sessions));
         const QString suffix = m_host->isPostgres() ? QStringLiteral("_sessao") : QString();
         QSqlQuery query(fresh);
-        if (!query.exec(QStringLiteral("select (select count(*) from"
-                                       " orvex_fin.temp_extrato_bancario%1) + (select count(*)"
-                                       " from orvex_fin.temp_erro_extrato_bancario%1)")
-                            .arg(suffix)) ||
+        if (!query.exec(
+                onOwnTables(fresh, QStringLiteral("select (select count(*) from"
+                                                  " orvex_fin.temp_extrato_bancario%1) +"
+                                                  " (select count(*) from"
+                                                  " orvex_fin.temp_erro_extrato_bancario%1)")
+                                       .arg(suffix))) ||
             !query.next())
             return -1;
         return query.value(0).toInt();

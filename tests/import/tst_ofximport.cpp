@@ -1,3 +1,4 @@
+#include "OwnTables.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
@@ -32,9 +33,10 @@ QByteArray transaction(const char* type, const QByteArray& amount, const char* m
 // Staged rows as "tipo valor historico documento conta-digito agencia".
 QStringList staged(const QSqlDatabase& db) {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral(
-            "select tipo, valor, historico, numero_documento, conta, digito_conta, agencia"
-            " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor")))
+    if (!q.exec(onOwnTables(
+            db, QStringLiteral(
+                    "select tipo, valor, historico, numero_documento, conta, digito_conta, agencia"
+                    " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor"))))
         qFatal("%s", qPrintable(q.lastError().text()));
     QStringList rows;
     while (q.next()) {
@@ -102,7 +104,8 @@ void tst_OfxImport::samplesImportCleanly() {
     QCOMPARE(result.stop, Stop::None);
     QCOMPARE(result.staged, rows);
     QCOMPARE(result.checks.errorRows, 0);
-    QVERIFY(database->inTransaction());
+    // Left open for the review where an open transaction holds nobody back.
+    QCOMPARE(database->inTransaction(), !database->dialect().openTransactionHoldsWriters());
     database->rollback();
 }
 
@@ -147,7 +150,7 @@ void tst_OfxImport::stagedRowsInFull() {
         " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor");
     const auto rows = [&] {
         QSqlQuery q(host.database());
-        if (!q.exec(select))
+        if (!q.exec(onOwnTables(host.database(), select)))
             qFatal("%s", qPrintable(q.lastError().text()));
         QStringList rows;
         while (q.next()) {

@@ -361,8 +361,9 @@ private Q_SLOTS:
             kind = w.View_Inconsistencia->model()->index(0, Col::ColEspecie).data().toString();
             db::Query recorded;
             recorded.setDatabaseName(m_database->databaseName());
-            recorded.setSql(
-                QStringLiteral("select erro from orvex_fin.temp_erro_extrato_bancario"));
+            recorded.setSql(onOwnTables(
+                m_host->database(),
+                QStringLiteral("select erro from orvex_fin.temp_erro_extrato_bancario")));
             recorded.open();
             for (recorded.first(); !recorded.eof(); recorded.next())
                 errors << recorded.field(0).asString();
@@ -619,7 +620,8 @@ private Q_SLOTS:
                      QStringList{QStringLiteral("Deseja realmente sair sem gravar o extrato "
                                                 "importado?")});
             QVERIFY(w.isVisible());
-            QVERIFY(m_database->inTransaction());
+            QCOMPARE(m_database->inTransaction(),
+                     !m_database->dialect().openTransactionHoldsWriters());
             QTest::mouseClick(w.B_Sair, Qt::LeftButton);
             QVERIFY(!w.isVisible());
         });

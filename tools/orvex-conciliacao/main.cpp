@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
     try {
         status = run(options, output);
     } catch (const orvexcli::CliError& error) {
+        status = error.status();
         report(error.message());
         output.document().insert(QStringLiteral("erro"), error.message());
     } catch (const db::DatabaseError& error) {

@@ -363,7 +363,12 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
         Staging(database).empty();
         transaction.commit();
     } catch (const std::exception& error) {
-        // DesfazTransacao: the scope took back all of this import.
+        // DesfazTransacao: the scope took back all of this import, and no
+        // staged line of it stays (where they outlive the transaction).
+        try {
+            descartaImportacao(database);
+        } catch (const std::exception&) {
+        }
         CommitOutcome failed;
         failed.stop = CommitOutcome::Stop::Failed;
         failed.message = Texto::tr("Processo Cancelado!\n%1").arg(errorText(error));
@@ -375,7 +380,7 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
 }
 
 QList<InconsistencyListRow> listaInconsistencias(db::Database& database) {
-    Statement list(database, inconsistenciasSql());
+    Statement list(database, inconsistenciasSql(database.dialect()));
     list.query.open();
     QList<InconsistencyListRow> rows;
     for (list.query.first(); !list.query.eof(); list.query.next())

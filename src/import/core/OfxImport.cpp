@@ -88,7 +88,8 @@ ImportOutcome stopped(ImportOutcome::Stop stop, const QString& message) {
 ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
                          const OfxImportRequest& request) {
     // Every way out but the review's rolls the import back.
-    db::Transaction transaction(database, db::Transaction::Start::Fresh);
+    db::Transaction transaction(database, db::Transaction::Start::Fresh,
+                                db::Transaction::Writes::OwnTables);
 
     db::Query formato;
     formato.setDatabaseName(database.databaseName());
@@ -182,7 +183,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     // exactly when nothing was staged.
     db::Query anyStaged;
     anyStaged.setDatabaseName(database.databaseName());
-    anyStaged.setSql(stagedLineSql());
+    anyStaged.setSql(stagedLineSql(database.dialect()));
     anyStaged.open();
     if (anyStaged.eof()) {
         if (file.lines.isEmpty()) {
