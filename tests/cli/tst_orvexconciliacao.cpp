@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -36,19 +37,7 @@ class tst_OrvexConciliacao : public QObject {
     }
 
     // The connection text orvex-host would take for the test database.
-    QString connection() const {
-        const hostdb::ConnectionSpec spec = m_host->spec();
-        if (spec.backend == hostdb::Backend::SQLite)
-            return QStringLiteral("sqlite:") + spec.path;
-        QStringList parts{QStringLiteral("dbname=") + spec.database};
-        if (!spec.host.isEmpty())
-            parts << QStringLiteral("host=") + spec.host;
-        if (spec.port != -1)
-            parts << QStringLiteral("port=") + QString::number(spec.port);
-        if (!spec.user.isEmpty())
-            parts << QStringLiteral("user=") + spec.user;
-        return parts.join(QLatin1Char(' '));
-    }
+    QString connection() const { return m_host->connectionText(); }
 
     static Run run(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8")) {
         QProcess process;
@@ -164,6 +153,7 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void busyDatabaseSaidBusy();
+    void ruleAddedMeanwhileRefused();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -726,7 +716,7 @@ void tst_OrvexConciliacao::historyRules() {
     const Run added = run(add);
     QVERIFY2(added.exitCode == 0, qPrintable(added.err));
     const Run again = run(add);
-    QCOMPARE(again.exitCode, 2);
+    QCOMPARE(again.exitCode, 1);
     QVERIFY2(again.err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
                                                "\"HISTORICO SEM REGRA\" do banco 1.")),
              qPrintable(again.err));
@@ -1146,6 +1136,44 @@ void tst_OrvexConciliacao::busyDatabaseSaidBusy() {
     QCOMPARE(run.err.trimmed(),
              QStringLiteral("orvex-conciliacao: O banco de dados está em uso por outro processo; "
                             "tente novamente."));
+}
+
+// Another clerk adds the same rule while the command checks and adds it:
+// the database keeps one active rule, and the command says it refused,
+// as a refusal (exit 1).
+void tst_OrvexConciliacao::ruleAddedMeanwhileRefused() {
+    QSqlDatabase rival = m_host->openSession(QStringLiteral("rival"));
+    QVERIFY(rival.transaction());
+    QSqlQuery insert(rival);
+    QVERIFY2(insert.exec(
+                 QStringLiteral("insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                                " historico_correspondente, forma_busca_hist_bancario,"
+                                " codigo_historico_bancario_deb, atualiza_extrato)"
+                                " values (1, 'TARIFA AVULSA', 0, 101, 1)")),
+             qPrintable(insert.lastError().text()));
+    QProcess process;
+    process.start(QStringLiteral(ORVEX_CLI),
+                  {QStringLiteral("regras"), QStringLiteral("--db"), connection(),
+                   QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--adiciona"),
+                   QStringLiteral("tarifa avulsa"), QStringLiteral("--exato"),
+                   QStringLiteral("--historico-debito"), QStringLiteral("101")});
+    QVERIFY(process.waitForStarted());
+    // The command checks meanwhile and finds no rule; its write waits for
+    // the rival's.
+    QThread::msleep(1500);
+    const bool committed = rival.commit();
+    if (!process.waitForFinished(30000))
+        process.kill();
+    process.waitForFinished();
+    QVERIFY(committed);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
+                                         "\"TARIFA AVULSA\" do banco 1.")),
+             qPrintable(err));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
+                                  " where historico_correspondente = 'TARIFA AVULSA'")),
+             1);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

@@ -1,11 +1,14 @@
+#include "LockHolder.h"
 #include "OwnTables.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
+#include "import/core/ImportCommit.h"
 #include "import/core/OfxImport.h"
 #include "import/core/StatementFile.h"
 #include "import/core/StatementSource.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -72,6 +75,7 @@ private slots:
     void accountResolution();
     void statementOfTheChosenAccount();
     void reconciledDayStopsTheImport();
+    void waitsForAnotherWriter();
 };
 
 void tst_OfxImport::samplesImportCleanly_data() {
@@ -315,3 +319,29 @@ void tst_OfxImport::reconciledDayStopsTheImport() {
 
 QTEST_GUILESS_MAIN(tst_OfxImport)
 #include "tst_ofximport.moc"
+
+// Another process in the middle of writing the statements' file: the
+// import reads and stages at once, its write waits for the other's commit
+// and goes on, rather than fail as "database is locked".
+void tst_OfxImport::waitsForAnotherWriter() {
+    TestHostDatabase host(TestHostDatabase::Content::Demo);
+    ORVEX_CREATE_HOST_DB(host);
+    if (host.isPostgres())
+        QSKIP("file locks belong to SQLite");
+    auto database = host.bindDataBase();
+    const QByteArray bytes = readStatementFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") +
+                                               QStringLiteral("/samples/ofx/extrato_bb_001.ofx"));
+    LockHolder writer(host.spec().path + QStringLiteral("-orvex_fin"), 1000);
+    QVERIFY(writer.held());
+    QElapsedTimer clock;
+    clock.start();
+    ImportOutcome result;
+    ORVEX_TRY(result = ImportaOFX(*database, bytes, requestFor(1, "1")));
+    QCOMPARE(result.stop, Stop::None);
+    QCOMPARE(result.checks.errorRows, 0);
+    QVERIFY2(clock.elapsed() < 1000, "the reading waited for the writer");
+    CommitOutcome written;
+    ORVEX_TRY(written = gravaExtratos(*database, bytes));
+    QCOMPARE(written.stop, CommitOutcome::Stop::None);
+    QCOMPARE(written.entries, 6);
+}
