@@ -135,10 +135,10 @@ bool Database::inTransaction() {
     return m_db.isValid() && m_dialect->inTransaction(m_db);
 }
 
-void Database::startTransaction(bool writes) {
+void Database::startTransaction(bool lockAtOnce) {
     if (inTransaction())
         throw DatabaseError(QStringLiteral("A user transaction is already in progress"));
-    const QSqlError error = dialect().begin(m_db, writes);
+    const QSqlError error = dialect().begin(m_db, lockAtOnce);
     if (error.isValid())
         throw failure(error, QStringLiteral("BEGIN"));
 }

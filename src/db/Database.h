@@ -62,9 +62,8 @@ public:
 
     // Asked of the session, so a transaction the host started counts.
     bool inTransaction();
-    // `writes`: whether it may write shared tables after reading them (see
-    // Dialect::begin).
-    void startTransaction(bool writes = true);
+    // `lockAtOnce`: the write lock taken as it begins (see Dialect::begin).
+    void startTransaction(bool lockAtOnce = false);
     void commit();
     void rollback();
 

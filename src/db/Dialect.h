@@ -68,12 +68,13 @@ public:
     // Settings the layer needs on every connection it uses.
     virtual void prepare(QSqlDatabase& connection) const;
 
-    // Begins a transaction; the driver's error when it cannot. `writes`:
-    // the transaction may write shared tables after reading them. Where a
-    // reader that then asks to write is refused at once when another
-    // connection is about to commit, rather than wait its turn (SQLite),
-    // such a transaction takes the write lock as it begins.
-    virtual QSqlError begin(QSqlDatabase& connection, bool writes) const;
+    // Begins a transaction; the driver's error when it cannot. `lockAtOnce`:
+    // it writes what it has read, and where a reader that goes on to write
+    // is refused at once while another connection is about to commit,
+    // rather than wait its turn (SQLite), it takes the write lock as it
+    // begins. A transaction that writes first needs none: its first write
+    // waits as any statement does.
+    virtual QSqlError begin(QSqlDatabase& connection, bool lockAtOnce) const;
 
     // Whether a transaction left open holds other connections' writers
     // back, even where it only read (SQLite locks whole files until the

@@ -195,13 +195,14 @@ void SQLiteDialect::prepare(QSqlDatabase& connection) const {
         sqlite3_busy_timeout(handle, BusyTimeoutMs);
 }
 
-QSqlError SQLiteDialect::begin(QSqlDatabase& connection, bool writes) const {
+QSqlError SQLiteDialect::begin(QSqlDatabase& connection, bool lockAtOnce) const {
     // A deferred transaction that has read a file and then writes it is
     // refused at once, without waiting, while another connection waits to
     // commit: each would wait for the other. Taking the write lock first
-    // waits for it like any statement.
+    // waits for it like any statement. Only where needed: it holds every
+    // file of the database against the other writers.
     QSqlQuery query(connection);
-    if (query.exec(writes ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+    if (query.exec(lockAtOnce ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
         return {};
     return query.lastError();
 }

@@ -14,7 +14,7 @@ public:
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase&) const override { return false; }
     void prepare(QSqlDatabase& connection) const override;
-    QSqlError begin(QSqlDatabase& connection, bool writes) const override;
+    QSqlError begin(QSqlDatabase& connection, bool lockAtOnce) const override;
     bool openTransactionHoldsWriters() const override { return true; }
     QString ownTable(const QString& declared) const override;
     QString writeLockSql(const QString& table, const QString& column) const override;

@@ -4,12 +4,12 @@
 
 namespace db {
 
-Transaction::Transaction(Database& database, Start start, Writes writes)
-    : m_database(database), m_writes(writes) {
+Transaction::Transaction(Database& database, Start start, WriteLock lock)
+    : m_database(database), m_lock(lock) {
     if (start == Start::Fresh)
         m_database.rollback();
     if (!m_database.inTransaction()) {
-        m_database.startTransaction(m_writes == Writes::Shared);
+        m_database.startTransaction(m_lock == WriteLock::AtOnce);
         m_owns = true;
     } else if (start == Start::TakeOver) {
         m_owns = true;
@@ -49,7 +49,7 @@ void Transaction::commitAndRestart() {
         return;
     m_database.commit();
     m_tookOver = false;
-    m_database.startTransaction(m_writes == Writes::Shared);
+    m_database.startTransaction(m_lock == WriteLock::AtOnce);
 }
 
 void Transaction::handBack() {

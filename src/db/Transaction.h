@@ -23,13 +23,13 @@ public:
                   // transaction the import's reader left open for them)
     };
 
-    // What an own transaction may write after it has read: shared tables,
-    // or only the connection's own (Dialect::ownTable), which leaves the
-    // shared database to the other connections' writers meanwhile.
-    enum class Writes { Shared, OwnTables };
+    // When an own transaction takes the database's write lock: with its
+    // first write, or as it begins, for work that writes what it has read
+    // (see Dialect::begin).
+    enum class WriteLock { WithFirstWrite, AtOnce };
 
     explicit Transaction(Database& database, Start start = Start::Join,
-                         Writes writes = Writes::Shared);
+                         WriteLock lock = WriteLock::WithFirstWrite);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -59,7 +59,7 @@ public:
 
 private:
     Database& m_database;
-    Writes m_writes;
+    WriteLock m_lock;
     bool m_owns = false;
     bool m_tookOver = false;
     bool m_done = false;

@@ -36,8 +36,7 @@ FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& byte
                                   const FixedWidthRequest& request) {
     const bool febraban = request.layout == FixedWidthRequest::Layout::Febraban;
     // Every way out but the review's rolls the import back.
-    db::Transaction transaction(database, db::Transaction::Start::Fresh,
-                                db::Transaction::Writes::OwnTables);
+    db::Transaction transaction(database, db::Transaction::Start::Fresh);
     const ReadOptions readOptions{request.profile, request.period};
     const StatementFile file =
         febraban ? readFebraban(bytes, readOptions) : readTxt(bytes, readOptions);

@@ -4,6 +4,9 @@
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 
+#include "db/RowLock.h"
+#include "db/Transaction.h"
+
 #include <QRegularExpression>
 
 namespace importcore {
@@ -53,6 +56,12 @@ QString duplicateMessage(db::Database& database, const HistoryRule& rule) {
     return Texto::tr("Já existe uma regra ativa (%1) para o histórico \"%2\" do banco %3.")
         .arg(formText(rule.forma), upperOf(database, rule.texto))
         .arg(rule.banco);
+}
+
+// Writes of one bank's rules take turns from their checks to their commit,
+// so that a check sees what a write that went first left.
+void takeTurn(db::Database& database, qint64 banco) {
+    db::lockRow(database, QStringLiteral("orvex_fin.banco"), QStringLiteral("codigo_banco"), banco);
 }
 
 // The refusals shared by adding and changing; `checkDuplicate` when the
@@ -170,6 +179,8 @@ QList<HistoryRule> historyRules(db::Database& database, qint64 banco) {
 }
 
 void addHistoryRule(db::Database& database, const HistoryRule& rule) {
+    db::Transaction transaction(database);
+    takeTurn(database, rule.banco);
     refuseInvalid(database, rule, true);
     Statement insert(
         database,
@@ -181,9 +192,14 @@ void addHistoryRule(db::Database& database, const HistoryRule& rule) {
              QStringLiteral(", :forma, :credito, :debito, :ativa)")});
     bindRule(insert.query, rule);
     writeRule(database, insert.query, rule);
+    transaction.commit();
 }
 
 void changeHistoryRule(db::Database& database, const HistoryRule& was, const HistoryRule& now) {
+    db::Transaction transaction(database);
+    takeTurn(database, was.banco);
+    if (now.banco != was.banco)
+        takeTurn(database, now.banco);
     const bool sameKey = upperOf(database, was.texto) == upperOf(database, now.texto) &&
                          was.forma == now.forma && was.banco == now.banco;
     refuseInvalid(database, now, !sameKey || !was.ativa);
@@ -207,6 +223,7 @@ void changeHistoryRule(db::Database& database, const HistoryRule& was, const His
     update.query.setParam(QStringLiteral("forma_era"), formValue(was.forma));
     update.query.setParam(QStringLiteral("ativa_era"), qint64(was.ativa ? 1 : 0));
     writeRule(database, update.query, now);
+    transaction.commit();
 }
 
 QList<RuleChoice> ruleChoices(db::Database& database, qint64 banco,

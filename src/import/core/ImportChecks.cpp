@@ -366,8 +366,7 @@ QString reconciledDatesWarning(const QString& dates) {
 }
 
 CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
-    db::Transaction transaction(m_database, db::Transaction::Start::Join,
-                                db::Transaction::Writes::OwnTables);
+    db::Transaction transaction(m_database);
     CheckOutcome outcome;
     outcome.options = options;
     Statement clear(m_database, {QStringLiteral("DELETE FROM ") + keys() +

@@ -88,8 +88,7 @@ ImportOutcome stopped(ImportOutcome::Stop stop, const QString& message) {
 ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
                          const OfxImportRequest& request) {
     // Every way out but the review's rolls the import back.
-    db::Transaction transaction(database, db::Transaction::Start::Fresh,
-                                db::Transaction::Writes::OwnTables);
+    db::Transaction transaction(database, db::Transaction::Start::Fresh);
 
     db::Query formato;
     formato.setDatabaseName(database.databaseName());

@@ -187,8 +187,7 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql, const Stage
 
 void descartaImportacao(db::Database& database) {
     // The rollback brings back whatever an earlier import had committed.
-    db::Transaction transaction(database, db::Transaction::Start::Fresh,
-                                db::Transaction::Writes::OwnTables);
+    db::Transaction transaction(database, db::Transaction::Start::Fresh);
     Staging(database).empty();
     transaction.commit();
 }

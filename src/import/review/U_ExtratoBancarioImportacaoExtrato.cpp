@@ -413,8 +413,10 @@ bool TF_ExtratoBancarioImportacaoExtrato::edicaoPendente() const {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
-    // The confirmed line is committed with what the import left open.
-    db::Transaction transaction(*m_request.database, db::Transaction::Start::TakeOver);
+    // The confirmed line is committed with what the import left open. A
+    // rule learned here is written after the rules were read.
+    db::Transaction transaction(*m_request.database, db::Transaction::Start::TakeOver,
+                                db::Transaction::WriteLock::AtOnce);
     db::Query& q = *Q_MovimentoExtrato;
     if (q.isActive() && !q.isEmpty()) {
         try {
