@@ -75,6 +75,7 @@ private slots:
     void accountResolution();
     void statementOfTheChosenAccount();
     void reconciledDayStopsTheImport();
+    void waitsForAnotherWriter_data();
     void waitsForAnotherWriter();
 };
 
@@ -320,10 +321,17 @@ void tst_OfxImport::reconciledDayStopsTheImport() {
 QTEST_GUILESS_MAIN(tst_OfxImport)
 #include "tst_ofximport.moc"
 
-// Another process in the middle of writing the statements' file: the
+void tst_OfxImport::waitsForAnotherWriter_data() {
+    QTest::addColumn<QString>("file"); // the database's file the other writes
+    QTest::newRow("statements") << QStringLiteral("-orvex_fin");
+    QTest::newRow("sequences") << QString();
+}
+
+// Another process in the middle of writing a file of the database: the
 // import reads and stages at once, its write waits for the other's commit
 // and goes on, rather than fail as "database is locked".
 void tst_OfxImport::waitsForAnotherWriter() {
+    QFETCH(QString, file);
     TestHostDatabase host(TestHostDatabase::Content::Demo);
     ORVEX_CREATE_HOST_DB(host);
     if (host.isPostgres())
@@ -331,7 +339,7 @@ void tst_OfxImport::waitsForAnotherWriter() {
     auto database = host.bindDataBase();
     const QByteArray bytes = readStatementFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") +
                                                QStringLiteral("/samples/ofx/extrato_bb_001.ofx"));
-    LockHolder writer(host.spec().path + QStringLiteral("-orvex_fin"), 1000);
+    LockHolder writer(host.spec().path + file, 1000);
     QVERIFY(writer.held());
     QElapsedTimer clock;
     clock.start();
@@ -342,6 +350,6 @@ void tst_OfxImport::waitsForAnotherWriter() {
     QVERIFY2(clock.elapsed() < 1000, "the reading waited for the writer");
     CommitOutcome written;
     ORVEX_TRY(written = gravaExtratos(*database, bytes));
-    QCOMPARE(written.stop, CommitOutcome::Stop::None);
+    QVERIFY2(written.stop == CommitOutcome::Stop::None, qPrintable(written.message));
     QCOMPARE(written.entries, 6);
 }

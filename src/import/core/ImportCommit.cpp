@@ -334,8 +334,9 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
 
     try {
         // The write ends the import's transaction, which its reader left
-        // open for the review.
-        db::Transaction transaction(database, db::Transaction::Start::TakeOver);
+        // open for the review. Its keys are read and then written.
+        db::Transaction transaction(database, db::Transaction::Start::TakeOver,
+                                    db::Transaction::WriteLock::AtOnce);
         // Imports of one account take turns from the check for existing
         // statements to their commit, so the check sees what an import
         // that went first wrote. A refusal gives the turn back at once and
