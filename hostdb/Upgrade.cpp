@@ -32,6 +32,8 @@ constexpr Step steps[] = {
     {":/hostdb/sqlite/grouping_days.sql", ":/hostdb/postgres/grouping_days.sql"},
     {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
     {nullptr, ":/hostdb/postgres/idiomas.sql", ":/hostdb/idiomas.sql"},
+    {":/hostdb/sqlite/holidays.sql", ":/hostdb/postgres/holidays.sql"},
+    {nullptr, ":/hostdb/postgres/fees.sql", ":/hostdb/fees.sql"},
     {":/hostdb/sqlite/own_staging.sql", nullptr},
     {":/hostdb/sqlite/one_active_rule.sql", ":/hostdb/postgres/one_active_rule.sql", nullptr,
      reportRepeatedRules},

@@ -79,10 +79,18 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
     check(spec.path, QStringLiteral("main"));
     if (mode == OpenMode::RequireSchema) {
         // Any SQLite file opens: ours has dual, and the schema files beside it.
-        hostdb::sqlite::Statement dual(h, "select 1 from main.sqlite_master where name = 'dual'");
-        const bool ours = dual.next();
-        if (!dual.ok())
-            discard(db, connectionName, unreadMessage(h, sqlite3_errcode(h), spec.path));
+        bool ours = false;
+        int rc = SQLITE_OK;
+        {
+            // Finalized before any discard: an open statement keeps the file.
+            hostdb::sqlite::Statement dual(h,
+                                           "select 1 from main.sqlite_master where name = 'dual'");
+            ours = dual.next();
+            if (!dual.ok())
+                rc = sqlite3_errcode(h);
+        }
+        if (rc != SQLITE_OK)
+            discard(db, connectionName, unreadMessage(h, rc, spec.path));
         if (!ours)
             discard(db, connectionName, noSchemaMessage(spec));
         for (const char* schema : schemas) {
@@ -121,6 +129,7 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
                                deleteSession);
     hostdb::sqlite::registerBasicRoutines(h, session);
     hostdb::sqlite::registerReconciliationRoutines(h, session);
+    hostdb::sqlite::registerMovementRoutines(h, session);
 
     const bool ours = hasSchemaOrDiscard(db, connectionName);
     if (ours)

@@ -1,5 +1,6 @@
 #include "module/Library.h"
 
+#include "db/Direitos.h"
 #include "framework/inconsistency/U_ProcessarContabilizacaoInconsistencia.h"
 #include "host/ClockCheck.h"
 #include "host/Errors.h"
@@ -28,6 +29,8 @@ struct Owned {
     QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
     QPointer<QWidget> extrato;     // F_ExtratoBancario
     QPointer<QWidget> regras;      // F_RegrasHistorico
+    QPointer<QWidget> painel;      // F_PainelConciliacao
+    QPointer<QWidget> taxas;       // F_TaxasCartao
     bool loaded = false;
 };
 
@@ -78,9 +81,25 @@ void dbSync(void*, db::HostHandle handle, void*) {
 
 namespace {
 
+// The host names the session's company; a user it is not permitted to
+// gets no window at all, so that nothing of that company is reached.
+bool empresaPermitida() {
+    const std::optional<qint64> empresa = db::EmpresaNaoPermitida();
+    if (!empresa)
+        return true;
+    services().messages().error(
+        QCoreApplication::translate("library::Library",
+                                    "A empresa %1 não existe ou não é permitida ao usuário %2.")
+            .arg(*empresa)
+            .arg(host::UsuarioAtual()));
+    return false;
+}
+
 // A modeless window is adopted and shown; a modal one runs once the clocks
 // agree and is freed afterwards.
 void showWindow(bool modal, const WindowFactory& factory, QPointer<QWidget>& current) {
+    if (!empresaPermitida())
+        return;
     QWidget* window = factory();
     current = window;
     if (!modal) {
@@ -116,8 +135,20 @@ void showRegras(bool modal, const WindowFactory& factory) {
     showWindow(modal, factory, owned().regras);
 }
 
+void showTaxas(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().taxas);
+}
+
 QWidget* regrasWindow() {
     return owned().regras;
+}
+
+void showPainel(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().painel);
+}
+
+QWidget* painelWindow() {
+    return owned().painel;
 }
 
 QWidget* conciliacaoWindow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounts/EntradaConta.h"
+#include "db/Direitos.h"
 #include "framework/windows/C_Form5.h"
 #include "reconciliation/DivergenceReport.h"
 
@@ -59,6 +60,7 @@ public:
     QLabel* L_DiferencaSaldo = nullptr;
     QToolButton* b_conciliar = nullptr;
     QToolButton* b_divergencia = nullptr;
+    QToolButton* b_taxas = nullptr;
     QGroupBox* GroupBox_Divergencias = nullptr;
     framework::BandedGridView* cxGrid1DBBandedTableView1 = nullptr;
     PainelAgrupamentos* Painel_Agrupamentos = nullptr;
@@ -94,6 +96,9 @@ public:
 
     // The status lookup and the reload of the balances.
     void PesquisaSituacao();
+    // The window on one account's day of a company, its status and balances
+    // read, as a clerk's typing would leave it.
+    void abreDia(const QVariant& empresa, double conta, const QDate& dia);
     void CarregaSaldos();
 
 protected:
@@ -121,6 +126,8 @@ private:
     // The company the account on screen was resolved in.
     QVariant m_empresaDaConta;
     QString m_situacao;
+    // Read at every show: reconciling alters the day's statement.
+    db::Direitos m_direitos;
 };
 
 } // namespace reconciliation

@@ -52,7 +52,7 @@ void TF_ConciliacaoBancaria::PesquisaSituacao() {
     QPalette palette = Label6->palette();
     palette.setColor(QPalette::WindowText, shown->cor);
     Label6->setPalette(palette);
-    b_conciliar->setEnabled(shown->conciliar);
+    b_conciliar->setEnabled(shown->conciliar && !m_direitos.NO_Update);
 }
 
 void TF_ConciliacaoBancaria::CarregaSaldos() {

@@ -194,7 +194,7 @@ void TF_RegrasHistorico::showEvent(QShowEvent* event) {
     TF_Single_Form5::showEvent(event);
     if (event->spontaneous())
         return;
-    m_direitos = framework::LeDireitos();
+    m_direitos = db::LeDireitos();
     if (!Q_Banco->isActive()) {
         const QVariant chosen = cb_Banco->keyValue();
         Q_Banco->open();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "db/Direitos.h"
 #include "framework/windows/C_Form5.h"
-#include "framework/windows/Direitos.h"
 #include "import/core/HistoryRules.h"
 
 #include <QList>
@@ -73,7 +73,7 @@ private:
     importcore::HistoryRule regraDigitada() const; // RuleRefused for a code no number
 
     db::Database& dataBase() const; // Data_Base, as the bank list
-    framework::Direitos m_direitos;
+    db::Direitos m_direitos;
     QList<importcore::HistoryRule> m_regras;
     int m_atual = -1; // the rule in the editor; -1 for a new one
 };

@@ -1,9 +1,6 @@
 #include "statements/CorrigeDivergencia.h"
 
-#include "db/Query.h"
-#include "framework/controls/KeyLookupComboBox.h"
 #include "host/Services.h"
-#include "host/U_Funcoes.h"
 #include "statements/U_ExtratoBancario.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 
@@ -41,23 +38,8 @@ void corrigeDivergencia(const Divergencia& divergencia) {
         return;
     }
     auto lista = std::make_unique<TF_ExtratoBancario>();
-    db::Query& cabecalho = *lista->MainTable;
-    cabecalho.close();
-    cabecalho.setParam(QStringLiteral("DATA_INICIAL"), divergencia.dia);
-    cabecalho.setParam(QStringLiteral("DATA_FINAL"), divergencia.dia);
-    cabecalho.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
-                       divergencia.contaCorrente.isNull()
-                           ? QVariant()
-                           : QVariant(divergencia.contaCorrente.toDouble()));
-    lista->DBLookupComboBox1->setKeyValue(divergencia.empresa);
-    cabecalho.open();
-    lista->tela_conciliacao = true;
-    TF_ExtratoBancarioDetalhe& editor = *lista->F_ExtratoBancarioDetalhe;
-    editor.MainTable = &cabecalho;
-    host::SubstituiNoSQL(*editor.Q_Item, QStringLiteral("/*FILTRO*/"),
-                         QStringLiteral("AND I.CODIGO_HISTORICO_BANCARIO = ") +
-                             QString::number(*codigo));
-    editor.AlteraRegistro(cabecalho);
+    lista->abreParaConciliacao(divergencia.empresa, divergencia.contaCorrente, divergencia.dia);
+    lista->F_ExtratoBancarioDetalhe->corrigeHistorico(*codigo);
 }
 
 } // namespace statements

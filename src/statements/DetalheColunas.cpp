@@ -63,12 +63,7 @@ void TF_ExtratoBancarioDetalhe::ConfiguraColunas() {
 void TF_ExtratoBancarioDetalhe::BloqueiaImportado() {
     if (origemAtual() != QLatin1String("A"))
         return;
-    db::Query& empresa = *m_lista.Q_Empresa;
-    if (!empresa.isActive())
-        empresa.open();
-    if (!empresa.locate(QStringLiteral("CODIGO_EMPRESA"), m_lista.DBLookupComboBox1->keyValue()))
-        return;
-    if (empresa.fieldByName(QStringLiteral("BLOQUEAR_ALTERACAO_EXTRATO_IMP")).asInteger() != 1)
+    if (!m_lista.bloqueiaAlteracaoImportado())
         return;
     SituacaoEntrada bloqueio;
     bloqueio.automatico = true;

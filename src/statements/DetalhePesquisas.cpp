@@ -65,7 +65,7 @@ void TF_ExtratoBancarioDetalhe::abrePesquisa(int coluna) {
         break;
     }
     case ColEmpenho: {
-        const int empresa = int(m_lista.DBLookupComboBox1->keyValue().toDouble());
+        const int empresa = m_lista.empresaEscolhida();
         valor = abre(pesquisaEmpenhoSql(plano_contas_unificado == 1, empresa), 1, 1, 1);
         if (valor.isNull())
             return;

@@ -13,8 +13,7 @@
 namespace statements {
 
 ContextoItem TF_ExtratoBancarioDetalhe::contexto() const {
-    return ContextoItem{plano_contas_unificado,
-                        int(m_lista.DBLookupComboBox1->keyValue().toDouble()), situacao()};
+    return ContextoItem{plano_contas_unificado, m_lista.empresaEscolhida(), situacao()};
 }
 
 int TF_ExtratoBancarioDetalhe::colunaDe(ColunaItem c) {

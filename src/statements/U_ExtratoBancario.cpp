@@ -16,6 +16,7 @@
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
 #include "import/dialog/U_ExtratoBancarioImportar.h"
+#include "reconciliation/core/MovimentoTaxa.h"
 #include "rules/U_RegrasHistorico.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
@@ -301,6 +302,31 @@ void TF_ExtratoBancario::FormShow() {
     DBLookupComboBox1->setFocus();
 }
 
+void TF_ExtratoBancario::abreParaConciliacao(const QVariant& empresa, const QVariant& conta,
+                                             const QDate& dia) {
+    db::Query& cabecalho = *MainTable;
+    cabecalho.close();
+    cabecalho.setParam(QStringLiteral("DATA_INICIAL"), dia);
+    cabecalho.setParam(QStringLiteral("DATA_FINAL"), dia);
+    cabecalho.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"),
+                       conta.isNull() ? QVariant() : QVariant(conta.toDouble()));
+    DBLookupComboBox1->setKeyValue(empresa);
+    cabecalho.open();
+    m_telaConciliacao = true;
+}
+
+int TF_ExtratoBancario::empresaEscolhida() const {
+    return int(DBLookupComboBox1->keyValue().toDouble());
+}
+
+bool TF_ExtratoBancario::bloqueiaAlteracaoImportado() {
+    db::Query& empresa = *Q_Empresa;
+    if (!empresa.isActive())
+        empresa.open();
+    return empresa.locate(QStringLiteral("CODIGO_EMPRESA"), DBLookupComboBox1->keyValue()) &&
+           empresa.fieldByName(QStringLiteral("BLOQUEAR_ALTERACAO_EXTRATO_IMP")).asInteger() == 1;
+}
+
 void TF_ExtratoBancario::HabilitaImportar(bool enabled) {
     B_Importar->setEnabled(enabled);
     B_Importar->setFixedWidth(larguraImportar());
@@ -395,6 +421,8 @@ void TF_ExtratoBancario::MainTableAfterScroll() {
         linha.situacao = situacaoAtual();
         linha.origem = MainTable->fieldByName(QStringLiteral("ORIGEM")).asString();
     }
+    linha.podeIncluir = !NO_Insert;
+    linha.podeAlterar = !NO_Update;
     linha.podeExcluir = !NO_Delete;
     linha.temBanco = !m_codigoBanco.trimmed().isEmpty();
     mostraAcoes(acoesDoExtrato(linha));
@@ -488,11 +516,12 @@ void TF_ExtratoBancario::B_ImportarClick() {
             tr("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
             QStringLiteral(" ?")) != host::Button::Yes)
         return;
-    db::Query query;
-    query.setSql(desfazImportacaoSql());
-    query.setParam(QStringLiteral("id_extrato_bancario"),
-                   MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
-    query.execSQLAndCommit();
+    // The fee movements booked for its groups go with it.
+    const reconciliation::Desfeito desfeito = reconciliation::excluiExtrato(
+        MainTable->database(),
+        MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asInteger());
+    for (const QString& aviso : desfeito.avisos)
+        host::services().messages().warning(aviso);
     host::services().messages().information(tr("Exclusão do extrato bancário concluído! "));
     B_LocalizaClick();
 }
@@ -503,11 +532,13 @@ void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (host::services().messages().confirm(tr("Deseja desfazer a conciliação?")) !=
         host::Button::Yes)
         return;
-    db::Query query;
-    query.setSql(desfazConciliacaoSql());
-    query.setParam(QStringLiteral("id_extrato_bancario"),
-                   MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
-    db::runInTransaction(query.database(), [&] { query.execSQL(); });
+    // The fee movements the reconciliation booked go with it; those the ERP
+    // has changed since stay, and the clerk is told.
+    const reconciliation::Desfeito desfeito = reconciliation::desfazConciliacao(
+        MainTable->database(),
+        MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asInteger());
+    for (const QString& aviso : desfeito.avisos)
+        host::services().messages().warning(aviso);
     B_LocalizaClick();
 }
 

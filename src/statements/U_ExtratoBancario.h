@@ -6,6 +6,7 @@
 #include "statements/core/AcoesExtrato.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QImage>
 
 class QDateEdit;
@@ -38,9 +39,6 @@ public:
     // The account entry: chosen key (Sequencial_Conta_Corrente),
     // PesquisarConta, v_conta_duplicada.
     accounts::EntradaConta* entradaConta = nullptr;
-    // Set by the reconciliation window's drill-down; the editor reads it.
-    bool tela_conciliacao = false;
-
     framework::KeyLookupComboBox* DBLookupComboBox1 = nullptr;
     QLineEdit* Edit_Conta = nullptr;
     QToolButton* b_Conta = nullptr;
@@ -78,6 +76,16 @@ public:
     QString codigoBanco() const { return m_codigoBanco; }
     // What the import dialog gets: the account on screen and the period.
     importdialog::ImportContext contextoImportacao();
+
+    // Unseen, on one account's day of a company, for the correction of a
+    // reconciliation's divergence: its editor then changes existing entries
+    // only.
+    void abreParaConciliacao(const QVariant& empresa, const QVariant& conta, const QDate& dia);
+    bool telaConciliacao() const { return m_telaConciliacao; }
+    // The chosen company's code; 0 when none is chosen.
+    int empresaEscolhida() const;
+    // Whether the chosen company forbids changing imported statements.
+    bool bloqueiaAlteracaoImportado();
 
     void HabilitaImportar(bool enabled);
     // The import button's width for its caption.
@@ -128,6 +136,7 @@ private:
     ModoRegistro m_modoRegistro = ModoRegistro::Altera;
     ModoImportacao m_modoImportacao = ModoImportacao::Importa;
     QString m_codigoBanco;
+    bool m_telaConciliacao = false;
     QImage m_logotipo;
     bool m_logotipoLido = false;
 };

@@ -60,8 +60,17 @@ bool TF_ExtratoBancarioDetalhe::editandoItem() const {
     return editando(*Q_Item);
 }
 
+void TF_ExtratoBancarioDetalhe::corrigeHistorico(qint64 codigoHistorico) {
+    db::Query& cabecalho = *m_lista.MainTable;
+    MainTable = &cabecalho;
+    host::SubstituiNoSQL(*Q_Item, QStringLiteral("/*FILTRO*/"),
+                         QStringLiteral("AND I.CODIGO_HISTORICO_BANCARIO = ") +
+                             QString::number(codigoHistorico));
+    AlteraRegistro(cabecalho);
+}
+
 bool TF_ExtratoBancarioDetalhe::conciliacao() const {
-    return m_lista.tela_conciliacao;
+    return m_lista.telaConciliacao();
 }
 
 bool TF_ExtratoBancarioDetalhe::somenteLeitura() const {

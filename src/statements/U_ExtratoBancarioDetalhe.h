@@ -27,11 +27,15 @@ class TF_ExtratoBancario;
 // The statement editor ("Detalhes Lançamento de Extrato Bancário"): the
 // header of one statement of the list window's MainTable and its entries,
 // each entry written the moment it is accepted. In reconciliation mode (the
-// list's tela_conciliacao) only existing entries are changed.
+// list's telaConciliacao()) only existing entries are changed.
 class TF_ExtratoBancarioDetalhe : public framework::TF_DetailGrid5 {
     Q_OBJECT
 public:
     explicit TF_ExtratoBancarioDetalhe(TF_ExtratoBancario& lista);
+
+    // Changes the list's statement showing only the entries of one bank
+    // history, as the correction of a divergence does.
+    void corrigeHistorico(qint64 codigoHistorico);
 
     // Entry grid columns, left to right.
     using Coluna = ColunaEntrada;

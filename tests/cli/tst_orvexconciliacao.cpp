@@ -36,8 +36,9 @@ class tst_OrvexConciliacao : public QObject {
                QStringLiteral("/samples/") + name;
     }
 
-    // The connection text orvex-host would take for the test database.
-    QString connection() const { return m_host->connectionText(); }
+    // The connection text orvex-host would take for the test database;
+    // without the user, --usuario names it.
+    QString connection(bool withUser = true) const { return m_host->connectionText(withUser); }
 
     static Run run(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8")) {
         QProcess process;
@@ -145,6 +146,9 @@ private slots:
     void historyRules();
     void groupsProposedThenAcceptedUnattended();
     void twoUnattendedAcceptsAtOnce();
+    void netSettlementsAcceptedUnattended();
+    void aNightWithoutTheRightSaysWhy();
+    void feeRulesOfAnAccount();
     void declaredBalancesChecked();
     void balanceGapNeedsAcceptance();
     void hostileFilesRefusedAlike_data();
@@ -153,6 +157,8 @@ private slots:
     void usageErrors_data();
     void usageErrors();
     void busyDatabaseSaidBusy();
+    void heldToTheRightsOfItsUser_data();
+    void heldToTheRightsOfItsUser();
     void ruleAddedMeanwhileRefused();
 };
 
@@ -868,6 +874,109 @@ void tst_OrvexConciliacao::twoUnattendedAcceptsAtOnce() {
     }
 }
 
+// The demo's card account 13579-1 four days ago: Cielo's and Rede's
+// settlements proposed with their fees, then accepted unattended with one
+// fee movement each, and the day reconciled.
+void tst_OrvexConciliacao::netSettlementsAcceptedUnattended() {
+    const QStringList arguments{
+        QStringLiteral("--conta"), QStringLiteral("13579"), QStringLiteral("--data"),
+        m_host->today().addDays(-4).toString(Qt::ISODate), QStringLiteral("--json")};
+    const Run proposed = runOn(QStringLiteral("conciliar"), arguments);
+    QVERIFY2(proposed.exitCode == 1, qPrintable(proposed.out + proposed.err));
+    const QJsonArray agrupamentos = proposed.json().value(QStringLiteral("agrupamentos")).toArray();
+    QCOMPARE(agrupamentos.size(), 2);
+    const QStringList expected[] = {{"Cielo", "850.00", "21.25", "828.75"},
+                                    {"Rede", "1000.00", "18.00", "982.00"}};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject proposta = agrupamentos.at(i).toObject();
+        QStringList seen;
+        for (const char* key : {"adquirente", "bruto", "taxa", "liquido"})
+            seen << proposta.value(QLatin1String(key)).toString();
+        QCOMPARE(seen, expected[i]);
+        QCOMPARE(proposta.value(QStringLiteral("unico")).toBool(), true);
+    }
+
+    const Run accepted = runOn(QStringLiteral("conciliar"),
+                               arguments + QStringList{QStringLiteral("--aceita-agrupamentos")});
+    QVERIFY2(accepted.exitCode == 0, qPrintable(accepted.out + accepted.err));
+    QCOMPARE(accepted.json().value(QStringLiteral("situacao")).toString(), QStringLiteral("C"));
+    QCOMPARE(accepted.json().value(QStringLiteral("agrupamentosAceitos")).toInt(), 2);
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where sequencial_conta_corrente = 11 and codigo_historico = 110"
+                                  " and situacao = 'C'")),
+             2);
+}
+
+// Without the right to insert movements the night leaves the fees to a
+// clerk and says why.
+void tst_OrvexConciliacao::aNightWithoutTheRightSaysWhy() {
+    // The command's user: the server's session user, or on SQLite the login.
+    const QString login = qEnvironmentVariable("USER");
+    QSqlQuery right(m_host->database());
+    right.prepare(
+        QStringLiteral("insert into orvex.direito_movimento_usuario"
+                       " (usuario, no_insert_movimento) select %1, 1 from dual")
+            .arg(m_host->isPostgres() ? QStringLiteral("usuario()") : QStringLiteral("?")));
+    if (!m_host->isPostgres())
+        right.addBindValue(login.isEmpty() ? QStringLiteral("ORVEX") : login);
+    QVERIFY2(right.exec(), qPrintable(right.lastError().text()));
+    const Run night =
+        runOn(QStringLiteral("conciliar"),
+              {QStringLiteral("--conta"), QStringLiteral("13579"), QStringLiteral("--data"),
+               m_host->today().addDays(-4).toString(Qt::ISODate),
+               QStringLiteral("--aceita-agrupamentos"), QStringLiteral("--json")});
+    QVERIFY2(night.exitCode == 1, qPrintable(night.out + night.err));
+    const QJsonObject json = night.json();
+    QCOMPARE(json.value(QStringLiteral("situacao")).toString(), QStringLiteral("D"));
+    QCOMPARE(json.value(QStringLiteral("agrupamentosAceitos")).toInt(), 0);
+    QVERIFY2(json.value(QStringLiteral("aviso"))
+                 .toString()
+                 .contains(QStringLiteral("permissão para incluir movimentos")),
+             qPrintable(night.out));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where codigo_historico = 110")),
+             0);
+}
+
+void tst_OrvexConciliacao::feeRulesOfAnAccount() {
+    const QStringList conta{QStringLiteral("--conta"), QStringLiteral("13579")};
+    const Run listed = runOn(QStringLiteral("taxas"), conta + QStringList{"--json"});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.out + listed.err));
+    QCOMPARE(listed.json().value(QStringLiteral("taxas")).toArray().size(), 2);
+
+    const QStringList nova =
+        conta + QStringList{"--adiciona", "Venda cartão Stone", "--prefixo", "--adquirente",
+                            "Stone",      "--percentual",       "2,5",       "--valor-maximo",
+                            "40",         "--historico",        "110"};
+    const Run added = runOn(QStringLiteral("taxas"), nova + QStringList{"--json"});
+    QVERIFY2(added.exitCode == 0, qPrintable(added.out + added.err));
+    const int id = added.json().value(QStringLiteral("incluida")).toInt();
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao"
+                                  " where adquirente = 'Stone' and percentual_maximo = 2.5"
+                                  " and valor_maximo = 40 and forma_busca = 1")),
+             1);
+    // The same text twice, a percentage out of range, another account's
+    // rule: refused, nothing changed.
+    const QList<QStringList> refused{
+        nova,
+        conta + QStringList{"--adiciona", "Outro", "--exato", "--adquirente", "X", "--percentual",
+                            "100", "--historico", "110"},
+        QStringList{"--conta", "24680", "--exclui", QString::number(id)},
+        conta + QStringList{"--adiciona", "Outro", "--exato", "--percentual", "2", "--historico",
+                            "110"},
+    };
+    for (const QStringList& arguments : refused) {
+        const Run run = runOn(QStringLiteral("taxas"), arguments);
+        QVERIFY2(run.exitCode == 2, qPrintable(arguments.join(QLatin1Char(' ')) + run.out));
+        QVERIFY2(!run.err.isEmpty(), qPrintable(arguments.join(QLatin1Char(' '))));
+    }
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao")), 3);
+    const Run removed =
+        runOn(QStringLiteral("taxas"), conta + QStringList{"--exclui", QString::number(id)});
+    QVERIFY2(removed.exitCode == 0, qPrintable(removed.out + removed.err));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao")), 2);
+}
+
 namespace {
 
 // A FEBRABAN file (general profile) of account 12345-6: one bank fee of
@@ -1094,6 +1203,15 @@ void tst_OrvexConciliacao::usageErrors_data() {
                        QStringLiteral("2026-12-17; drop")}
         << QStringLiteral(
                "--data: \"2026-12-17; drop\" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).");
+    QTest::newRow("another user than the connection's")
+        << QStringList{QStringLiteral("regras"),
+                       QStringLiteral("--db"),
+                       QStringLiteral("host=/nada user=ana dbname=x"),
+                       QStringLiteral("--banco"),
+                       QStringLiteral("1"),
+                       QStringLiteral("--usuario"),
+                       QStringLiteral("beto")}
+        << QStringLiteral("--usuario: a conexão já é do usuário ana.");
     QTest::newRow("bank beyond an integer")
         << QStringList{QStringLiteral("regras"), QStringLiteral("--db"), db,
                        QStringLiteral("--banco"), QStringLiteral("2147483648")}
@@ -1138,43 +1256,157 @@ void tst_OrvexConciliacao::busyDatabaseSaidBusy() {
                             "tente novamente."));
 }
 
-// Another clerk adds the same rule while the command checks and adds it:
-// the database keeps one active rule, and the command says it refused,
-// as a refusal (exit 1).
-void tst_OrvexConciliacao::ruleAddedMeanwhileRefused() {
-    QSqlDatabase rival = m_host->openSession(QStringLiteral("rival"));
-    QVERIFY(rival.transaction());
-    QSqlQuery insert(rival);
-    QVERIFY2(insert.exec(
-                 QStringLiteral("insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
-                                " historico_correspondente, forma_busca_hist_bancario,"
-                                " codigo_historico_bancario_deb, atualiza_extrato)"
-                                " values (1, 'TARIFA AVULSA', 0, 101, 1)")),
-             qPrintable(insert.lastError().text()));
-    QProcess process;
-    process.start(QStringLiteral(ORVEX_CLI),
-                  {QStringLiteral("regras"), QStringLiteral("--db"), connection(),
-                   QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--adiciona"),
-                   QStringLiteral("tarifa avulsa"), QStringLiteral("--exato"),
-                   QStringLiteral("--historico-debito"), QStringLiteral("101")});
-    QVERIFY(process.waitForStarted());
-    // The command checks meanwhile and finds no rule; its write waits for
-    // the rival's.
-    QThread::msleep(1500);
-    const bool committed = rival.commit();
-    if (!process.waitForFinished(30000))
-        process.kill();
-    process.waitForFinished();
-    QVERIFY(committed);
-    const QString err = QString::fromUtf8(process.readAllStandardError());
-    QCOMPARE(process.exitCode(), 1);
-    QVERIFY2(err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
-                                         "\"TARIFA AVULSA\" do banco 1.")),
-             qPrintable(err));
-    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
-                                  " where historico_correspondente = 'TARIFA AVULSA'")),
-             1);
+// What a command writes needs the right the windows ask for it, of the ERP
+// user it runs as: without it, the reason and nothing written; with it,
+// the work done.
+void tst_OrvexConciliacao::heldToTheRightsOfItsUser_data() {
+    QTest::addColumn<QStringList>("arguments"); // after --db
+    QTest::addColumn<QString>("right");         // the flag withheld
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("says");
+    QTest::addColumn<QString>("written"); // what counts the work
+    const QString empresa = QStringLiteral("--empresa"), conta = QStringLiteral("--conta");
+    QTest::newRow("import")
+        << QStringList{QStringLiteral("import"), empresa,
+                       QStringLiteral("1"),      conta,
+                       QStringLiteral("12345"),  sample(QStringLiteral("febraban/brasil_001.ret"))}
+        << "no_insert"
+        << "sem_direito_inclusao"
+        << "não tem direito de inclusão: nenhum extrato foi importado."
+        << "select count(*) from orvex_fin.extrato_bancario where data_movimento < '2025-04-01'";
+    QTest::newRow("rule added") << QStringList{QStringLiteral("regras"),
+                                               QStringLiteral("--banco"),
+                                               QStringLiteral("1"),
+                                               QStringLiteral("--adiciona"),
+                                               QStringLiteral("TARIFA X"),
+                                               QStringLiteral("--exato"),
+                                               QStringLiteral("--historico-debito"),
+                                               QStringLiteral("101")}
+                                << "no_insert"
+                                << "sem_direito_inclusao"
+                                << "não tem direito de inclusão: a regra não foi incluída."
+                                << "select count(*) from orvex_fin.historico_conciliacao_extrato"
+                                   " where historico_correspondente = 'TARIFA X'";
+    QTest::newRow("card fee rule added") << QStringList{QStringLiteral("taxas"),
+                                                        empresa,
+                                                        QStringLiteral("1"),
+                                                        conta,
+                                                        QStringLiteral("13579"),
+                                                        QStringLiteral("--adiciona"),
+                                                        QStringLiteral("VENDA STONE"),
+                                                        QStringLiteral("--prefixo"),
+                                                        QStringLiteral("--adquirente"),
+                                                        QStringLiteral("Stone"),
+                                                        QStringLiteral("--percentual"),
+                                                        QStringLiteral("2,5"),
+                                                        QStringLiteral("--historico"),
+                                                        QStringLiteral("110")}
+                                         << "no_insert"
+                                         << "sem_direito_inclusao"
+                                         << "não tem direito de inclusão: a regra não foi incluída."
+                                         << "select count(*) from orvex_fin.taxa_cartao"
+                                            " where historico_correspondente = 'VENDA STONE'";
+    // Yesterday's statement of the demo is open until reconciled.
+    QTest::newRow("reconciliation")
+        << QStringList{QStringLiteral("conciliar"),
+                       empresa,
+                       QStringLiteral("1"),
+                       conta,
+                       QStringLiteral("12345"),
+                       QStringLiteral("--data"),
+                       QDate::currentDate().addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))}
+        << "no_update"
+        << "sem_direito_alteracao"
+        << "não tem direito de alteração: o dia não foi conciliado."
+        << "select count(*) from orvex_fin.extrato_bancario"
+           " where sequencial_conta_corrente = 1 and situacao <> 'A'"
+           " and data_movimento = (select max(data_movimento) from orvex_fin.extrato_bancario"
+           " where sequencial_conta_corrente = 1)";
 }
 
-QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
+void tst_OrvexConciliacao::heldToTheRightsOfItsUser() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, right);
+    QFETCH(QString, refusal);
+    QFETCH(QString, says);
+    QFETCH(QString, written);
+    // PostgreSQL's users are its logins; SQLite takes the name given.
+    QString user = QStringLiteral("OPERADOR");
+    if (m_host->isPostgres()) {
+        QSqlQuery login(m_host->database());
+        QVERIFY(login.exec(QStringLiteral("select usuario() from dual")) && login.next());
+        user = login.value(0).toString();
+    }
+    const auto setRights = [&](int withheld) {
+        QSqlQuery rights(m_host->database());
+        QVERIFY(rights.exec(QStringLiteral("delete from orvex.direito_usuario")));
+        QVERIFY(rights.prepare(
+            QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert, no_update,"
+                           " no_delete) values (?, ?, ?, 1)")));
+        rights.addBindValue(user.toUpper());
+        rights.addBindValue(right == QLatin1String("no_insert") ? withheld : 0);
+        rights.addBindValue(right == QLatin1String("no_update") ? withheld : 0);
+        QVERIFY2(rights.exec(), qPrintable(rights.lastError().text()));
+    };
+    const QStringList command =
+        QStringList{arguments.first(), QStringLiteral("--db"), connection(false)} +
+        arguments.mid(1) + QStringList{QStringLiteral("--usuario"), user, QStringLiteral("--json")};
+    const int before = count(written);
+
+    setRights(1);
+    const Run refused = run(command);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.json().value(QStringLiteral("recusa")).toString(), refusal);
+    QCOMPARE(refused.json().value(QStringLiteral("status")).toInt(), 1);
+    const QString message = QStringLiteral("O usuário %1 ").arg(user) + says;
+    QCOMPARE(refused.json().value(QStringLiteral("mensagem")).toString(), message);
+    QCOMPARE(refused.err.trimmed(), QStringLiteral("orvex-conciliacao: ") + message);
+    QCOMPARE(count(written), before);
+
+    // The same user with the right: the work is done.
+    setRights(0);
+    const Run done = run(command);
+    QVERIFY2(done.exitCode == 0, qPrintable(done.out + done.err));
+    QVERIFY(!done.json().contains(QStringLiteral("recusa")));
+    QVERIFY(count(written) > before);
+
+    // Another clerk adds the same rule while the command checks and adds it:
+    // the database keeps one active rule, and the command says it refused,
+    // as a refusal (exit 1).
+    void tst_OrvexConciliacao::ruleAddedMeanwhileRefused() {
+        QSqlDatabase rival = m_host->openSession(QStringLiteral("rival"));
+        QVERIFY(rival.transaction());
+        QSqlQuery insert(rival);
+        QVERIFY2(insert.exec(QStringLiteral(
+                     "insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                     " historico_correspondente, forma_busca_hist_bancario,"
+                     " codigo_historico_bancario_deb, atualiza_extrato)"
+                     " values (1, 'TARIFA AVULSA', 0, 101, 1)")),
+                 qPrintable(insert.lastError().text()));
+        QProcess process;
+        process.start(QStringLiteral(ORVEX_CLI),
+                      {QStringLiteral("regras"), QStringLiteral("--db"), connection(),
+                       QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--adiciona"),
+                       QStringLiteral("tarifa avulsa"), QStringLiteral("--exato"),
+                       QStringLiteral("--historico-debito"), QStringLiteral("101")});
+        QVERIFY(process.waitForStarted());
+        // The command checks meanwhile and finds no rule; its write waits for
+        // the rival's.
+        QThread::msleep(1500);
+        const bool committed = rival.commit();
+        if (!process.waitForFinished(30000))
+            process.kill();
+        process.waitForFinished();
+        QVERIFY(committed);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY2(err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
+                                             "\"TARIFA AVULSA\" do banco 1.")),
+                 qPrintable(err));
+        QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
+                                      " where historico_correspondente = 'TARIFA AVULSA'")),
+                 1);
+    }
+
+    QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
 #include "tst_orvexconciliacao.moc"

@@ -373,7 +373,7 @@ void tst_HistoryRules::oneActiveRuleKept() {
 
     // A database of before the step, which let two clerks repeat a rule.
     QCOMPARE(run(QStringLiteral("drop index orvex_fin.ux_historico_conciliacao_ativa")), QString());
-    QCOMPARE(run(QStringLiteral("update orvex_fin.versao_conciliacao set versao = 7")), QString());
+    QCOMPARE(run(QStringLiteral("update orvex_fin.versao_conciliacao set versao = 9")), QString());
     for (int round = 0; round < 2; ++round)
         QCOMPARE(run(insert.arg(102).arg(QStringLiteral("null"))), QString());
 

@@ -160,6 +160,56 @@ private Q_SLOTS:
         QVERIFY(!library::conciliacaoWindow());
     }
 
+    // The session's company must be one its user may work with: for another
+    // every entry gives the reason and no window, modal or not.
+    void windowsOpenOnlyForAPermittedCompany_data() {
+        QTest::addColumn<int>("company");
+        QTest::addColumn<bool>("modal");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("permitted") << 1 << false << true;
+        QTest::newRow("permitted, modal") << 1 << true << true;
+        QTest::newRow("not permitted") << 2 << false << false;
+        QTest::newRow("not permitted, modal") << 2 << true << false;
+        QTest::newRow("no such company") << 9 << false << false;
+    }
+    void windowsOpenOnlyForAPermittedCompany() {
+        QFETCH(int, company);
+        QFETCH(bool, modal);
+        QFETCH(bool, shown);
+        host::FakeServices fakes;
+        QVERIFY(exec(QStringLiteral("insert into orvex_fis.empresa (codigo_empresa, razao_social)"
+                                    " values (1, 'Um')")));
+        QVERIFY(exec(QStringLiteral("insert into orvex_fis.empresa (codigo_empresa, razao_social)"
+                                    " values (2, 'Dois')")));
+        QVERIFY(exec(QStringLiteral("insert into orvex.empresa_usuario (usuario, codigo_empresa)"
+                                    " values (usuario(), 1)")));
+        QVERIFY(exec(QStringLiteral("select set_empresa(%1) from dual").arg(company)));
+        library::dbSync(nullptr, m_host->handle(), nullptr);
+
+        using Show = void (*)(bool, const library::WindowFactory&);
+        int created = 0;
+        for (Show show : {Show(library::showConciliacao), Show(library::showExtrato),
+                          Show(library::showRegras)})
+            show(modal, [&] {
+                ++created;
+                return newWindow();
+            });
+        QCOMPARE(created, shown ? 3 : 0);
+        QCOMPARE(fakes.modal.shown.size(), shown && modal ? 3 : 0);
+        if (shown) {
+            QVERIFY(fakes.messages.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(fakes.messages.shown.size(), 3);
+        QCOMPARE(fakes.messages.shown[0].text,
+                 QStringLiteral("A empresa %1 não existe ou não é permitida ao usuário %2.")
+                     .arg(company)
+                     .arg(host::UsuarioAtual()));
+        QCOMPARE(fakes.messages.shown[0].icon, host::Icon::Error);
+        QVERIFY(!library::conciliacaoWindow() && !library::extratoWindow() &&
+                !library::regrasWindow());
+    }
+
     void modelessWindowsStayUntilUnload() {
         host::FakeServices fakes;
         library::dbSync(nullptr, m_host->handle(), nullptr);

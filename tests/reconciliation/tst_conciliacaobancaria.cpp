@@ -209,6 +209,23 @@ private Q_SLOTS:
         QVERIFY(!f.dataBase->inTransaction());
     }
 
+    // Reconciling alters the day's statement: without the update right
+    // "&Conciliar" stays off for the open day, and a click changes nothing.
+    void reconcilingNeedsTheUpdateRight() {
+        exec(QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert, no_update,"
+                            " no_delete) values (usuario(), 0, 1, 0)"));
+        TF_ConciliacaoBancaria& w = openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Edit_Conta->setFocus();
+        QTest::keyClicks(w.Edit_Conta, QStringLiteral("12345"));
+        QTest::keyClick(w.Edit_Conta, Qt::Key_Tab);
+        QCOMPARE(w.Label6->text(), QStringLiteral("Aberto"));
+        QVERIFY(!w.b_conciliar->isEnabled());
+        QTest::mouseClick(w.b_conciliar, Qt::LeftButton);
+        QCOMPARE(situacao(1, yesterday()), QStringLiteral("A"));
+        QCOMPARE(messages(), QStringList());
+    }
+
     // The divergent day lists its divergences, may run again, and prints
     // them through the preview.
     void divergentDayListsAndPrintsItsDivergences() {

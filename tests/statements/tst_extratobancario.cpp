@@ -359,28 +359,61 @@ private Q_SLOTS:
         QCOMPARE(w.B_Importar->text(), QStringLiteral("I&mportar"));
     }
 
+    // Each action needs its right: without it the button stays off on every
+    // row the clerk clicks, with it the button follows the row.
     void rights_data() {
         QTest::addColumn<int>("noInsert");
+        QTest::addColumn<int>("noUpdate");
         QTest::addColumn<int>("noDelete");
-        QTest::newRow("without the insert right") << 1 << 0;
-        QTest::newRow("without the delete right") << 0 << 1;
+        QTest::newRow("every right") << 0 << 0 << 0;
+        QTest::newRow("without the insert right") << 1 << 0 << 0;
+        QTest::newRow("without the update right") << 0 << 1 << 0;
+        QTest::newRow("without the delete right") << 0 << 0 << 1;
+        QTest::newRow("without any right") << 1 << 1 << 1;
     }
     void rights() {
         QFETCH(int, noInsert);
+        QFETCH(int, noUpdate);
         QFETCH(int, noDelete);
         QVERIFY(f.exec(QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert,"
-                                      " no_update, no_delete) values (usuario(), %1, 0, %2)")
+                                      " no_update, no_delete) values (usuario(), %1, %2, %3)")
                            .arg(noInsert)
+                           .arg(noUpdate)
                            .arg(noDelete)));
         TF_ExtratoBancario& w = f.open();
         f.list(QStringLiteral("12345"), 80);
         QCOMPARE(w.B_Novo->isEnabled(), !noInsert);
-        for (int row = 0; row < w.MainTable->recordCount(); ++row) {
-            f.clickRow(row);
+        const struct {
+            int daysAgo;
+            bool undoesReconciliation; // divergent or reconciled
+            bool undoesImport;         // imported, not reconciled
+        } rows[] = {{5, true, false}, {70, true, true}, {1, false, false}};
+        for (const auto& row : rows) {
+            f.clickRow(f.rowOf(row.daysAgo));
+            QCOMPARE(w.MainTable->recNo(), f.rowOf(row.daysAgo) + 1);
             if (noDelete)
                 QVERIFY(!w.B_Exclui->isEnabled());
             QCOMPARE(w.B_Novo->isEnabled(), !noInsert);
+            QCOMPARE(w.B_DesfazerConciliacao->isEnabled(), row.undoesReconciliation && !noUpdate);
+            QCOMPARE(w.B_Importar->isEnabled(), row.undoesImport && !noDelete);
         }
+
+        // A click on the undo of the reconciliation asks only with the right.
+        f.clickRow(f.rowOf(5));
+        f.fakes->messages.answers = {host::Button::No};
+        QTest::mouseClick(w.B_DesfazerConciliacao, Qt::LeftButton);
+        QCOMPARE(f.messages(), noUpdate
+                                   ? QStringList()
+                                   : QStringList{QStringLiteral("Deseja desfazer a conciliação?")});
+        QCOMPARE(f.situacao(1, 5), QStringLiteral("C"));
+
+        // An empty period offers the import, which inserts statements.
+        w.AdrockDateTimeEdit1->setDate(f.today());
+        w.AdrockDateTimeEdit2->setDate(f.today().addDays(-10));
+        f.typeAccount(QStringLiteral("12345"));
+        QCOMPARE(w.MainTable->recordCount(), 0);
+        QCOMPARE(w.B_Importar->text(), QStringLiteral("I&mportar"));
+        QCOMPARE(w.B_Importar->isEnabled(), !noInsert);
     }
 
     void numberNotFoundKeepsTheAccount() {
@@ -407,7 +440,8 @@ private Q_SLOTS:
                 listed.append(f.lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
-        f.list(QStringLiteral("98765"), 10);
+        // The demo's month of account 3 ends four days ago.
+        f.list(QStringLiteral("98765"), 3);
         QCOMPARE(listed, (QStringList{"98765", "98765"}));
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
         QCOMPARE(w.L_Banco->text(), QStringLiteral("-"));

@@ -679,10 +679,8 @@ private Q_SLOTS:
     void reconciliationModeShowsOneHistory() {
         TF_ExtratoBancario& w = f.open();
         f.list(QStringLiteral("12345"), 80);
-        f.clickRow(f.rowOf(1));
-        w.tela_conciliacao = true;
-        host::SubstituiNoSQL(*w.F_ExtratoBancarioDetalhe->Q_Item, QStringLiteral("/*FILTRO*/"),
-                             QStringLiteral("AND I.CODIGO_HISTORICO_BANCARIO = 101"));
+        w.abreParaConciliacao(1, w.entradaConta->Sequencial_Conta_Corrente, f.today().addDays(-1));
+        QVERIFY(w.telaConciliacao());
         const int daHistoria =
             entradas(1, 1, QStringLiteral(" and i.codigo_historico_bancario = 101"));
         QVERIFY(daHistoria > 0);
@@ -702,7 +700,7 @@ private Q_SLOTS:
             e.B_Sair->click();
             return 1;
         };
-        w.B_Altera->click();
+        w.F_ExtratoBancarioDetalhe->corrigeHistorico(101);
         QCOMPARE(linhas, daHistoria);
         QVERIFY(!adiciona);
         QVERIFY(!exclui);

@@ -1,5 +1,6 @@
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
+#include "WindowTexts.h"
 
 #include "db/Query.h"
 #include "host/Errors.h"
@@ -177,6 +178,19 @@ private Q_SLOTS:
         row("customer") << true << "C"
                         << "A" << 0 << "CODIGO_CLIENTE=2"
                         << "" << C::Nenhuma << "";
+    }
+
+    // A check's message is in the session's language.
+    void messageInTheSessionsLanguage() {
+        windowtexts::SessionLanguage english(3);
+        std::unique_ptr<db::Query> q;
+        ORVEX_TRY(q = item(true));
+        set(*q, QStringLiteral("CODIGO_HISTORICO_BANCARIO=999"));
+        Verificacao r;
+        ORVEX_TRY(r = saidaHistorico(*q, ContextoItem{0, 1, QStringLiteral("D")}));
+        QVERIFY(r);
+        QCOMPARE(r->texto, QStringLiteral("Bank History does not exist!"));
+        q->cancel();
     }
 
     void columnExitChecks() {

@@ -144,35 +144,54 @@ private Q_SLOTS:
         QTest::addColumn<bool>("desfazConciliacao");
         QTest::addColumn<int>("exclui"); // -1: left to the list's own rule
 
-        const auto linha = [](const char* situacao, const char* origem, bool banco = true,
-                              bool podeExcluir = true) {
+        // Rights by their letters: I insert, A alter, E delete.
+        const auto direitos = [](LinhaExtrato l, const char* letras) {
+            const QString d = QLatin1String(letras);
+            l.podeIncluir = d.contains(QLatin1Char('I'));
+            l.podeAlterar = d.contains(QLatin1Char('A'));
+            l.podeExcluir = d.contains(QLatin1Char('E'));
+            return l;
+        };
+        const auto linha = [&](const char* situacao, const char* origem, bool banco = true,
+                               const char* letras = "IAE") {
             LinhaExtrato l;
             l.listaAberta = l.temLinha = true;
             l.situacao = QLatin1String(situacao);
             l.origem = QLatin1String(origem);
             l.temBanco = banco;
-            l.podeExcluir = podeExcluir;
-            return l;
+            return direitos(l, letras);
         };
-        LinhaExtrato vazia;
+        LinhaExtrato vazia = direitos(LinhaExtrato(), "IAE");
         vazia.temBanco = true;
         QTest::newRow("not searched") << vazia << false << false << false << false << -1;
         vazia.listaAberta = true;
         QTest::newRow("empty period") << vazia << false << false << true << false << -1;
+        QTest::newRow("empty period, no right to insert")
+            << direitos(vazia, "AE") << false << false << false << false << -1;
         vazia.temBanco = false;
         QTest::newRow("empty period, account without bank")
             << vazia << false << false << false << false << -1;
         QTest::newRow("open, typed") << linha("A", "M") << false << false << false << false << 1;
         QTest::newRow("open, no right to delete")
-            << linha("A", "M", true, false) << false << false << false << false << 0;
+            << linha("A", "M", true, "IA") << false << false << false << false << 0;
         QTest::newRow("divergent, imported")
             << linha("D", "A") << false << true << true << true << 1;
+        // Undoing the import deletes the statement; undoing the
+        // reconciliation alters it.
+        QTest::newRow("divergent, imported, no right to delete")
+            << linha("D", "A", true, "IA") << false << true << false << true << 0;
+        QTest::newRow("divergent, imported, no right to alter")
+            << linha("D", "A", true, "IE") << false << true << true << false << 1;
+        QTest::newRow("divergent, imported, no rights")
+            << linha("D", "A", true, "") << false << true << false << false << 0;
         QTest::newRow("imported, account without bank")
             << linha("A", "A", false) << false << true << false << false << 1;
         QTest::newRow("reconciled, imported")
             << linha("C", "A") << true << true << false << true << 0;
         QTest::newRow("reconciled, typed")
             << linha("C", "M") << true << false << false << true << 0;
+        QTest::newRow("reconciled, no right to alter")
+            << linha("C", "M", true, "IE") << true << false << false << false << 0;
     }
     void actionsOfARow() {
         QFETCH(LinhaExtrato, linha);

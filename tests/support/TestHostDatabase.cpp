@@ -205,7 +205,7 @@ TestHostDatabase::~TestHostDatabase() {
     });
 }
 
-QString TestHostDatabase::connectionText() const {
+QString TestHostDatabase::connectionText(bool withUser) const {
     if (m_spec.backend == hostdb::Backend::SQLite)
         return QStringLiteral("sqlite:") + m_spec.path;
     QStringList parts{QStringLiteral("dbname=") + m_spec.database};
@@ -213,7 +213,7 @@ QString TestHostDatabase::connectionText() const {
         parts << QStringLiteral("host=") + m_spec.host;
     if (m_spec.port != -1)
         parts << QStringLiteral("port=") + QString::number(m_spec.port);
-    if (!m_spec.user.isEmpty())
+    if (withUser && !m_spec.user.isEmpty())
         parts << QStringLiteral("user=") + m_spec.user;
     return parts.join(QLatin1Char(' '));
 }

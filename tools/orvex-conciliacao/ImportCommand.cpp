@@ -7,6 +7,7 @@
 #include "Options.h"
 #include "Output.h"
 #include "ReadErrors.h"
+#include "Rights.h"
 #include "Session.h"
 #include "StatementReading.h"
 #include "Text.h"
@@ -233,8 +234,9 @@ void printResult(const Output& output, const QString& path, const FileResult& re
 } // namespace
 
 int runImport(const Options& options, Output& output) {
-    Session session(options.database);
+    Session session(options.database, options.usuario);
     db::Database& database = session.database();
+    requireRight(database, Writes::Statements);
     const ContaCorrente conta = resolveAccount(database, options.empresa, options.conta);
     output.line(accountText(conta, options.empresa));
 

@@ -12,11 +12,12 @@
 
 namespace orvexcli {
 
-enum class Command { Import, Conciliar, Check, Regras };
+enum class Command { Import, Conciliar, Check, Regras, Taxas };
 
 struct Options {
     Command command = Command::Check;
     QString database; // connection text of --db, as orvex-host takes it
+    QString usuario;  // --usuario: the ERP user; empty: the connection's
     int empresa = 0;
     QString conta;                            // account number as typed
     std::optional<importcore::Layout> layout; // guessed per file when absent
@@ -29,6 +30,15 @@ struct Options {
         importcore::HistoryRule::Form forma = importcore::HistoryRule::Form::Exact;
         QVariant credito, debito;
     } regra;
+    // taxas: --exclui's rule, or the rule of --adiciona (texto null when
+    // listing).
+    qint64 excluiTaxa = 0;
+    struct NewFee {
+        QString adquirente;
+        double percentual = 0;
+        std::optional<double> valorMaximo;
+        qint64 historico = 0;
+    } taxa;
     bool json = false;
     bool aceitaAgrupamentos = false; // conciliar --aceita-agrupamentos
     bool aceitaSaldo = false;        // import, check --aceita-saldo

@@ -5,6 +5,7 @@
 #include "Options.h"
 #include "Output.h"
 #include "ReadErrors.h"
+#include "Rights.h"
 #include "Session.h"
 #include "StatementReading.h"
 #include "Text.h"
@@ -54,6 +55,7 @@ int list(db::Database& database, const Options& options, Output& output) {
 }
 
 int add(db::Database& database, const Options& options, Output& output) {
+    requireRight(database, Writes::Rule);
     HistoryRule rule;
     rule.banco = options.banco;
     rule.texto = options.regra.texto;
@@ -63,7 +65,7 @@ int add(db::Database& database, const Options& options, Output& output) {
     try {
         importcore::addHistoryRule(database, rule);
     } catch (const importcore::RuleRefused& refused) {
-        throw CliError(refused.message(), NeedsAttention);
+        throw Refusal(refused.message(), QStringLiteral("regra_recusada"));
     }
     output.line(tr("Regra incluída: %1 (%2).")
                     .arg(rule.texto.trimmed().toUpper(), importcore::formText(rule.forma)));
@@ -119,7 +121,7 @@ int test(db::Database& database, const Options& options, Output& output) {
 } // namespace
 
 int runRegras(const Options& options, Output& output) {
-    Session session(options.database);
+    Session session(options.database, options.usuario);
     db::Database& database = session.database();
     output.document().insert(QStringLiteral("comando"), QStringLiteral("regras"));
     output.document().insert(QStringLiteral("banco"), options.banco);

@@ -15,13 +15,18 @@ const QString connectionName = QStringLiteral("orvex-conciliacao");
 
 } // namespace
 
-Session::Session(const QString& connectionText) : m_handle(connectionName.toUtf8()) {
+Session::Session(const QString& connectionText, const QString& usuario)
+    : m_handle(connectionName.toUtf8()) {
     try {
         const hostdb::ConnectionSpec spec = hostdb::parse(connectionText);
         if (!spec.password.isEmpty())
             throw CliError(tr("--db: a senha não pode vir na conexão. Use a variável PGPASSWORD "
                               "ou o arquivo de senhas (~/.pgpass, ou o de PGPASSFILE)."));
-        hostdb::open(spec, connectionName);
+        // User names compare without regard to case, as the rights do.
+        if (!usuario.isEmpty() && !spec.user.isEmpty() &&
+            usuario.compare(spec.user, Qt::CaseInsensitive) != 0)
+            throw CliError(tr("--usuario: a conexão já é do usuário %1.").arg(spec.user));
+        hostdb::open(spec, connectionName, usuario);
     } catch (const hostdb::Error& error) {
         throw CliError(error.message());
     }

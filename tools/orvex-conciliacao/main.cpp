@@ -30,6 +30,8 @@ int run(const orvexcli::Options& options, orvexcli::Output& output) {
         return orvexcli::runConciliar(options, output);
     case orvexcli::Command::Regras:
         return orvexcli::runRegras(options, output);
+    case orvexcli::Command::Taxas:
+        return orvexcli::runTaxas(options, output);
     case orvexcli::Command::Check:
         break;
     }
@@ -63,8 +65,12 @@ int main(int argc, char** argv) {
     int status = orvexcli::Failed;
     try {
         status = run(options, output);
+    } catch (const orvexcli::Refusal& refusal) {
+        report(refusal.message());
+        output.document().insert(QStringLiteral("recusa"), refusal.code());
+        output.document().insert(QStringLiteral("mensagem"), refusal.message());
+        status = orvexcli::NeedsAttention;
     } catch (const orvexcli::CliError& error) {
-        status = error.status();
         report(error.message());
         output.document().insert(QStringLiteral("erro"), error.message());
     } catch (const db::DatabaseError& error) {

@@ -1,10 +1,10 @@
 #include "framework/windows/C_DetailGrid5.h"
 
+#include "db/Direitos.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/FieldLink.h"
-#include "framework/windows/Direitos.h"
 #include "framework/windows/EnterAsTab.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/TitleOrdering.h"
@@ -98,7 +98,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TF_Global_Form5(parent) {
 }
 
 void TF_DetailGrid5::readRights() {
-    const Direitos rights = LeDireitos();
+    const db::Direitos rights = db::LeDireitos();
     NO_Insert = rights.NO_Insert;
     NO_Update = rights.NO_Update;
     NO_Delete = rights.NO_Delete;

@@ -1,12 +1,12 @@
 #include "framework/windows/C_EntryGrid5.h"
 
 #include "db/DataSource.h"
+#include "db/Direitos.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "framework/controls/DBGrid.h"
 #include "framework/controls/GridModel.h"
 #include "framework/printing/C_Listagem5.h"
-#include "framework/windows/Direitos.h"
 #include "framework/windows/EnterAsTab.h"
 #include "framework/windows/FocusExit.h"
 #include "framework/windows/ListFilter.h"
@@ -178,7 +178,7 @@ void TF_EntryGrid5::CliqueTituloCxGrid(DBGrid& view, int column) {
 
 void TF_EntryGrid5::FormShow() {
     Q_Criterio_Filtro2->open();
-    const Direitos rights = LeDireitos();
+    const db::Direitos rights = db::LeDireitos();
     NO_Insert = rights.NO_Insert;
     NO_Update = rights.NO_Update;
     NO_Delete = rights.NO_Delete;

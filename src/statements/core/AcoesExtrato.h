@@ -20,7 +20,9 @@ struct LinhaExtrato {
     bool temLinha = false;    // and the list shows one
     QString situacao;         // "A" open, "D" divergent, "C" reconciled
     QString origem;           // "A" imported from a file, "M" typed
-    bool podeExcluir = false; // the user's right to delete
+    bool podeIncluir = false; // the user's rights to insert,
+    bool podeAlterar = false; // to alter
+    bool podeExcluir = false; // and to delete
     bool temBanco = false;    // the account on screen has a bank code
 };
 
@@ -36,6 +38,8 @@ struct AcoesExtrato {
 
 // A file is imported into an account's empty period; a row offers only the
 // undo of its own import, and a reconciled one neither that nor its deletion.
+// Importing inserts statements, undoing an import deletes one and undoing a
+// reconciliation alters one: each needs that right of the user.
 AcoesExtrato acoesDoExtrato(const LinhaExtrato& linha);
 
 } // namespace statements

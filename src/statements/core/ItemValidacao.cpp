@@ -11,10 +11,10 @@ namespace statements {
 
 namespace {
 
-/* TRANSLATOR statements::ItemValidacao */
-QString tr(const char* text) {
-    return QCoreApplication::translate("statements::ItemValidacao", text);
-}
+// The checks' messages reach the clerk in the session's language.
+struct Texto {
+    Q_DECLARE_TR_FUNCTIONS(statements::ItemValidacao)
+};
 
 QVariant campo(const db::Query& item, const char* nome) {
     return const_cast<db::Query&>(item).fieldByName(QLatin1String(nome)).value();
@@ -165,8 +165,8 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
         return std::nullopt;
     if (contexto.situacao != QLatin1String("A") && contexto.situacao != QLatin1String("D"))
         return falha(Gravidade::Erro,
-                     tr("O Extrato Bancário não está em aberto. O Histórico não pode "
-                        "ser alterado. !"),
+                     Texto::tr("O Extrato Bancário não está em aberto. O Histórico não pode "
+                               "ser alterado. !"),
                      ColunaItem::Historico);
     QVariant anterior = item.fieldByName(QStringLiteral("CODIGO_HISTORICO_BANCARIO")).oldValue();
     if (item.state() == db::DataSetState::Insert || anterior.toDouble() == 0)
@@ -176,7 +176,7 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
     if (!atual.existe) {
         item.setFieldValue(QStringLiteral("CODIGO_EMPENHO"), QVariant());
         item.setFieldValue(QStringLiteral("CODIGO_OBJETO_CUSTO"), QVariant());
-        return falha(Gravidade::Erro, tr("Histórico Bancário inexistente !"),
+        return falha(Gravidade::Erro, Texto::tr("Histórico Bancário inexistente !"),
                      ColunaItem::Historico);
     }
     item.setFieldValue(QStringLiteral("DESCRICAO"), atual.descricao);
@@ -186,15 +186,15 @@ Verificacao saidaHistorico(db::Query& item, const ContextoItem& contexto) {
     item.setFieldValue(QStringLiteral("CODIGO_HISTORICO_BANCARIO"), anterior);
     if (atual.geraCreditoIndefinido == 1)
         return falha(Gravidade::Erro,
-                     tr("O Histórico não pode ser alterado pois o novo historico Gera "
-                        "Crédito Indefinido, divergindo do anterior! Faça um novo "
-                        "lançamento"),
+                     Texto::tr("O Histórico não pode ser alterado pois o novo historico Gera "
+                               "Crédito Indefinido, divergindo do anterior! Faça um novo "
+                               "lançamento"),
                      ColunaItem::Historico);
     if (atual.geraCreditoIndefinido == 0)
         return falha(Gravidade::Erro,
-                     tr("O Histórico não pode ser alterado pois o novo historico Não "
-                        "Gera Crédito Indefinido, divergindo do anterior! Faça um novo "
-                        "lançamento"),
+                     Texto::tr("O Histórico não pode ser alterado pois o novo historico Não "
+                               "Gera Crédito Indefinido, divergindo do anterior! Faça um novo "
+                               "lançamento"),
                      ColunaItem::Historico);
     return FalhaItem{Gravidade::Erro, QString(), ColunaItem::Historico};
 }
@@ -212,11 +212,11 @@ Verificacao saidaEmpenho(const db::Query& item) {
     q.open();
     QString texto;
     if (q.isEmpty())
-        texto = tr("Empenho não encontrado!!");
+        texto = Texto::tr("Empenho não encontrado!!");
     else if (q.fieldByName(QStringLiteral("ATIVO")).asInteger() == 0)
-        texto = tr("Empenho Desativado!!");
+        texto = Texto::tr("Empenho Desativado!!");
     else if (q.fieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).asInteger() == 0)
-        texto = tr("Empenho não ativado para Financeiro!!");
+        texto = Texto::tr("Empenho não ativado para Financeiro!!");
     if (texto.isEmpty())
         return std::nullopt;
     return falha(Gravidade::Aviso, texto, ColunaItem::Empenho);
@@ -227,14 +227,14 @@ Verificacao saidaObjetoCusto(const db::Query& item, const ContextoItem& contexto
         return std::nullopt;
     const std::optional<qint64> ativo = ativoDoObjeto(item, contexto.planoContasUnificado);
     if (ativo && *ativo == 0)
-        return falha(Gravidade::Aviso, tr(objetoInativo), ColunaItem::ObjetoCusto);
+        return falha(Gravidade::Aviso, Texto::tr(objetoInativo), ColunaItem::ObjetoCusto);
     if (!ativo && !vazio(campo(item, "CODIGO_EMPENHO")) &&
         (contexto.planoContasUnificado == 0 ||
          (contexto.planoContasUnificado == 1 &&
           leConta(conta(item), contexto.empresa).possuiObjetoCusto > 1)))
         return falha(Gravidade::Aviso,
-                     tr("Objeto de Custo não cadastrado ou não pertence a Conta "
-                        "Contábil informada !"),
+                     Texto::tr("Objeto de Custo não cadastrado ou não pertence a Conta "
+                               "Contábil informada !"),
                      ColunaItem::ObjetoCusto);
     return std::nullopt;
 }
@@ -247,19 +247,19 @@ Verificacao saidaCliente(const db::Query& item) {
                 QStringLiteral("  Where c.CODIGO_CLIENTE = :CODIGO_CLIENTE ")},
                QStringLiteral("CODIGO_CLIENTE"), contaComoInteiro(cliente.toString())))
         return std::nullopt;
-    return falha(Gravidade::Aviso, tr("Cliente não encontrado!"), ColunaItem::Cliente);
+    return falha(Gravidade::Aviso, Texto::tr("Cliente não encontrado!"), ColunaItem::Cliente);
 }
 
 Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     if (campo(item, "VALOR").isNull())
-        return falha(Gravidade::Erro, tr("Valor inválido. !"), ColunaItem::Valor);
+        return falha(Gravidade::Erro, Texto::tr("Valor inválido. !"), ColunaItem::Valor);
     const QVariant historico = campo(item, "CODIGO_HISTORICO_BANCARIO");
     if (campo(item, "ORIGEM").toString() == QLatin1String("A") &&
         EspecieDiferente(historico, campo(item, "CODIGO_ESPECIE_MOVIMENTO").toString()))
         return falha(Gravidade::Erro,
-                     tr("Quando a Origem foi Automático, Só é pemitido alterar o "
-                        "Histórico para o mesmo tipo de Espécie do Histórico anterior. "
-                        "Verifique!"),
+                     Texto::tr("Quando a Origem foi Automático, Só é pemitido alterar o "
+                               "Histórico para o mesmo tipo de Espécie do Histórico anterior. "
+                               "Verifique!"),
                      ColunaItem::Nenhuma);
     const bool temConta = !vazio(campo(item, "CODIGO_EMPENHO"));
     const bool temObjeto = !vazio(campo(item, "CODIGO_OBJETO_CUSTO"));
@@ -267,9 +267,9 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
         const QVariant permite = permiteMovimentoBancario(conta(item));
         if (!permite.isNull() && permite.toDouble() == 0)
             return falha(Gravidade::Erro,
-                         tr("Empenho não permitido!\rO Histórico informado gera "
-                            "Movimento Bancário porém o Empenho não permite essa "
-                            "geração."),
+                         Texto::tr("Empenho não permitido!\rO Histórico informado gera "
+                                   "Movimento Bancário porém o Empenho não permite essa "
+                                   "geração."),
                          ColunaItem::Nenhuma);
     }
     const DadosConta dados = leConta(conta(item), contexto.empresa);
@@ -277,16 +277,16 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
     if (temObjeto && temConta) {
         const std::optional<qint64> ativo = ativoDoObjeto(item, contexto.planoContasUnificado);
         if (ativo && *ativo == 0 && (!unificado || dados.possuiObjetoCusto > 1))
-            return falha(Gravidade::Aviso, tr(objetoInativo), ColunaItem::Empenho);
+            return falha(Gravidade::Aviso, Texto::tr(objetoInativo), ColunaItem::Empenho);
         if (!ativo && !unificado)
             return falha(Gravidade::Aviso,
-                         tr("Objeto de Custo não cadastrado ou não pertence ao "
-                            "empenho informado !"),
+                         Texto::tr("Objeto de Custo não cadastrado ou não pertence ao "
+                                   "empenho informado !"),
                          ColunaItem::Empenho);
         if (!ativo && dados.possuiObjetoCusto > 1)
             return falha(Gravidade::Aviso,
-                         tr("Objeto de Custo não cadastrado ou não pertence à Conta "
-                            "Contábil informada !"),
+                         Texto::tr("Objeto de Custo não cadastrado ou não pertence à Conta "
+                                   "Contábil informada !"),
                          ColunaItem::Empenho);
     }
     if (contexto.planoContasUnificado == 1) {
@@ -310,8 +310,8 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
             q.open();
             if (q.isEmpty())
                 return falha(Gravidade::Erro,
-                             tr("Objeto de Custo não permitido para esta Conta "
-                                "Contábil! Verificar Tabela de Rateio! "),
+                             Texto::tr("Objeto de Custo não permitido para esta Conta "
+                                       "Contábil! Verificar Tabela de Rateio! "),
                              ColunaItem::Nenhuma);
         }
         if (dados.possuiCentroCusto == 0 && temObjeto)
@@ -338,9 +338,9 @@ Verificacao validaItem(db::Query& item, const ContextoItem& contexto) {
             q.open();
             if (q.isEmpty())
                 return falha(Gravidade::Erro,
-                             tr("Conta Contábil inválida, não pertencente á empresa ou não "
-                                "visível no Módulo Financeiro! É necessário configurá-la no "
-                                "cadastro de Plano de Contas! "),
+                             Texto::tr("Conta Contábil inválida, não pertencente á empresa ou não "
+                                       "visível no Módulo Financeiro! É necessário configurá-la no "
+                                       "cadastro de Plano de Contas! "),
                              ColunaItem::Nenhuma);
         }
     }

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
-    <name>statements</name>
+    <name>statements::ItemValidacao</name>
     <message>
         <source>O Extrato Bancário não está em aberto. O Histórico não pode ser alterado. !</source>
         <translation>The Bank Statement is not open. The History cannot be changed!</translation>
@@ -67,9 +67,6 @@
         <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
         <translation>Invalid Ledger Account, not of the company or not visible in the Finance Module! It must be set up in the Chart of Accounts! </translation>
     </message>
-</context>
-<context>
-    <name>statements::ItemValidacao</name>
     <message>
         <source>Objeto de Custo não esta Ativo !</source>
         <translation>Cost Object is not Active!</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_BR">
 <context>
-    <name>statements</name>
+    <name>statements::ItemValidacao</name>
     <message>
         <source>O Extrato Bancário não está em aberto. O Histórico não pode ser alterado. !</source>
         <translation>El Extracto Bancario no está abierto. ¡El Histórico no puede ser cambiado!</translation>
@@ -67,9 +67,6 @@
         <source>Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de Plano de Contas! </source>
         <translation>¡Cuenta Contable inválida, no perteneciente a la empresa o no visible en el Módulo Financiero! ¡Es necesario configurarla en el registro del Plan de Cuentas! </translation>
     </message>
-</context>
-<context>
-    <name>statements::ItemValidacao</name>
     <message>
         <source>Objeto de Custo não esta Ativo !</source>
         <translation>¡El Objeto de Costo no está Activo!</translation>
