@@ -1369,44 +1369,45 @@ void tst_OrvexConciliacao::heldToTheRightsOfItsUser() {
     QVERIFY2(done.exitCode == 0, qPrintable(done.out + done.err));
     QVERIFY(!done.json().contains(QStringLiteral("recusa")));
     QVERIFY(count(written) > before);
+}
 
-    // Another clerk adds the same rule while the command checks and adds it:
-    // the database keeps one active rule, and the command says it refused,
-    // as a refusal (exit 1).
-    void tst_OrvexConciliacao::ruleAddedMeanwhileRefused() {
-        QSqlDatabase rival = m_host->openSession(QStringLiteral("rival"));
-        QVERIFY(rival.transaction());
-        QSqlQuery insert(rival);
-        QVERIFY2(insert.exec(QStringLiteral(
-                     "insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
-                     " historico_correspondente, forma_busca_hist_bancario,"
-                     " codigo_historico_bancario_deb, atualiza_extrato)"
-                     " values (1, 'TARIFA AVULSA', 0, 101, 1)")),
-                 qPrintable(insert.lastError().text()));
-        QProcess process;
-        process.start(QStringLiteral(ORVEX_CLI),
-                      {QStringLiteral("regras"), QStringLiteral("--db"), connection(),
-                       QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--adiciona"),
-                       QStringLiteral("tarifa avulsa"), QStringLiteral("--exato"),
-                       QStringLiteral("--historico-debito"), QStringLiteral("101")});
-        QVERIFY(process.waitForStarted());
-        // The command checks meanwhile and finds no rule; its write waits for
-        // the rival's.
-        QThread::msleep(1500);
-        const bool committed = rival.commit();
-        if (!process.waitForFinished(30000))
-            process.kill();
-        process.waitForFinished();
-        QVERIFY(committed);
-        const QString err = QString::fromUtf8(process.readAllStandardError());
-        QCOMPARE(process.exitCode(), 1);
-        QVERIFY2(err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
-                                             "\"TARIFA AVULSA\" do banco 1.")),
-                 qPrintable(err));
-        QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
-                                      " where historico_correspondente = 'TARIFA AVULSA'")),
-                 1);
-    }
+// Another clerk adds the same rule while the command checks and adds it:
+// the database keeps one active rule, and the command says it refused,
+// as a refusal (exit 1).
+void tst_OrvexConciliacao::ruleAddedMeanwhileRefused() {
+    QSqlDatabase rival = m_host->openSession(QStringLiteral("rival"));
+    QVERIFY(rival.transaction());
+    QSqlQuery insert(rival);
+    QVERIFY2(insert.exec(
+                 QStringLiteral("insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                                " historico_correspondente, forma_busca_hist_bancario,"
+                                " codigo_historico_bancario_deb, atualiza_extrato)"
+                                " values (1, 'TARIFA AVULSA', 0, 101, 1)")),
+             qPrintable(insert.lastError().text()));
+    QProcess process;
+    process.start(QStringLiteral(ORVEX_CLI),
+                  {QStringLiteral("regras"), QStringLiteral("--db"), connection(),
+                   QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--adiciona"),
+                   QStringLiteral("tarifa avulsa"), QStringLiteral("--exato"),
+                   QStringLiteral("--historico-debito"), QStringLiteral("101")});
+    QVERIFY(process.waitForStarted());
+    // The command checks meanwhile and finds no rule; its write waits for
+    // the rival's.
+    QThread::msleep(1500);
+    const bool committed = rival.commit();
+    if (!process.waitForFinished(30000))
+        process.kill();
+    process.waitForFinished();
+    QVERIFY(committed);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
+                                         "\"TARIFA AVULSA\" do banco 1.")),
+             qPrintable(err));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
+                                  " where historico_correspondente = 'TARIFA AVULSA'")),
+             1);
+}
 
-    QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
+QTEST_GUILESS_MAIN(tst_OrvexConciliacao)
 #include "tst_orvexconciliacao.moc"
