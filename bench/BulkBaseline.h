@@ -5,6 +5,8 @@
 // stays null.
 #pragma once
 
+#include "db/Dialect.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QSqlDatabase>
@@ -31,6 +33,12 @@ inline constexpr const char* StagingColumns =
     "banco, agencia, digito_agencia, conta, digito_conta, data_lancamento, valor, tipo,"
     " historico, numero_documento, saldo_inicial, total_debito, total_credito";
 
+// The staging table as the connection reaches it.
+inline QString stagingTable(const QSqlDatabase& db) {
+    return db::Dialect::forConnection(db)->ownTable(
+        QStringLiteral("orvex_fin.temp_extrato_bancario"));
+}
+
 inline void run(QSqlDatabase db, const QString& sql) {
     QSqlQuery query(db);
     if (!query.exec(sql))
@@ -40,8 +48,8 @@ inline void run(QSqlDatabase db, const QString& sql) {
 // The rows the connection has staged, as texts.
 inline std::vector<StagingRow> stagedRows(QSqlDatabase db) {
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("select %1 from orvex_fin.temp_extrato_bancario")
-                        .arg(QLatin1String(StagingColumns))))
+    if (!query.exec(QStringLiteral("select %1 from %2")
+                        .arg(QLatin1String(StagingColumns), stagingTable(db))))
         throw std::runtime_error(query.lastError().text().toStdString());
     std::vector<StagingRow> rows;
     while (query.next()) {
@@ -63,7 +71,7 @@ inline std::vector<StagingRow> stagedRows(QSqlDatabase db) {
 inline void sqliteBulk(QSqlDatabase db, const std::vector<StagingRow>& rows) {
     sqlite3* handle = *static_cast<sqlite3* const*>(db.driver()->handle().data());
     sqlite3_stmt* insert = nullptr;
-    const QByteArray sql = QByteArray("insert into orvex_fin.temp_extrato_bancario (") +
+    const QByteArray sql = QByteArray("insert into ") + stagingTable(db).toUtf8() + " (" +
                            StagingColumns + ") values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     sqlite3_prepare_v2(handle, sql.constData(), -1, &insert, nullptr);
     for (const StagingRow& row : rows) {

@@ -3,6 +3,7 @@
 #include "hostdb/Script.h"
 #include "hostdb/sqlite/Handle.h"
 
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -12,13 +13,17 @@ namespace hostdb {
 
 namespace {
 
-// The steps in order; a database records the last it took. A step runs
-// the script both backends share first, then its backend's own; one that
-// needs none names no script there.
+void reportRepeatedRules(QSqlDatabase& db);
+
+// The steps in order; a database records the last it took. A step says
+// first what it is about to change, when it says anything, then runs the
+// script both backends share, then its backend's own; one that needs none
+// names no script there.
 struct Step {
     const char* sqlite;
     const char* postgres;
     const char* shared = nullptr;
+    void (*report)(QSqlDatabase&) = nullptr;
 };
 constexpr Step steps[] = {
     {":/hostdb/sqlite/groups.sql", ":/hostdb/postgres/groups.sql"},
@@ -31,6 +36,9 @@ constexpr Step steps[] = {
     {nullptr, ":/hostdb/postgres/fees.sql", ":/hostdb/fees.sql"},
     {":/hostdb/sqlite/line_keys.sql", ":/hostdb/postgres/line_keys.sql",
      ":/hostdb/febraban_profiles.sql"},
+    {":/hostdb/sqlite/own_staging.sql", nullptr},
+    {":/hostdb/sqlite/one_active_rule.sql", ":/hostdb/postgres/one_active_rule.sql", nullptr,
+     reportRepeatedRules},
 };
 constexpr int lastVersion = int(std::size(steps));
 
@@ -56,6 +64,27 @@ void runScript(QSqlDatabase& db, const char* resource) {
         exec(db, statement);
 }
 
+// Rules that repeat an active rule's bank, text and form: all but the
+// oldest are about to be deactivated, which the administrator is told.
+void reportRepeatedRules(QSqlDatabase& db) {
+    QSqlQuery query = exec(db, QStringLiteral("select codigo_banco, historico_correspondente,"
+                                              " forma_busca_hist_bancario, count(*)"
+                                              " from orvex_fin.historico_conciliacao_extrato"
+                                              " where coalesce(atualiza_extrato, 1) = 1"
+                                              " group by codigo_banco, historico_correspondente,"
+                                              " forma_busca_hist_bancario"
+                                              " having count(*) > 1"
+                                              " order by 1, 2, 3"));
+    while (query.next()) {
+        const QString form =
+            query.value(2).toInt() == 1 ? detail::tr("prefixo") : detail::tr("exato");
+        qWarning().noquote() << detail::tr("Regra repetida do banco %1 para o histórico \"%2\" "
+                                           "(%3): a mais antiga fica ativa, %4 desativada(s).")
+                                    .arg(query.value(0).toString(), query.value(1).toString(), form)
+                                    .arg(query.value(3).toInt() - 1);
+    }
+}
+
 int version(QSqlDatabase& db) {
     QSqlQuery query =
         exec(db, QStringLiteral("select max(versao) from orvex_fin.versao_conciliacao"));
@@ -73,6 +102,8 @@ void detail::upgradeSteps(QSqlDatabase& db) {
                             " (versao integer not null)"));
     const int from = version(db);
     for (int step = from; step < lastVersion; ++step) {
+        if (steps[step].report)
+            steps[step].report(db);
         if (const char* script = steps[step].shared)
             runScript(db, script);
         if (const char* script = isSQLite(db) ? steps[step].sqlite : steps[step].postgres)

@@ -1,4 +1,5 @@
 #include "hostdb/Opening.h"
+#include "hostdb/Script.h"
 #include "hostdb/sqlite/Handle.h"
 #include "hostdb/sqlite/Routines.h"
 #include "hostdb/sqlite/Session.h"
@@ -115,6 +116,12 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
     sqlite3_exec(h, "pragma foreign_keys = on", nullptr, nullptr, nullptr);
     // LIKE tells upper from lower case, as it does on the server.
     sqlite3_exec(h, "pragma case_sensitive_like = on", nullptr, nullptr, nullptr);
+    try {
+        hostdb::sqlite::execScript(h, readScript(QStringLiteral(":/hostdb/sqlite/own_tables.sql")),
+                                   tr("Não foi possível abrir o banco de dados %1").arg(spec.path));
+    } catch (const Error& error) {
+        discard(db, connectionName, error.message());
+    }
 
     auto* session = new hostdb::sqlite::Session{sessionUser(spec, user), std::nullopt};
     // The connection owns its session: freed when the connection closes.

@@ -293,31 +293,6 @@ create table orvex_fin.log_conciliacao (
     documento_movimento        text
 );
 
-create table orvex_fin.temp_extrato_bancario (
-    banco            integer,
-    agencia          text,
-    digito_agencia   text,
-    conta            text,
-    digito_conta     text,
-    data_lancamento  text,
-    valor            numeric,
-    tipo             text,
-    historico        text,
-    numero_documento text,
-    saldo_inicial    numeric,
-    total_debito     numeric,
-    total_credito    numeric
-);
-
-create table orvex_fin.temp_erro_extrato_bancario (
-    erro             text,
-    solucao          text,
-    tipo             text,
-    historico        text,
-    numero_documento text,
-    data_movimento   text
-);
-
 -- Wording of the errors every host shows alike.
 insert into orvex.mensagem_erro_padrao (ordem, padrao, mensagem) values
     (10, 'UNIQUE constraint failed', 'Registro já cadastrado!'),

@@ -64,6 +64,22 @@
         <translation>Failed to upgrade the database: %1</translation>
     </message>
     <message>
+        <source>exato</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefix</translation>
+    </message>
+    <message>
+        <source>Regra repetida do banco %1 para o histórico &quot;%2&quot; (%3): a mais antiga fica ativa, %4 desativada(s).</source>
+        <translation>Repeated rule of bank %1 for the history &quot;%2&quot; (%3): the oldest stays active, %4 deactivated.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o banco de dados %1</source>
+        <translation>Could not open the database %1</translation>
+    </message>
+    <message>
         <source>Falha ao atualizar o banco de dados</source>
         <translation>Failed to upgrade the database</translation>
     </message>

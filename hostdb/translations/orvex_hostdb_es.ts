@@ -64,6 +64,22 @@
         <translation>Error al actualizar la base de datos: %1</translation>
     </message>
     <message>
+        <source>exato</source>
+        <translation>exacto</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefijo</translation>
+    </message>
+    <message>
+        <source>Regra repetida do banco %1 para o histórico &quot;%2&quot; (%3): a mais antiga fica ativa, %4 desativada(s).</source>
+        <translation>Regla repetida del banco %1 para el histórico &quot;%2&quot; (%3): la más antigua queda activa, %4 desactivada(s).</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o banco de dados %1</source>
+        <translation>No fue posible abrir la base de datos %1</translation>
+    </message>
+    <message>
         <source>Falha ao atualizar o banco de dados</source>
         <translation>Error al actualizar la base de datos</translation>
     </message>

@@ -174,11 +174,12 @@ bool Database::inTransaction() {
     return m_db.isValid() && m_dialect->inTransaction(m_db);
 }
 
-void Database::startTransaction() {
+void Database::startTransaction(bool lockAtOnce) {
     if (inTransaction())
         throw DatabaseError(QStringLiteral("A user transaction is already in progress"));
-    if (!connection().transaction())
-        throw failure(m_db.lastError(), QStringLiteral("BEGIN"));
+    const QSqlError error = dialect().begin(connection(), lockAtOnce);
+    if (error.isValid())
+        throw failure(error, QStringLiteral("BEGIN"));
     m_sawTransaction = true;
 }
 

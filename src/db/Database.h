@@ -66,7 +66,8 @@ public:
 
     // Asked of the session, so a transaction the host started counts.
     bool inTransaction();
-    void startTransaction();
+    // `lockAtOnce`: the write lock taken as it begins (see Dialect::begin).
+    void startTransaction(bool lockAtOnce = false);
     void commit();
     void rollback();
 

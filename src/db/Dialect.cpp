@@ -41,6 +41,10 @@ void Dialect::prepare(QSqlDatabase& connection) const {
     connection.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
 }
 
+QSqlError Dialect::begin(QSqlDatabase& connection, bool) const {
+    return connection.transaction() ? QSqlError() : connection.lastError();
+}
+
 QVariant normaliseNonNull(QVariant&& value, FieldType type) {
     const int id = value.typeId();
     switch (type) {

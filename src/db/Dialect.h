@@ -76,6 +76,24 @@ public:
     // Settings the layer needs on every connection it uses.
     virtual void prepare(QSqlDatabase& connection) const;
 
+    // Begins a transaction; the driver's error when it cannot. `lockAtOnce`:
+    // it writes what it has read, and where a reader that goes on to write
+    // is refused at once while another connection is about to commit,
+    // rather than wait its turn (SQLite), it takes the write lock as it
+    // begins. A transaction that writes first needs none: its first write
+    // waits as any statement does.
+    virtual QSqlError begin(QSqlDatabase& connection, bool lockAtOnce) const;
+
+    // Whether a transaction left open holds other connections' writers
+    // back, even where it only read (SQLite locks whole files until the
+    // transaction ends; PostgreSQL only the rows written).
+    virtual bool openTransactionHoldsWriters() const { return false; }
+
+    // The name statements give one of the connection's own tables (rows no
+    // other connection sees: staged lines, key lists), which the host
+    // declares as `schema.table`: by default that name itself.
+    virtual QString ownTable(const QString& declared) const { return declared; }
+
     // For lockRow: the statement that takes the database's write lock
     // before the row is read, where writers lock the whole database (empty
     // where they do not), and the select of the row that holds it.

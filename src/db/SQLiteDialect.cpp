@@ -188,6 +188,32 @@ QString SQLiteDialect::matchingJoin() const {
     return QStringLiteral("join");
 }
 
+void SQLiteDialect::prepare(QSqlDatabase& connection) const {
+    Dialect::prepare(connection);
+    // One wait for every statement of the connection, whichever way it
+    // reaches SQLite (Qt, or the handle itself for bulk rows).
+    if (auto* handle = sqliteConnection(connection))
+        sqlite3_busy_timeout(handle, BusyTimeoutMs);
+}
+
+QSqlError SQLiteDialect::begin(QSqlDatabase& connection, bool lockAtOnce) const {
+    // A deferred transaction that has read a file and then writes it is
+    // refused at once, without waiting, while another connection waits to
+    // commit: each would wait for the other. Taking the write lock first
+    // waits for it like any statement. Only where needed: it holds every
+    // file of the database against the other writers.
+    QSqlQuery query(connection);
+    if (query.exec(lockAtOnce ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN")))
+        return {};
+    return query.lastError();
+}
+
+QString SQLiteDialect::ownTable(const QString& declared) const {
+    // The connection's temporary database holds a table of that name: its
+    // rows and their writes take no lock on the shared files.
+    return QStringLiteral("temp.") + declared.section(QLatin1Char('.'), -1);
+}
+
 bool SQLiteDialect::inTransaction(const QSqlDatabase& connection) const {
     auto* handle = sqliteConnection(connection);
     return handle && sqlite3_get_autocommit(handle) == 0;

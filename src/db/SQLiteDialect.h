@@ -14,6 +14,10 @@ public:
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase&) const override { return false; }
     QString failureWording(const QSqlDatabase& connection, const QString& code) const override;
+    void prepare(QSqlDatabase& connection) const override;
+    QSqlError begin(QSqlDatabase& connection, bool lockAtOnce) const override;
+    bool openTransactionHoldsWriters() const override { return true; }
+    QString ownTable(const QString& declared) const override;
     QString writeLockSql(const QString& table, const QString& column) const override;
     QString lockingSelect(const QString& select) const override { return select; }
     std::optional<std::vector<qint64>> reserveKeys(Database& database, const QString& sequence,
@@ -23,6 +27,10 @@ public:
     bool nullsSortFirst() const override { return true; }
     QString matchingJoin() const override;
     bool copiesStoredBlobs() const override { return false; }
+
+    // How long a statement waits for another connection's lock before it
+    // fails as busy.
+    static constexpr int BusyTimeoutMs = 5000;
 
     // The layer's type for a declared column type ("numeric(15,2)", "date").
     static FieldType declaredType(const char* declared);

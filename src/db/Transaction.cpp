@@ -4,11 +4,12 @@
 
 namespace db {
 
-Transaction::Transaction(Database& database, Start start) : m_database(database) {
+Transaction::Transaction(Database& database, Start start, WriteLock lock)
+    : m_database(database), m_lock(lock) {
     if (start == Start::Fresh)
         m_database.rollback();
     if (!m_database.inTransaction()) {
-        m_database.startTransaction();
+        m_database.startTransaction(m_lock == WriteLock::AtOnce);
         m_owns = true;
     } else if (start == Start::TakeOver) {
         m_owns = true;
@@ -48,7 +49,7 @@ void Transaction::commitAndRestart() {
         return;
     m_database.commit();
     m_tookOver = false;
-    m_database.startTransaction();
+    m_database.startTransaction(m_lock == WriteLock::AtOnce);
 }
 
 void Transaction::handBack() {
@@ -60,6 +61,8 @@ void Transaction::handBack() {
 }
 
 void Transaction::release() {
+    if (m_owns && !m_done && m_database.dialect().openTransactionHoldsWriters())
+        m_database.commit();
     m_done = true;
 }
 

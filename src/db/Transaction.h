@@ -23,7 +23,13 @@ public:
                   // transaction the import's reader left open for them)
     };
 
-    explicit Transaction(Database& database, Start start = Start::Join);
+    // When an own transaction takes the database's write lock: with its
+    // first write, or as it begins, for work that writes what it has read
+    // (see Dialect::begin).
+    enum class WriteLock { WithFirstWrite, AtOnce };
+
+    explicit Transaction(Database& database, Start start = Start::Join,
+                         WriteLock lock = WriteLock::WithFirstWrite);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -45,11 +51,15 @@ public:
     void handBack();
     // Hands an own transaction on, still open, to whoever goes on with the
     // work (an import leaves its staged lines to the review): the scope no
-    // longer rolls it back. Joined, it does nothing.
+    // longer rolls it back. Where an open transaction holds other writers
+    // back, it is committed instead, and what it wrote stays (an import's
+    // staged lines are the connection's own either way). Joined, it does
+    // nothing.
     void release();
 
 private:
     Database& m_database;
+    WriteLock m_lock;
     bool m_owns = false;
     bool m_tookOver = false;
     bool m_done = false;

@@ -1,4 +1,5 @@
 #include "LockHolder.h"
+#include "OwnTables.h"
 #include "StatementBuilder.h"
 #include "TestHostDatabase.h"
 
@@ -11,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -36,19 +38,7 @@ class tst_OrvexConciliacao : public QObject {
 
     // The connection text orvex-host would take for the test database;
     // without the user, --usuario names it.
-    QString connection(bool withUser = true) const {
-        const hostdb::ConnectionSpec spec = m_host->spec();
-        if (spec.backend == hostdb::Backend::SQLite)
-            return QStringLiteral("sqlite:") + spec.path;
-        QStringList parts{QStringLiteral("dbname=") + spec.database};
-        if (!spec.host.isEmpty())
-            parts << QStringLiteral("host=") + spec.host;
-        if (spec.port != -1)
-            parts << QStringLiteral("port=") + QString::number(spec.port);
-        if (withUser && !spec.user.isEmpty())
-            parts << QStringLiteral("user=") + spec.user;
-        return parts.join(QLatin1Char(' '));
-    }
+    QString connection(bool withUser = true) const { return m_host->connectionText(withUser); }
 
     static Run run(const QStringList& arguments, const QString& lang = QStringLiteral("C.UTF-8")) {
         QProcess process;
@@ -78,7 +68,7 @@ class tst_OrvexConciliacao : public QObject {
 
     int count(const QString& sql) {
         QSqlQuery query(m_host->database());
-        if (!query.exec(sql) || !query.next()) {
+        if (!query.exec(onOwnTables(m_host->database(), sql)) || !query.next()) {
             qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
             return -1;
         }
@@ -110,16 +100,18 @@ class tst_OrvexConciliacao : public QObject {
 
     // Staged lines and their errors of every connection, as a new
     // connection finds them: opening one clears what ended connections
-    // left on PostgreSQL.
+    // left on PostgreSQL; on SQLite they went with their connection.
     int stagedRows() {
         static int sessions = 0;
         QSqlDatabase fresh = m_host->openSession(QStringLiteral("inspecao_%1").arg(++sessions));
         const QString suffix = m_host->isPostgres() ? QStringLiteral("_sessao") : QString();
         QSqlQuery query(fresh);
-        if (!query.exec(QStringLiteral("select (select count(*) from"
-                                       " orvex_fin.temp_extrato_bancario%1) + (select count(*)"
-                                       " from orvex_fin.temp_erro_extrato_bancario%1)")
-                            .arg(suffix)) ||
+        if (!query.exec(
+                onOwnTables(fresh, QStringLiteral("select (select count(*) from"
+                                                  " orvex_fin.temp_extrato_bancario%1) +"
+                                                  " (select count(*) from"
+                                                  " orvex_fin.temp_erro_extrato_bancario%1)")
+                                       .arg(suffix))) ||
             !query.next())
             return -1;
         return query.value(0).toInt();
@@ -188,6 +180,7 @@ private slots:
     void heldToTheRightsOfItsUser_data();
     void heldToTheRightsOfItsUser();
     void databaseFailureWorded();
+    void ruleAddedMeanwhileRefused();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -823,7 +816,7 @@ void tst_OrvexConciliacao::historyRules() {
     const Run added = run(add);
     QVERIFY2(added.exitCode == 0, qPrintable(added.err));
     const Run again = run(add);
-    QCOMPARE(again.exitCode, 2);
+    QCOMPARE(again.exitCode, 1);
     QVERIFY2(again.err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
                                                "\"HISTORICO SEM REGRA\" do banco 1.")),
              qPrintable(again.err));
@@ -1567,6 +1560,44 @@ void tst_OrvexConciliacao::databaseFailureWorded() {
     const Run verbose = run(add + QStringList{QStringLiteral("--verbose")});
     QCOMPARE(verbose.exitCode, 2);
     QVERIFY2(verbose.err.contains(raw), qPrintable(verbose.err));
+}
+
+// Another clerk adds the same rule while the command checks and adds it:
+// the database keeps one active rule, and the command says it refused,
+// as a refusal (exit 1).
+void tst_OrvexConciliacao::ruleAddedMeanwhileRefused() {
+    QSqlDatabase rival = m_host->openSession(QStringLiteral("rival"));
+    QVERIFY(rival.transaction());
+    QSqlQuery insert(rival);
+    QVERIFY2(insert.exec(
+                 QStringLiteral("insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                                " historico_correspondente, forma_busca_hist_bancario,"
+                                " codigo_historico_bancario_deb, atualiza_extrato)"
+                                " values (1, 'TARIFA AVULSA', 0, 101, 1)")),
+             qPrintable(insert.lastError().text()));
+    QProcess process;
+    process.start(QStringLiteral(ORVEX_CLI),
+                  {QStringLiteral("regras"), QStringLiteral("--db"), connection(),
+                   QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--adiciona"),
+                   QStringLiteral("tarifa avulsa"), QStringLiteral("--exato"),
+                   QStringLiteral("--historico-debito"), QStringLiteral("101")});
+    QVERIFY(process.waitForStarted());
+    // The command checks meanwhile and finds no rule; its write waits for
+    // the rival's.
+    QThread::msleep(1500);
+    const bool committed = rival.commit();
+    if (!process.waitForFinished(30000))
+        process.kill();
+    process.waitForFinished();
+    QVERIFY(committed);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), 1);
+    QVERIFY2(err.contains(QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
+                                         "\"TARIFA AVULSA\" do banco 1.")),
+             qPrintable(err));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
+                                  " where historico_correspondente = 'TARIFA AVULSA'")),
+             1);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

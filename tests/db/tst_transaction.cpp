@@ -217,14 +217,19 @@ void TestTransaction::failedCommitLeavesNothingOpen() {
 }
 
 // Released, an own transaction outlives the scope for the next owner.
+// Released, the transaction goes on for whoever carries on the work;
+// where an open transaction holds other writers back (SQLite) it is
+// committed instead. What it wrote stays either way.
 void TestTransaction::releasedStaysOpen() {
+    const bool sqlite = m_module->backend() == db::Backend::SQLite;
     {
         db::Transaction transaction(*m_module, db::Transaction::Start::Fresh);
         ORVEX_TRY(insert(1));
         transaction.release();
     }
-    QVERIFY(m_module->inTransaction());
-    ORVEX_TRY(m_module->commit());
+    QCOMPARE(m_module->inTransaction(), !sqlite);
+    if (!sqlite)
+        ORVEX_TRY(m_module->commit());
     QCOMPARE(count(), 1);
 }
 

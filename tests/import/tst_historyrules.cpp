@@ -7,7 +7,9 @@
 #include "import/core/Staging.h"
 
 #include "db/Query.h"
+#include "hostdb/HostDatabase.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -27,6 +29,7 @@ private slots:
     void offerAndImpact();
     void proposal_data();
     void proposal();
+    void oneActiveRuleKept();
 };
 
 namespace {
@@ -348,3 +351,48 @@ void tst_HistoryRules::proposal() {
 
 QTEST_GUILESS_MAIN(tst_HistoryRules)
 #include "tst_historyrules.moc"
+
+// One active rule per bank, text and form, kept by the database: an older
+// database that repeats one keeps the oldest active and says so; the
+// others stay, deactivated.
+void tst_HistoryRules::oneActiveRuleKept() {
+    OPEN_FIXTURE(f);
+    QSqlDatabase sql = f.host.database();
+    const auto run = [&](const QString& statement) {
+        QSqlQuery query(sql);
+        return query.exec(statement) ? QString() : query.lastError().text();
+    };
+    const QString insert =
+        QStringLiteral("insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                       " historico_correspondente, forma_busca_hist_bancario,"
+                       " codigo_historico_bancario_deb, atualiza_extrato)"
+                       " values (237, 'TARIFA REPETIDA', 0, %1, %2)");
+    QCOMPARE(run(insert.arg(101).arg(1)), QString());
+    QVERIFY(!run(insert.arg(102).arg(1)).isEmpty());
+    QCOMPARE(run(insert.arg(102).arg(0)), QString());
+
+    // A database of before the step, which let two clerks repeat a rule.
+    QCOMPARE(run(QStringLiteral("drop index orvex_fin.ux_historico_conciliacao_ativa")), QString());
+    QCOMPARE(run(QStringLiteral("update orvex_fin.versao_conciliacao set versao = 9")), QString());
+    for (int round = 0; round < 2; ++round)
+        QCOMPARE(run(insert.arg(102).arg(QStringLiteral("null"))), QString());
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Regra repetida do banco 237 para o histórico \"TARIFA REPETIDA\" "
+                         "(exato): a mais antiga fica ativa, 2 desativada(s).");
+    hostdb::upgrade(sql);
+    QList<HistoryRule> kept;
+    ORVEX_TRY(kept = historyRules(*f.database, 237));
+    QStringList repeated;
+    for (const HistoryRule& r : std::as_const(kept))
+        if (r.texto == QLatin1String("TARIFA REPETIDA"))
+            repeated << QStringLiteral("%1 %2")
+                            .arg(r.debito.toInt())
+                            .arg(r.ativa ? QStringLiteral("true") : QStringLiteral("false"));
+    repeated.sort();
+    // The oldest (history 101) is the one left active.
+    QCOMPARE(repeated, (QStringList{QStringLiteral("101 true"), QStringLiteral("102 false"),
+                                    QStringLiteral("102 false"), QStringLiteral("102 false")}));
+    QVERIFY(!run(insert.arg(102).arg(1)).isEmpty());
+    QCOMPARE(run(insert.arg(102).arg(0)), QString());
+}

@@ -1,3 +1,4 @@
+#include "OwnTables.h"
 #include "StatementBuilder.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
@@ -68,7 +69,7 @@ StatementLine bradesco(const QString& type, const QString& history, qint64 cents
 
 QVariant scalar(QSqlDatabase db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
+    if (!q.exec(onOwnTables(db, sql)) || !q.next())
         return {};
     return q.value(0);
 }
@@ -76,7 +77,7 @@ QVariant scalar(QSqlDatabase db, const QString& sql) {
 QStringList column(QSqlDatabase db, const QString& sql) {
     QStringList list;
     QSqlQuery q(db);
-    if (!q.exec(sql))
+    if (!q.exec(onOwnTables(db, sql)))
         return {q.lastError().text()};
     while (q.next()) {
         QStringList values;
@@ -212,8 +213,9 @@ void tst_ImportStaging::stagedTextsKeepEveryCharacter() {
                  bradesco(QStringLiteral("C"), QStringLiteral("X"), 200, QStringLiteral("7"))},
                 stagingSqlFor(FebrabanProfile::Bank237));
         QSqlQuery q(f.host.database());
-        QVERIFY(q.exec(QStringLiteral("select historico, numero_documento from "
-                                      "orvex_fin.temp_extrato_bancario order by valor")));
+        QVERIFY(q.exec(onOwnTables(
+            f.host.database(), QStringLiteral("select historico, numero_documento from "
+                                              "orvex_fin.temp_extrato_bancario order by valor"))));
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), history);
         QCOMPARE(q.value(1).toString(), QStringLiteral("\\N"));
@@ -351,13 +353,13 @@ void tst_ImportStaging::writtenRowsAreTheView() {
     ORVEX_TRY({
         f.database->startTransaction();
         QSqlQuery insert(sql);
-        QVERIFY_SQL(insert,
-                    insert.exec(QStringLiteral("insert into orvex_fin.temp_extrato_bancario"
-                                               " (banco, agencia, digito_agencia, conta,"
-                                               " digito_conta, data_lancamento, valor, tipo,"
-                                               " historico, numero_documento, saldo_inicial)"
-                                               " values ") +
-                                values));
+        QVERIFY_SQL(insert, insert.exec(onOwnTables(
+                                sql, QStringLiteral("insert into orvex_fin.temp_extrato_bancario"
+                                                    " (banco, agencia, digito_agencia, conta,"
+                                                    " digito_conta, data_lancamento, valor, tipo,"
+                                                    " historico, numero_documento, saldo_inicial)"
+                                                    " values ") +
+                                         values)));
         const auto shown = [](const QVariant& value) {
             if (value.isNull())
                 return QStringLiteral("null");
@@ -473,7 +475,7 @@ void tst_ImportStaging::checkTexts() {
         options.account = 1;
         ImportChecks(*f.database).validaImportacao(options);
         db::Query list;
-        list.setSql(inconsistenciasSql());
+        list.setSql(inconsistenciasSql(f.database->dialect()));
         list.open();
         QCOMPARE(list.recordCount(), 2);
         QCOMPARE(list.fieldByName(QStringLiteral("tipo")).asString(),
@@ -551,7 +553,8 @@ void tst_ImportStaging::existingAndReconciledStatements() {
         // Asked to stop: it stops before the last check, and the
         // transaction the caller opened is the caller's to roll back.
         options.stopOnReconciled = true;
-        QSqlQuery(sql).exec(QStringLiteral("delete from orvex_fin.temp_erro_extrato_bancario"));
+        QSqlQuery(sql).exec(
+            onOwnTables(sql, QStringLiteral("delete from orvex_fin.temp_erro_extrato_bancario")));
         f.database->commit();
         f.database->startTransaction();
         outcome = checks.validaImportacao(options);
@@ -576,8 +579,11 @@ void tst_ImportStaging::importOutcomes() {
         FixedWidthResult result = importFixedWidth(*f.database, clean, request);
         QCOMPARE(result.staged, 1);
         QCOMPARE(result.checks.errorRows, 0);
-        QVERIFY(f.database->inTransaction());
-        f.database->commit();
+        // Left open for the review where an open transaction holds nobody
+        // back.
+        QCOMPARE(f.database->inTransaction(), !f.database->dialect().openTransactionHoldsWriters());
+        if (f.database->inTransaction())
+            f.database->commit();
 
         // A refused file touches nothing.
         try {

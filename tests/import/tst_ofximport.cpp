@@ -1,3 +1,5 @@
+#include "LockHolder.h"
+#include "OwnTables.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
@@ -6,6 +8,7 @@
 #include "import/core/StatementFile.h"
 #include "import/core/StatementSource.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -33,9 +36,10 @@ QByteArray transaction(const char* type, const QByteArray& amount, const char* m
 // Staged rows as "tipo valor historico documento conta-digito agencia".
 QStringList staged(const QSqlDatabase& db) {
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral(
-            "select tipo, valor, historico, numero_documento, conta, digito_conta, agencia"
-            " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor")))
+    if (!q.exec(onOwnTables(
+            db, QStringLiteral(
+                    "select tipo, valor, historico, numero_documento, conta, digito_conta, agencia"
+                    " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor"))))
         qFatal("%s", qPrintable(q.lastError().text()));
     QStringList rows;
     while (q.next()) {
@@ -71,6 +75,8 @@ private slots:
     void accountResolution();
     void statementOfTheChosenAccount();
     void reconciledDayGoesToTheReview();
+    void waitsForAnotherWriter_data();
+    void waitsForAnotherWriter();
 };
 
 void tst_OfxImport::samplesImportCleanly_data() {
@@ -103,7 +109,8 @@ void tst_OfxImport::samplesImportCleanly() {
     QCOMPARE(result.stop, Stop::None);
     QCOMPARE(result.staged, rows);
     QCOMPARE(result.checks.errorRows, 0);
-    QVERIFY(database->inTransaction());
+    // Left open for the review where an open transaction holds nobody back.
+    QCOMPARE(database->inTransaction(), !database->dialect().openTransactionHoldsWriters());
     database->rollback();
 }
 
@@ -148,7 +155,7 @@ void tst_OfxImport::stagedRowsInFull() {
         " from orvex_fin.temp_extrato_bancario order by data_lancamento, valor");
     const auto rows = [&] {
         QSqlQuery q(host.database());
-        if (!q.exec(select))
+        if (!q.exec(onOwnTables(host.database(), select)))
             qFatal("%s", qPrintable(q.lastError().text()));
         QStringList rows;
         while (q.next()) {
@@ -319,3 +326,36 @@ void tst_OfxImport::reconciledDayGoesToTheReview() {
 
 QTEST_GUILESS_MAIN(tst_OfxImport)
 #include "tst_ofximport.moc"
+
+void tst_OfxImport::waitsForAnotherWriter_data() {
+    QTest::addColumn<QString>("file"); // the database's file the other writes
+    QTest::newRow("statements") << QStringLiteral("-orvex_fin");
+    QTest::newRow("sequences") << QString();
+}
+
+// Another process in the middle of writing a file of the database: the
+// import reads and stages at once, its write waits for the other's commit
+// and goes on, rather than fail as "database is locked".
+void tst_OfxImport::waitsForAnotherWriter() {
+    QFETCH(QString, file);
+    TestHostDatabase host(TestHostDatabase::Content::Demo);
+    ORVEX_CREATE_HOST_DB(host);
+    if (host.isPostgres())
+        QSKIP("file locks belong to SQLite");
+    auto database = host.bindDataBase();
+    const QByteArray bytes = readStatementFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") +
+                                               QStringLiteral("/samples/ofx/extrato_bb_001.ofx"));
+    LockHolder writer(host.spec().path + file, 1000);
+    QVERIFY(writer.held());
+    QElapsedTimer clock;
+    clock.start();
+    ImportOutcome result;
+    ORVEX_TRY(result = ImportaOFX(*database, bytes, requestFor(1, "1")));
+    QCOMPARE(result.stop, Stop::None);
+    QCOMPARE(result.checks.errorRows, 0);
+    QVERIFY2(clock.elapsed() < 1000, "the reading waited for the writer");
+    CommitOutcome written;
+    ORVEX_TRY(written = gravaExtratos(*database, bytes));
+    QVERIFY2(written.stop == CommitOutcome::Stop::None, qPrintable(written.message));
+    QCOMPARE(written.entries, 6);
+}

@@ -1,3 +1,4 @@
+#include "OwnTables.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
@@ -77,8 +78,10 @@ void tst_Samples::importIntoDemoData() {
             importFixedWidth(*database, readStatementFile(path), request);
         QVERIFY(!file.contains(QStringLiteral("invalida")));
         QSqlQuery kinds(host.database());
-        QVERIFY(kinds.exec(QStringLiteral("select distinct tipo from "
-                                          "orvex_fin.temp_erro_extrato_bancario order by tipo")));
+        QVERIFY(kinds.exec(
+            onOwnTables(host.database(),
+                        QStringLiteral("select distinct tipo from "
+                                       "orvex_fin.temp_erro_extrato_bancario order by tipo"))));
         QStringList found;
         while (kinds.next())
             found << kinds.value(0).toString();

@@ -1,4 +1,5 @@
 #include "OwnCaptions.h"
+#include "OwnTables.h"
 #include "StatementWindowFixture.h"
 #include "WindowTexts.h"
 
@@ -97,7 +98,9 @@ class TstImportDialog : public QObject {
 
     int count(const char* table) {
         QSqlQuery q(f.host->database());
-        if (!q.exec(QStringLiteral("select count(*) from ") + QLatin1String(table)) || !q.next())
+        if (!q.exec(onOwnTables(f.host->database(),
+                                QStringLiteral("select count(*) from ") + QLatin1String(table))) ||
+            !q.next())
             return -1;
         return q.value(0).toInt();
     }
@@ -447,7 +450,8 @@ private Q_SLOTS:
         QCOMPARE(request.checks.account, double(conta));
         QCOMPARE(int(request.checks.bankCheck), bankCheck);
         QCOMPARE((QStringList{request.conta, request.banco, request.agencia}), labels);
-        QVERIFY(request.database != nullptr && m_inTransaction);
+        QVERIFY(request.database != nullptr);
+        QCOMPARE(m_inTransaction, !request.database->dialect().openTransactionHoldsWriters());
         QCOMPARE(m_staged, staged);
         QCOMPARE(m_errors, 0); // a wrong FEBRABAN profile reads other columns
         // The review over, nothing of the import is left staged.

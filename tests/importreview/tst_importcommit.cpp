@@ -196,8 +196,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.headers, 0);
         // The import's transaction stays open with what it staged, for the
-        // clerk to mend.
-        QVERIFY(m_database->inTransaction());
+        // clerk to mend (committed where an open one holds writers back).
+        QCOMPARE(m_database->inTransaction(), !m_database->dialect().openTransactionHoldsWriters());
         QVERIFY(count(connection(),
                       QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario")) > 0);
         m_database->rollback();
@@ -302,7 +302,8 @@ private Q_SLOTS:
         for (int attempt = 0; attempt < 2; ++attempt) {
             CommitOutcome outcome;
             ORVEX_TRY(stage(*m_database, sample));
-            ORVEX_TRY(m_database->commit());
+            if (m_database->inTransaction())
+                ORVEX_TRY(m_database->commit());
             ORVEX_TRY(outcome = importcore::gravaExtratos(*m_database, sampleBytes(sample)));
             if (attempt == 0) {
                 QCOMPARE(outcome.stop, CommitOutcome::Stop::Failed);

@@ -17,8 +17,10 @@
 #include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -365,8 +367,9 @@ private Q_SLOTS:
             kind = w.View_Inconsistencia->model()->index(0, Col::ColEspecie).data().toString();
             db::Query recorded;
             recorded.setDatabaseName(m_database->databaseName());
-            recorded.setSql(
-                QStringLiteral("select erro from orvex_fin.temp_erro_extrato_bancario"));
+            recorded.setSql(onOwnTables(
+                m_host->database(),
+                QStringLiteral("select erro from orvex_fin.temp_erro_extrato_bancario")));
             recorded.open();
             for (recorded.first(); !recorded.eof(); recorded.next())
                 errors << recorded.field(0).asString();
@@ -739,7 +742,8 @@ private Q_SLOTS:
             QVERIFY(w.isVisible());
             // Enter on the question keeps the import.
             QCOMPARE(m_fakes->messages.shown.first().defaultButton, host::Button::No);
-            QVERIFY(m_database->inTransaction());
+            QCOMPARE(m_database->inTransaction(),
+                     !m_database->dialect().openTransactionHoldsWriters());
             QTest::mouseClick(w.B_Sair, Qt::LeftButton);
             QVERIFY(!w.isVisible());
         });
@@ -750,6 +754,45 @@ private Q_SLOTS:
         QCOMPARE(count(m_host->database(),
                        QStringLiteral("select count(*) from orvex_fin.temp_extrato_bancario")),
                  0);
+    }
+
+    // Other processes write while a clerk reviews an import: the review
+    // holds no lock on the shared database, so the command line's import
+    // and rule go in at once; then the clerk's write goes on.
+    void reviewHoldsNobodyBack() {
+        const auto cli = [&](const QStringList& arguments) {
+            QProcess process;
+            process.start(
+                QStringLiteral(ORVEX_CLI),
+                QStringList{arguments.first(), QStringLiteral("--db"), m_host->connectionText()} +
+                    arguments.mid(1));
+            if (!process.waitForFinished(60000)) {
+                process.kill();
+                process.waitForFinished();
+                return QStringLiteral("did not finish");
+            }
+            return QStringLiteral("%1 %2")
+                .arg(process.exitCode())
+                .arg(QString::fromUtf8(process.readAllStandardError()));
+        };
+        const bool gravou = review(arquivo(true), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            QElapsedTimer clock;
+            clock.start();
+            QCOMPARE(cli({QStringLiteral("import"), QStringLiteral("--empresa"),
+                          QStringLiteral("1"), QStringLiteral("--conta"), QStringLiteral("12345"),
+                          samplePath(QStringLiteral("febraban/brasil_001.ret"))}),
+                     QStringLiteral("0 "));
+            QCOMPARE(cli({QStringLiteral("regras"), QStringLiteral("--banco"), QStringLiteral("1"),
+                          QStringLiteral("--adiciona"), QStringLiteral("TARIFA AVULSA"),
+                          QStringLiteral("--exato"), QStringLiteral("--historico-debito"),
+                          QStringLiteral("101")}),
+                     QStringLiteral("0 "));
+            QVERIFY2(clock.elapsed() < 4000, "the commands waited for the review");
+            QTest::mouseClick(w.B_Grava, Qt::LeftButton);
+        });
+        QVERIFY(m_shown);
+        QVERIFY(gravou);
+        QCOMPARE(headersOfMarch(), 3);
     }
 
     // A write the database refuses half-way says so after "Processo

@@ -365,7 +365,7 @@ void tst_CardFees::rulesAreCheckedBeforeTheyAreStored() {
 }
 
 // A database of before the fees: the step's tables and routines gone, the
-// version one back. Opened again, it gets them and keeps every movement.
+// version that of the step before. Opened again, it gets them and keeps every movement.
 void tst_CardFees::anOlderDatabaseGetsTheFeesAndKeepsItsDays() {
     const int movements =
         value(QStringLiteral("select count(*) from orvex_fin.movimento_bancario")).toInt();
@@ -373,7 +373,8 @@ void tst_CardFees::anOlderDatabaseGetsTheFeesAndKeepsItsDays() {
                       QStringLiteral("drop table orvex_fin.movimento_taxa_conciliacao"),
                       QStringLiteral("drop table orvex.direito_movimento_usuario"),
                       QStringLiteral("delete from orvex.mensagem_erro_padrao where ordem > 20405"),
-                      // The database as it was before the fees' step (the 8th).
+                      // The version before the fees' step: the steps after
+                      // it are taken again too.
                       QStringLiteral("update orvex_fin.versao_conciliacao set versao = 7")};
     if (m_host->isPostgres())
         older << QStringLiteral("drop function public.inclui_movimento")

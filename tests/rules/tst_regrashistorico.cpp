@@ -1,9 +1,11 @@
 #include "FakeServices.h"
 #include "GuiInput.h"
+#include "JoinedThread.h"
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
 #include "framework/controls/KeyLookupComboBox.h"
+#include "hostdb/HostDatabase.h"
 #include "import/core/HistoryRules.h"
 #include "rules/U_RegrasHistorico.h"
 
@@ -13,9 +15,11 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QTableWidget>
+#include <QThread>
 #include <QToolButton>
 #include <QtTest>
 
+#include <atomic>
 #include <optional>
 
 using importcore::HistoryRule;
@@ -30,6 +34,7 @@ private slots:
     void bankOfItsOwnHistoryColumnsSaysSo();
     void refusedTypingStays_data();
     void refusedTypingStays();
+    void sameRuleWrittenMeanwhile();
     void rights_data();
     void rights();
     void testar();
@@ -272,6 +277,61 @@ void tst_RegrasHistorico::refusedTypingStays() {
         QCOMPARE(w.edt_HistoricoCredito->text(), credito);
         QVERIFY(!f.database->inTransaction());
     });
+}
+
+// Another clerk writes the same rule while this one saves it: the window
+// shows the system's refusal, the typing stays, and one rule is kept.
+void tst_RegrasHistorico::sameRuleWrittenMeanwhile() {
+    OPEN_FIXTURE(f);
+    QVERIFY(f.open(237));
+    rules::TF_RegrasHistorico& w = *f.window;
+    click(*w.B_Novo);
+    type(*w.edt_Texto, QStringLiteral("tarifa avulsa"));
+    type(*w.edt_HistoricoCredito, QStringLiteral("105"));
+    // The rival holds the rule uncommitted on a connection of its own
+    // thread, and commits a moment after the click.
+    std::atomic<int> rivalState{0}; // 1 holding, 2 committed, -1 failed
+    const hostdb::ConnectionSpec spec = f.host.spec();
+    const QString name = QStringLiteral("rival_clerk");
+    JoinedThread rival(QThread::create([&] {
+        try {
+            QSqlDatabase db = hostdb::open(spec, name);
+            QSqlQuery insert(db);
+            if (!db.transaction() ||
+                !insert.exec(QStringLiteral(
+                    "insert into orvex_fin.historico_conciliacao_extrato (codigo_banco,"
+                    " historico_correspondente, forma_busca_hist_bancario,"
+                    " codigo_historico_bancario, atualiza_extrato)"
+                    " values (237, 'TARIFA AVULSA', 0, 105, 1)"))) {
+                rivalState = -1;
+            } else {
+                rivalState = 1;
+                QThread::msleep(1000);
+                rivalState = db.commit() ? 2 : -1;
+            }
+            insert = QSqlQuery();
+            db.close();
+        } catch (const std::exception&) {
+            rivalState = -1;
+        }
+        QSqlDatabase::removeDatabase(name);
+    }));
+    QTRY_VERIFY(rivalState != 0);
+    QCOMPARE(int(rivalState), 1);
+    click(*w.B_Grava);
+    QVERIFY(rival->wait(10000));
+    QCOMPARE(int(rivalState), 2);
+    QCOMPARE(f.services.messages.shown.size(), 1);
+    QCOMPARE(f.services.messages.shown.constFirst().icon, host::Icon::Error);
+    QCOMPARE(f.services.messages.shown.constFirst().text,
+             QStringLiteral("Já existe uma regra ativa (exato) para o histórico "
+                            "\"TARIFA AVULSA\" do banco 237."));
+    QCOMPARE(w.edt_Texto->text(), QStringLiteral("tarifa avulsa"));
+    int kept = 0;
+    ORVEX_TRY(for (const HistoryRule& r
+                   : importcore::historyRules(*f.database, 237)) kept +=
+              r.texto == QLatin1String("TARIFA AVULSA"));
+    QCOMPARE(kept, 1);
 }
 
 void tst_RegrasHistorico::rights_data() {

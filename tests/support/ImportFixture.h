@@ -3,6 +3,7 @@
 // A sample file of samples/ staged and checked on a demo database, as the
 // import dialog leaves it for the review: the import's transaction open.
 
+#include "OwnTables.h"
 #include "TestHostDatabase.h"
 
 #include "import/core/FixedWidthImport.h"
@@ -38,11 +39,12 @@ inline importcore::FixedWidthResult stage(db::Database& database, const QString&
 }
 
 // The first column of each row of a statement on a connection of its own
-// (so it sees only what is committed); an error's text when it fails.
+// (so it sees only what is committed); an error's text when it fails. The
+// statement names the import's own tables as the host declares them.
 inline QVariantList column(const QSqlDatabase& connection, const QString& sql,
                            const QVariantList& binds = {}) {
     QSqlQuery q(connection);
-    q.prepare(sql);
+    q.prepare(onOwnTables(connection, sql));
     for (const QVariant& value : binds)
         q.addBindValue(value);
     if (!q.exec())

@@ -2,14 +2,20 @@
 
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 // A second process holding an SQLite file's exclusive lock for as long as
-// this lives; ended on the way out, whatever the test came to. The test
-// target names the helper's path as ORVEX_LOCKHOLDER.
+// this lives, or, given `commitAfterMs`, its write lock, as a writer in the
+// middle of a transaction does, until it commits that long after taking
+// it; ended on the way out, whatever the test came to. The test target
+// names the helper's path as ORVEX_LOCKHOLDER.
 class LockHolder {
 public:
-    explicit LockHolder(const QString& file) {
-        m_process.start(QStringLiteral(ORVEX_LOCKHOLDER), {file});
+    explicit LockHolder(const QString& file, int commitAfterMs = -1) {
+        QStringList arguments{file};
+        if (commitAfterMs >= 0)
+            arguments << QString::number(commitAfterMs);
+        m_process.start(QStringLiteral(ORVEX_LOCKHOLDER), arguments);
     }
     ~LockHolder() {
         m_process.closeWriteChannel();

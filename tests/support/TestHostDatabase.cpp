@@ -204,3 +204,16 @@ TestHostDatabase::~TestHostDatabase() {
                     QStringLiteral("drop database if exists %1 with (force)").arg(m_pgDatabase));
     });
 }
+
+QString TestHostDatabase::connectionText(bool withUser) const {
+    if (m_spec.backend == hostdb::Backend::SQLite)
+        return QStringLiteral("sqlite:") + m_spec.path;
+    QStringList parts{QStringLiteral("dbname=") + m_spec.database};
+    if (!m_spec.host.isEmpty())
+        parts << QStringLiteral("host=") + m_spec.host;
+    if (m_spec.port != -1)
+        parts << QStringLiteral("port=") + QString::number(m_spec.port);
+    if (withUser && !m_spec.user.isEmpty())
+        parts << QStringLiteral("user=") + m_spec.user;
+    return parts.join(QLatin1Char(' '));
+}

@@ -32,6 +32,9 @@ public:
     bool isPostgres() const { return m_postgres; }
     QDate today() const { return m_today; }
     hostdb::ConnectionSpec spec() const { return m_spec; }
+    // The connection text orvex-host and orvex-conciliacao take for it;
+    // without the user, the command's --usuario names it.
+    QString connectionText(bool withUser = true) const;
     QString connectionName() const { return m_connectionName; }
     QSqlDatabase database() const;
 

@@ -65,7 +65,7 @@ int add(db::Database& database, const Options& options, Output& output) {
     try {
         importcore::addHistoryRule(database, rule);
     } catch (const importcore::RuleRefused& refused) {
-        throw CliError(refused.message());
+        throw Refusal(refused.message(), QStringLiteral("regra_recusada"));
     }
     output.line(tr("Regra incluída: %1 (%2).")
                     .arg(rule.texto.trimmed().toUpper(), importcore::formText(rule.forma)));

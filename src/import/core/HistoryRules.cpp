@@ -4,6 +4,9 @@
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 
+#include "db/RowLock.h"
+#include "db/Transaction.h"
+
 #include <QRegularExpression>
 
 namespace importcore {
@@ -49,6 +52,18 @@ QString upperOf(db::Database& database, const QString& text) {
     return upper.query.fieldByName(QStringLiteral("texto")).asString();
 }
 
+QString duplicateMessage(db::Database& database, const HistoryRule& rule) {
+    return Texto::tr("Já existe uma regra ativa (%1) para o histórico \"%2\" do banco %3.")
+        .arg(formText(rule.forma), upperOf(database, rule.texto))
+        .arg(rule.banco);
+}
+
+// Writes of one bank's rules take turns from their checks to their commit,
+// so that a check sees what a write that went first left.
+void takeTurn(db::Database& database, qint64 banco) {
+    db::lockRow(database, QStringLiteral("orvex_fin.banco"), QStringLiteral("codigo_banco"), banco);
+}
+
 // The refusals shared by adding and changing; `checkDuplicate` when the
 // rule would newly stand beside the bank's active ones.
 void refuseInvalid(db::Database& database, const HistoryRule& rule, bool checkDuplicate) {
@@ -62,10 +77,20 @@ void refuseInvalid(db::Database& database, const HistoryRule& rule, bool checkDu
                 Texto::tr("Histórico bancário %1 não cadastrado.").arg(code.toLongLong()));
     }
     if (checkDuplicate && rule.ativa && activeRuleExists(database, rule))
-        throw RuleRefused(Texto::tr("Já existe uma regra ativa (%1) para o histórico \"%2\" "
-                                    "do banco %3.")
-                              .arg(formText(rule.forma), upperOf(database, rule.texto))
-                              .arg(rule.banco));
+        throw RuleRefused(duplicateMessage(database, rule));
+}
+
+// Writes the rule; another connection that wrote the same active rule
+// since the check above made the database refuse it, which is that
+// refusal again, in the clerk's words.
+void writeRule(db::Database& database, db::Query& write, const HistoryRule& rule) {
+    try {
+        write.execSQL();
+    } catch (const db::DatabaseError&) {
+        if (rule.ativa && activeRuleExists(database, rule))
+            throw RuleRefused(duplicateMessage(database, rule));
+        throw;
+    }
 }
 
 void bindRule(db::Query& query, const HistoryRule& rule) {
@@ -154,6 +179,8 @@ QList<HistoryRule> historyRules(db::Database& database, qint64 banco) {
 }
 
 void addHistoryRule(db::Database& database, const HistoryRule& rule) {
+    db::Transaction transaction(database);
+    takeTurn(database, rule.banco);
     refuseInvalid(database, rule, true);
     Statement insert(
         database,
@@ -164,10 +191,15 @@ void addHistoryRule(db::Database& database, const HistoryRule& rule) {
          QStringLiteral("values (:banco, ") + TextParam +
              QStringLiteral(", :forma, :credito, :debito, :ativa)")});
     bindRule(insert.query, rule);
-    insert.query.execSQL();
+    writeRule(database, insert.query, rule);
+    transaction.commit();
 }
 
 void changeHistoryRule(db::Database& database, const HistoryRule& was, const HistoryRule& now) {
+    db::Transaction transaction(database);
+    takeTurn(database, was.banco);
+    if (now.banco != was.banco)
+        takeTurn(database, now.banco);
     const bool sameKey = upperOf(database, was.texto) == upperOf(database, now.texto) &&
                          was.forma == now.forma && was.banco == now.banco;
     refuseInvalid(database, now, !sameKey || !was.ativa);
@@ -190,7 +222,8 @@ void changeHistoryRule(db::Database& database, const HistoryRule& was, const His
     update.query.setParam(QStringLiteral("texto_era"), was.texto);
     update.query.setParam(QStringLiteral("forma_era"), formValue(was.forma));
     update.query.setParam(QStringLiteral("ativa_era"), qint64(was.ativa ? 1 : 0));
-    update.query.execSQL();
+    writeRule(database, update.query, now);
+    transaction.commit();
 }
 
 QList<RuleChoice> ruleChoices(db::Database& database, qint64 banco,
@@ -258,7 +291,7 @@ QList<RuleChoice> ruleChoices(db::Database& database, qint64 banco,
 
 RuleImpact stagedImpact(db::Database& database, const HistoryRule& rule) {
     Statement staged(database, {QStringLiteral("select tipo, historico, count(*) n"),
-                                QStringLiteral("  from orvex_fin.temp_extrato_bancario"),
+                                QStringLiteral("  from ") + stagedLinesTable(database.dialect()),
                                 QStringLiteral(" where banco = :banco"),
                                 QStringLiteral(" group by tipo, historico")});
     staged.query.setParam(QStringLiteral("banco"), rule.banco);

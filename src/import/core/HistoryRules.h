@@ -44,9 +44,12 @@ private:
 // The bank's rules, active and not, ordered by text and form.
 QList<HistoryRule> historyRules(db::Database& database, qint64 banco);
 
-// Writes a new active rule, its text upper-cased as the matching does.
+// Writes a new active rule, its text upper-cased as the matching does, in
+// the caller's transaction or one of its own; writes of one bank's rules
+// take turns, so that on SQLite that transaction must not have read yet.
 // Refused for an empty text, a rule without any history, an unknown
-// history, or one that repeats an active rule's bank, text and form.
+// history, or one that repeats an active rule's bank, text and form (the
+// database keeps one such rule, whoever writes it).
 void addHistoryRule(db::Database& database, const HistoryRule& rule);
 
 // Changes the rule `was` into `now` (same refusals as adding; a

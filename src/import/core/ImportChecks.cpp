@@ -302,7 +302,7 @@ QList<Inconsistency> ImportChecks::balanceWarnings(const CheckOptions& options) 
     if (days.isEmpty())
         return {};
     Statement staged(m_database, {QStringLiteral("SELECT DISTINCT T.DATA_LANCAMENTO"),
-                                  QStringLiteral("  FROM ORVEX_FIN.TEMP_EXTRATO_BANCARIO T"),
+                                  QStringLiteral("  FROM ") + lines() + QStringLiteral(" T"),
                                   QStringLiteral(" ORDER BY T.DATA_LANCAMENTO")});
     staged.query.open();
     QList<QDate> stagedDays;
@@ -378,8 +378,8 @@ CheckOutcome ImportChecks::validaImportacao(const CheckOptions& options) {
     db::Transaction transaction(m_database);
     CheckOutcome outcome;
     outcome.options = options;
-    Statement clear(m_database, {QStringLiteral("DELETE FROM ORVEX.CLAUSULA_IN WHERE CHAVE = "
-                                                ":Chave")});
+    Statement clear(m_database, {QStringLiteral("DELETE FROM ") + keys() +
+                                 QStringLiteral(" WHERE CHAVE = :Chave")});
     clear.query.setParam(QStringLiteral("Chave"), ReconciledDatesKey);
     clear.query.execSQL();
 
@@ -463,8 +463,7 @@ void ImportChecks::gravaInconsistencias(const QList<Inconsistency>& rows) {
                                         QStringLiteral("historico"),
                                         QStringLiteral("numero_documento"),
                                         QStringLiteral("data_movimento")};
-    db::BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_erro_extrato_bancario"),
-                           columns);
+    db::BatchInsert insert(m_database, stagingErrorsTable(m_database.dialect()), columns);
     for (const Inconsistency& row : rows)
         insert.add({row.erro, row.solucao, row.tipo, row.historico, row.numeroDocumento,
                     row.dataMovimento.isValid() ? QVariant(row.dataMovimento) : QVariant()});
@@ -496,7 +495,7 @@ QList<QDate> ImportChecks::reconciledDays(double account) {
          QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
          QStringLiteral(" WHERE E.SEQUENCIAL_CONTA_CORRENTE = :CONTA"),
          QStringLiteral("   AND E.DATA_MOVIMENTO IN (SELECT T.DATA_LANCAMENTO"),
-         QStringLiteral("                              FROM ORVEX_FIN.TEMP_EXTRATO_BANCARIO T)")});
+         QStringLiteral("                              FROM ") + lines() + QStringLiteral(" T)")});
     statement.query.setParam(QStringLiteral("CONTA"), account);
     statement.query.open();
     QList<QDate> days;
@@ -509,8 +508,9 @@ QList<QDate> ImportChecks::reconciledDays(double account) {
 }
 
 void ImportChecks::listaDataConciliada(const QDate& day) {
-    Statement insert(m_database, {QStringLiteral("INSERT INTO ORVEX.CLAUSULA_IN ( CHAVE , "
-                                                 "CARACTER ) VALUES ( :CHAVE , :DADOS )")});
+    Statement insert(m_database,
+                     {QStringLiteral("INSERT INTO ") + keys() +
+                      QStringLiteral(" ( CHAVE , CARACTER ) VALUES ( :CHAVE , :DADOS )")});
     insert.query.setParam(QStringLiteral("CHAVE"), ReconciledDatesKey);
     insert.query.setParam(QStringLiteral("DADOS"), day.toString(DateFormat));
     insert.query.execSQL();
@@ -519,7 +519,7 @@ void ImportChecks::listaDataConciliada(const QDate& day) {
 ImportChecks::StagedDays ImportChecks::ultimaDataExtrato() {
     Statement statement(m_database,
                         {QStringLiteral("SELECT /*PRG# 26216*/ DISTINCT DATA_LANCAMENTO  "),
-                         QStringLiteral("  FROM ORVEX_FIN.TEMP_EXTRATO_BANCARIO"),
+                         QStringLiteral("  FROM ") + lines(),
                          QStringLiteral("ORDER BY DATA_LANCAMENTO")});
     statement.query.open();
     StagedDays days;
@@ -533,7 +533,7 @@ ImportChecks::StagedDays ImportChecks::ultimaDataExtrato() {
 
 bool ImportChecks::datasConciliadas(QString* dates) {
     Statement statement(m_database, {QStringLiteral("SELECT E.CARACTER DADOS        "),
-                                     QStringLiteral("  FROM ORVEX.CLAUSULA_IN E"),
+                                     QStringLiteral("  FROM ") + keys() + QStringLiteral(" E"),
                                      QStringLiteral(" WHERE E.CHAVE = 7             "),
                                      QStringLiteral("   AND E.CARACTER IS NOT NULL  "),
                                      QStringLiteral(" GROUP BY E.CARACTER"),
@@ -545,6 +545,14 @@ bool ImportChecks::datasConciliadas(QString* dates) {
     if (dates)
         *dates = list.join(QLatin1Char(','));
     return !list.isEmpty();
+}
+
+QString ImportChecks::lines() const {
+    return stagedLinesTable(m_database.dialect());
+}
+
+QString ImportChecks::keys() const {
+    return keyListTable(m_database.dialect());
 }
 
 bool ImportChecks::extratoExiste(double account, const QDate& day) {

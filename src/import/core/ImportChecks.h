@@ -112,6 +112,9 @@ private:
     std::optional<Inconsistency> statementExists(double account);
     QList<QDate> reconciledDays(double account);
     void listaDataConciliada(const QDate& day); // the day joins the list
+    // The connection's staged lines and key list, as statements name them.
+    QString lines() const;
+    QString keys() const;
 
     db::Database& m_database;
 };

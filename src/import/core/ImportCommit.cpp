@@ -346,8 +346,9 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
 
     try {
         // The write ends the import's transaction, which its reader left
-        // open for the review.
-        db::Transaction transaction(database, db::Transaction::Start::TakeOver);
+        // open for the review. Its keys are read and then written.
+        db::Transaction transaction(database, db::Transaction::Start::TakeOver,
+                                    db::Transaction::WriteLock::AtOnce);
         // Imports of one account take turns from the check for existing
         // statements to their commit, so the check sees what an import
         // that went first wrote. A refusal gives the turn back at once and
@@ -429,7 +430,12 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
         Staging(database).empty();
         transaction.commit();
     } catch (const std::exception& error) {
-        // DesfazTransacao: the scope took back all of this import.
+        // DesfazTransacao: the scope took back all of this import, and no
+        // staged line of it stays (where they outlive the transaction).
+        try {
+            descartaImportacao(database);
+        } catch (const std::exception&) {
+        }
         CommitOutcome failed;
         failed.stop = CommitOutcome::Stop::Failed;
         failed.message = Texto::tr("Processo Cancelado!\n%1").arg(errorText(error));
@@ -448,7 +454,7 @@ QString newLinesOfReconciledDays(db::Database& database) {
 }
 
 QList<InconsistencyListRow> listaInconsistencias(db::Database& database) {
-    Statement list(database, inconsistenciasSql());
+    Statement list(database, inconsistenciasSql(database.dialect()));
     list.query.open();
     QList<InconsistencyListRow> rows;
     for (list.query.first(); !list.query.eof(); list.query.next())

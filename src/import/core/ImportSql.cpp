@@ -7,6 +7,18 @@ namespace importcore {
 
 const QString RulesTable = QStringLiteral("orvex_fin.historico_conciliacao_extrato");
 
+QString stagedLinesTable(const db::Dialect& dialect) {
+    return dialect.ownTable(QStringLiteral("orvex_fin.temp_extrato_bancario"));
+}
+
+QString stagingErrorsTable(const db::Dialect& dialect) {
+    return dialect.ownTable(QStringLiteral("orvex_fin.temp_erro_extrato_bancario"));
+}
+
+QString keyListTable(const db::Dialect& dialect) {
+    return dialect.ownTable(QStringLiteral("orvex.clausula_in"));
+}
+
 // The rule each row of `h` (k_banco, k_tipo, k_historico, banco, tipo and
 // the upper-cased historico) takes, as `escolha`: one row per row of `h`,
 // its rule's forma, texto and codigo_historico null when none matches.
@@ -69,13 +81,13 @@ namespace {
 // key below). Rules and register keys are looked up once per distinct
 // history and account of the file: `linha` holds those (a distinct set,
 // which both databases build without sorting the whole file).
-QStringList matchCtes() {
+QStringList matchCtes(const db::Dialect& dialect) {
     return QStringList{
                QStringLiteral("with linha as materialized ("),
                QStringLiteral(
                    "  select distinct banco, tipo, upper(historico) historico, agencia,"),
                QStringLiteral("         digito_agencia, conta, digito_conta"),
-               QStringLiteral("    from orvex_fin.temp_extrato_bancario),"),
+               QStringLiteral("    from ") + stagedLinesTable(dialect) + QStringLiteral("),"),
                QStringLiteral("h as materialized ("),
                QStringLiteral("  select coalesce(banco, -1) k_banco, coalesce(tipo, '') k_tipo,"),
                QStringLiteral("         coalesce(historico, '') k_historico, min(banco) banco,"),
@@ -198,8 +210,7 @@ QStringList matchedJoins(const db::Dialect& dialect, const QString& source,
 
 // The view over the staged lines: their columns and sums, grouped.
 QStringList viewSelect(const db::Dialect& dialect) {
-    return matchedColumns(true) + matchedJoins(dialect,
-                                               QStringLiteral("orvex_fin.temp_extrato_bancario"),
+    return matchedColumns(true) + matchedJoins(dialect, stagedLinesTable(dialect),
                                                QStringLiteral("coalesce(upper(t.historico), '')"));
 }
 
@@ -248,11 +259,11 @@ QStringList viewOrderBy(bool reverse) {
 } // namespace
 
 QStringList matchedViewSql(const db::Dialect& dialect) {
-    return matchCtes() + viewSelect(dialect) + viewGroupBy() + viewOrderBy(false);
+    return matchCtes(dialect) + viewSelect(dialect) + viewGroupBy() + viewOrderBy(false);
 }
 
 QStringList matchedViewLastRowSql(const db::Dialect& dialect) {
-    return matchCtes() + viewSelect(dialect) + viewGroupBy() + viewOrderBy(true) +
+    return matchCtes(dialect) + viewSelect(dialect) + viewGroupBy() + viewOrderBy(true) +
            QStringList{QStringLiteral(" limit 1")};
 }
 
@@ -261,7 +272,7 @@ QStringList matchedViewCheckSql(const db::Dialect& dialect) {
     // a side of the full join; one that dropped them would let PostgreSQL
     // make the full join one-sided again, which it may run as a nested
     // loop.
-    return matchCtes() + viewSelect(dialect) +
+    return matchCtes(dialect) + viewSelect(dialect) +
            QStringList{
                QStringLiteral(" where (:banco_exigido <> 0 and coalesce(t.banco, 0) <> "
                               ":banco_exigido)"),
@@ -275,13 +286,13 @@ QStringList matchedViewCheckSql(const db::Dialect& dialect) {
 }
 
 QStringList matchedKeysSql(const db::Dialect& dialect) {
-    return matchCtes() + matchedColumns(false) +
+    return matchCtes(dialect) + matchedColumns(false) +
            matchedJoins(dialect, QStringLiteral("linha"),
                         QStringLiteral("coalesce(t.historico, '')"));
 }
 
 QStringList matchedLineKeysSql(const db::Dialect& dialect) {
-    return matchCtes() +
+    return matchCtes(dialect) +
            QStringList{
                QStringLiteral("select t.banco, t.tipo, t.historico, t.agencia, t.digito_agencia,"),
                QStringLiteral("       t.conta, t.digito_conta, k.sequencial_agencia,"),
@@ -303,17 +314,18 @@ QStringList lineKeyColumns() {
     };
 }
 
-QStringList stagedLinesSql() {
+QStringList stagedLinesSql(const db::Dialect& dialect) {
     return {
         QStringLiteral("select banco, tipo, upper(historico), agencia, digito_agencia, conta,"),
         QStringLiteral("       digito_conta, data_lancamento, numero_documento, valor,"),
         QStringLiteral("       saldo_inicial, total_debito, total_credito"),
-        QStringLiteral("  from orvex_fin.temp_extrato_bancario"),
+        QStringLiteral("  from ") + stagedLinesTable(dialect),
     };
 }
 
-QStringList stagedLineSql() {
-    return {QStringLiteral("select 1 from orvex_fin.temp_extrato_bancario limit 1")};
+QStringList stagedLineSql(const db::Dialect& dialect) {
+    return {QStringLiteral("select 1 from ") + stagedLinesTable(dialect) +
+            QStringLiteral(" limit 1")};
 }
 
 QStringList extratoBancarioSql() {
@@ -330,7 +342,7 @@ QString tipoPorExtenso(const QString& column) {
         .arg(column, sqlTexto(Texto::tr("Débito")), sqlTexto(Texto::tr("Crédito")));
 }
 
-QStringList inconsistenciasSql() {
+QStringList inconsistenciasSql(const db::Dialect& dialect) {
     return {
         QStringLiteral("select distinct erro, solucao,"),
         QStringLiteral("       case tipo when 'B' then %1 when 'A' then %2")
@@ -342,7 +354,7 @@ QStringList inconsistenciasSql() {
         QStringLiteral("                 when 'H' then %1 when 'S' then %2 end tipo")
             .arg(sqlTexto(tipoInconsistencia(QStringLiteral("H"))),
                  sqlTexto(tipoInconsistencia(QStringLiteral("S")))),
-        QStringLiteral("  from orvex_fin.temp_erro_extrato_bancario"),
+        QStringLiteral("  from ") + stagingErrorsTable(dialect),
         QStringLiteral(" order by 3, 1, 2"),
     };
 }

@@ -8,6 +8,14 @@ namespace importcore {
 
 // Statement texts of the import, shared by the checks and the windows.
 
+// The connection's own tables of the import, as its statements name them:
+// the staged lines (orvex_fin.temp_extrato_bancario), their errors
+// (orvex_fin.temp_erro_extrato_bancario) and the checks' key list
+// (orvex.clausula_in).
+QString stagedLinesTable(const db::Dialect& dialect);
+QString stagingErrorsTable(const db::Dialect& dialect);
+QString keyListTable(const db::Dialect& dialect);
+
 // Common table expressions `regra`, `casado` and `escolha` (then `tail`):
 // the one rule each row of a preceding `h` (k_banco, k_tipo, k_historico,
 // banco, tipo, upper-cased historico) takes, exact winning over prefix;
@@ -48,10 +56,10 @@ QStringList lineKeyColumns();
 
 // Every staged line, its first seven columns as matchedLineKeysSql has
 // them, then date, document, amount and the file's balance and totals.
-QStringList stagedLinesSql();
+QStringList stagedLinesSql(const db::Dialect& dialect);
 
 // One staged line, if there is any.
-QStringList stagedLineSql();
+QStringList stagedLineSql(const db::Dialect& dialect);
 
 // Q_ExtratoBancario: the statement of :sequencial_conta_corrente on
 // :data_movimento, if any.
@@ -62,7 +70,7 @@ QStringList extratoBancarioSql();
 // ("Débito", "Crédito"); the caller ends it.
 QString tipoPorExtenso(const QString& column);
 
-QStringList inconsistenciasSql();
+QStringList inconsistenciasSql(const db::Dialect& dialect);
 
 // Word of an error kind letter ("B" "Banco", ...).
 QString tipoInconsistencia(const QString& letter);

@@ -1,6 +1,7 @@
 #include "import/core/LineKeys.h"
 #include "import/core/Texto.h"
 
+#include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 
 #include <QCryptographicHash>
@@ -50,8 +51,9 @@ void assignLineKeys(StatementFile& file) {
 
 KnownLines dropKnownLines(db::Database& database, double account) {
     Statement count(database, {QStringLiteral("select t.data_lancamento, count(*) linhas"),
-                               QStringLiteral("  from orvex_fin.temp_extrato_bancario t"), KnownSql,
-                               QStringLiteral(" group by t.data_lancamento")});
+                               QStringLiteral("  from ") + stagedLinesTable(database.dialect()) +
+                                   QStringLiteral(" t"),
+                               KnownSql, QStringLiteral(" group by t.data_lancamento")});
     count.query.setParam(QStringLiteral("conta"), account);
     count.query.open();
     KnownLines known;
@@ -62,7 +64,7 @@ KnownLines dropKnownLines(db::Database& database, double account) {
         return known;
     Statement drop(
         database,
-        {QStringLiteral("delete from orvex_fin.temp_extrato_bancario"),
+        {QStringLiteral("delete from ") + stagedLinesTable(database.dialect()),
          QStringLiteral(" where chave in (select l.chave"),
          QStringLiteral("                   from orvex_fin.extrato_bancario_linha l"),
          QStringLiteral("                  where l.sequencial_conta_corrente = :conta)")});

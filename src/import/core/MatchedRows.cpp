@@ -232,7 +232,7 @@ private:
     }
 
     void readLines(db::Database& database) {
-        RowStream row(database, stagedLinesSql().join(QLatin1Char('\n')));
+        RowStream row(database, stagedLinesSql(database.dialect()).join(QLatin1Char('\n')));
         RepeatedText tipo(Tipo), data(Data);
         int lastKind = -1;
         while (row.next()) {

@@ -213,7 +213,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     // exactly when nothing was staged.
     db::Query anyStaged;
     anyStaged.setDatabaseName(database.databaseName());
-    anyStaged.setSql(stagedLineSql());
+    anyStaged.setSql(stagedLineSql(database.dialect()));
     anyStaged.open();
     if (anyStaged.eof()) {
         if (file.lines.isEmpty()) {

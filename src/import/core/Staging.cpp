@@ -1,5 +1,7 @@
 #include "import/core/Staging.h"
 
+#include "import/core/ImportSql.h"
+
 #include "db/BatchInsert.h"
 #include "db/Database.h"
 #include "db/Query.h"
@@ -131,9 +133,10 @@ QString decimalText(qint64 cents) {
 
 void Staging::empty(const QString& tag) {
     const QString tagged = tag.isEmpty() ? QString() : tag + QLatin1Char(' ');
-    run(m_database, QStringLiteral("DELETE ") + tagged +
-                        QStringLiteral("FROM orvex_fin.temp_extrato_bancario"));
-    run(m_database, QStringLiteral("DELETE FROM orvex_fin.temp_erro_extrato_bancario"));
+    const db::Dialect& dialect = m_database.dialect();
+    run(m_database,
+        QStringLiteral("DELETE ") + tagged + QStringLiteral("FROM ") + stagedLinesTable(dialect));
+    run(m_database, QStringLiteral("DELETE FROM ") + stagingErrorsTable(dialect));
 }
 
 int Staging::stage(const StatementFile& file, const StagingSql& sql, const StagedAccount* account) {
@@ -141,8 +144,7 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql, const Stage
     const QByteArray opening = decimal(file.openingBalanceCents).toByteArray();
     const QByteArray debits = decimal(file.totalDebitCents).toByteArray();
     const QByteArray credits = decimal(file.totalCreditCents).toByteArray();
-    db::BatchInsert insert(m_database, QStringLiteral("orvex_fin.temp_extrato_bancario"),
-                           stagingColumns());
+    db::BatchInsert insert(m_database, stagedLinesTable(m_database.dialect()), stagingColumns());
     // Each value goes as it is, without a variant per value: the lines are
     // many. Agency and account repeat from line to line: their texts are
     // kept.

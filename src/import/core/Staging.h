@@ -77,10 +77,11 @@ private:
 // The staging table's columns, in the order the rows give them.
 const QStringList& stagingColumns();
 
-// The staging tables of the connection (orvex_fin.temp_extrato_bancario
-// and its errors). On PostgreSQL each connection sees only its own rows.
-// Staged lines stay inside the import's transaction: a killed import
-// leaves none behind.
+// The staging tables of the connection (stagedLinesTable and its errors):
+// each connection sees only its own rows. Staged lines stay inside the
+// import's transaction, or in tables that go with the connection where an
+// open transaction would hold other writers back: a killed import leaves
+// none behind.
 class Staging {
 public:
     explicit Staging(db::Database& database) : m_database(database) {}

@@ -1,7 +1,9 @@
 #include "import/core/StoredDays.h"
 
+#include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 
+#include "db/Database.h"
 #include "db/DisplayFormat.h"
 
 #include <QStringList>
@@ -42,7 +44,8 @@ StoredDays storedDays(db::Database& database, double account) {
          QStringLiteral("  from orvex_fin.extrato_bancario e"),
          QStringLiteral(" where e.sequencial_conta_corrente = :conta"),
          QStringLiteral("   and e.data_movimento in (select t.data_lancamento"),
-         QStringLiteral("                              from orvex_fin.temp_extrato_bancario t)")});
+         QStringLiteral("                              from ") +
+             stagedLinesTable(database.dialect()) + QStringLiteral(" t)")});
     find.query.setParam(QStringLiteral("conta"), account);
     find.query.open();
     StoredDays days;
@@ -75,7 +78,8 @@ QString stagedLinesOf(db::Database& database, const QList<QDate>& days) {
     QStringList lines;
     for (const QDate& day : days) {
         Statement staged(database, {QStringLiteral("select t.historico, t.valor, t.tipo"),
-                                    QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
+                                    QStringLiteral("  from ") +
+                                        stagedLinesTable(database.dialect()) + QStringLiteral(" t"),
                                     QStringLiteral(" where t.data_lancamento = :dia"),
                                     QStringLiteral(" order by t.historico, t.valor")});
         staged.query.setParam(QStringLiteral("dia"), day);
@@ -94,8 +98,9 @@ QString stagedLinesOf(db::Database& database, const QList<QDate>& days) {
 
 void leaveOut(db::Database& database, const QList<QDate>& days) {
     for (const QDate& day : days) {
-        Statement drop(database, {QStringLiteral("delete from orvex_fin.temp_extrato_bancario"),
-                                  QStringLiteral(" where data_lancamento = :dia")});
+        Statement drop(database,
+                       {QStringLiteral("delete from ") + stagedLinesTable(database.dialect()),
+                        QStringLiteral(" where data_lancamento = :dia")});
         drop.query.setParam(QStringLiteral("dia"), day);
         drop.query.execSQL();
     }
@@ -188,7 +193,7 @@ void storeLineKeys(db::Database& database, double account) {
         {QStringLiteral("insert into orvex_fin.extrato_bancario_linha"),
          QStringLiteral("       (id_extrato_bancario, sequencial_conta_corrente, chave)"),
          QStringLiteral("select e.id_extrato_bancario, e.sequencial_conta_corrente, t.chave"),
-         QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
+         QStringLiteral("  from ") + stagedLinesTable(database.dialect()) + QStringLiteral(" t"),
          QStringLiteral("  join orvex_fin.extrato_bancario e"),
          QStringLiteral("    on e.data_movimento = t.data_lancamento"),
          QStringLiteral("   and e.sequencial_conta_corrente = :conta"),

@@ -4,18 +4,19 @@
 
 namespace importreview {
 
-QStringList dataInconsistenciasSql() {
+QStringList dataInconsistenciasSql(const db::Dialect& dialect) {
     return {
         QStringLiteral("select tabela.data_lancamento  data"),
         QStringLiteral(",       row_number() over (order by tabela.data_lancamento) TabIndex"),
         QStringLiteral("  from (select t.data_lancamento"),
-        QStringLiteral("          from orvex_fin.temp_extrato_bancario t"),
+        QStringLiteral("          from ") + importcore::stagedLinesTable(dialect) +
+            QStringLiteral(" t"),
         QStringLiteral("         group by t.data_lancamento) tabela"),
         QStringLiteral(" order by tabela.data_lancamento"),
     };
 }
 
-QStringList movimentoExtratoSql() {
+QStringList movimentoExtratoSql(const db::Dialect& dialect) {
     return QStringList{
                QStringLiteral(
                    "select t.banco, t.conta, t.digito_conta, t.data_lancamento, t.valor,"),
@@ -26,7 +27,8 @@ QStringList movimentoExtratoSql() {
            } +
            importcore::lineKeyColumns() +
            QStringList{
-               QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
+               QStringLiteral("  from ") + importcore::stagedLinesTable(dialect) +
+                   QStringLiteral(" t"),
                QStringLiteral(" where t.data_lancamento = :data_movimento"),
                // Read a packet at a time: lines alike in every shown value
                // and key still come in one order.
@@ -36,9 +38,9 @@ QStringList movimentoExtratoSql() {
            };
 }
 
-QStringList updMovimentoExtratoSql() {
+QStringList updMovimentoExtratoSql(const db::Dialect& dialect) {
     return {
-        QStringLiteral("update orvex_fin.temp_extrato_bancario"),
+        QStringLiteral("update ") + importcore::stagedLinesTable(dialect),
         QStringLiteral("   set historico = :historico"),
         QStringLiteral(
             " where coalesce(numero_documento, '') = coalesce(:old_numero_documento, '')"),
@@ -49,14 +51,14 @@ QStringList updMovimentoExtratoSql() {
     };
 }
 
-QStringList totalSql() {
+QStringList totalSql(const db::Dialect& dialect) {
     return {
         QStringLiteral("select coalesce(sum(case when t.tipo = 'D' then t.valor end), 0)"
                        " TOTAL_DEBITO,"),
         QStringLiteral("       coalesce(sum(case when t.tipo = 'C' then t.valor end), 0)"
                        " TOTAL_CREDITO,"),
         QStringLiteral("       count(*) QTDE_LANCAMENTO"),
-        QStringLiteral("  from orvex_fin.temp_extrato_bancario t"),
+        QStringLiteral("  from ") + importcore::stagedLinesTable(dialect) + QStringLiteral(" t"),
     };
 }
 

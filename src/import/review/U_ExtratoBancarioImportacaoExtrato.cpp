@@ -22,6 +22,7 @@
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportCommit.h"
 #include "import/core/ImportSql.h"
+#include "import/core/Staging.h"
 #include "import/review/RB_Inconsistencias.h"
 #include "import/review/ReviewSql.h"
 #include "report/Report.h"
@@ -64,29 +65,31 @@ TF_ExtratoBancarioImportacaoExtrato::TF_ExtratoBancarioImportacaoExtrato(
     setObjectName(QStringLiteral("F_ExtratoBancarioImportacaoExtrato"));
     setWindowTitle(tr("Importação de Extrato"));
 
+    const db::Dialect& dialect = m_request.database->dialect();
     Q_Data_Inconsistencias =
-        newQuery(QStringLiteral("Q_Data_Inconsistencias"), dataInconsistenciasSql());
-    Q_MovimentoExtrato = newQuery(QStringLiteral("Q_MovimentoExtrato"), movimentoExtratoSql());
+        newQuery(QStringLiteral("Q_Data_Inconsistencias"), dataInconsistenciasSql(dialect));
+    Q_MovimentoExtrato =
+        newQuery(QStringLiteral("Q_MovimentoExtrato"), movimentoExtratoSql(dialect));
     Q_MovimentoExtrato->setCachedUpdates(true);
     // A day of a bank's file may have 100,000 lines: the first screens show
     // at once, the rest are read as the clerk scrolls down to them.
     Q_MovimentoExtrato->setPacketRecords(LinhasPorLeitura);
     UPD_MovimentoExtrato = new db::UpdateSQL(this);
     UPD_MovimentoExtrato->setObjectName(QStringLiteral("UPD_MovimentoExtrato"));
-    UPD_MovimentoExtrato->setModifySQL(updMovimentoExtratoSql());
+    UPD_MovimentoExtrato->setModifySQL(updMovimentoExtratoSql(dialect));
     Q_MovimentoExtrato->setUpdateObject(UPD_MovimentoExtrato);
     DS_MovimentoExtrato = new db::DataSource(this);
     DS_MovimentoExtrato->setObjectName(QStringLiteral("DS_MovimentoExtrato"));
     DS_MovimentoExtrato->setDataSet(Q_MovimentoExtrato);
 
-    Q_Total = newQuery(QStringLiteral("Q_Total"), totalSql());
+    Q_Total = newQuery(QStringLiteral("Q_Total"), totalSql(dialect));
     Q_Total->defineField(QStringLiteral("TOTAL_DEBITO")).setDisplayFormat(AmountFormat);
     Q_Total->defineField(QStringLiteral("TOTAL_CREDITO")).setDisplayFormat(AmountFormat);
     DS_Total = new db::DataSource(this);
     DS_Total->setObjectName(QStringLiteral("DS_Total"));
     DS_Total->setDataSet(Q_Total);
     Q_Inconsistencias =
-        newQuery(QStringLiteral("Q_Inconsistencias"), importcore::inconsistenciasSql());
+        newQuery(QStringLiteral("Q_Inconsistencias"), importcore::inconsistenciasSql(dialect));
 
     buildControls();
     resize(760, 520);
@@ -425,8 +428,10 @@ bool TF_ExtratoBancarioImportacaoExtrato::edicaoPendente() const {
 void TF_ExtratoBancarioImportacaoExtrato::btnAlterarClick() {
     if (!framework::commitCellEditors(*this))
         return;
-    // The confirmed line is committed with what the import left open.
-    db::Transaction transaction(*m_request.database, db::Transaction::Start::TakeOver);
+    // The confirmed line is committed with what the import left open. A
+    // rule learned here is written after the rules were read.
+    db::Transaction transaction(*m_request.database, db::Transaction::Start::TakeOver,
+                                db::Transaction::WriteLock::AtOnce);
     db::Query& q = *Q_MovimentoExtrato;
     if (q.isActive() && !q.isEmpty()) {
         try {
@@ -479,7 +484,8 @@ void TF_ExtratoBancarioImportacaoExtrato::aprendeRegra(const Correcao& correcao)
 void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
     db::Query limpa;
     limpa.setDatabaseName(m_request.database->databaseName());
-    limpa.setSql(QStringList{QStringLiteral(" DELETE FROM orvex_fin.temp_erro_extrato_bancario ")});
+    limpa.setSql(QStringList{QStringLiteral(" DELETE FROM ") +
+                             importcore::stagingErrorsTable(m_request.database->dialect())});
     limpa.execSQLAndCommit();
 
     importcore::CheckOptions options = m_request.checks;
@@ -590,7 +596,8 @@ void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::DesfazTransacao() {
-    m_request.database->rollback();
+    // The import's transaction, and its staged lines where they outlive it.
+    importcore::descartaImportacao(*m_request.database);
     // The re-checks commit as they go: the rules learned here are taken
     // back one by one.
     for (const importcore::HistoryRule& regra : std::as_const(m_regrasAprendidas))
