@@ -21,6 +21,7 @@ struct ImportOutcome {
     QString message; // what to show, when stopped
     int staged = 0;
     int outsidePeriod = 0; // lines of the statement the period leaves out
+    int pending = 0;       // camt: entries not yet booked, left out
     CheckOutcome checks;
 };
 

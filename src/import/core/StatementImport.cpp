@@ -1,5 +1,7 @@
 #include "import/core/StatementImport.h"
 
+#include "import/core/StatementSetImport.h"
+
 namespace importcore {
 
 FixedWidthRequest fixedWidthRequest(const ImportRequest& request) {
@@ -28,6 +30,10 @@ ImportOutcome importStatement(db::Database& database, const QByteArray& bytes,
                               const ImportRequest& request) {
     if (request.layout == Layout::Ofx)
         return ImportaOFX(database, bytes, ofxImportRequest(request));
+    if (holdsStatementSet(request.layout))
+        return importStatementSet(database, bytes,
+                                  {request.layout, request.period, request.bankCode,
+                                   request.account});
     const FixedWidthResult fixed = importFixedWidth(database, bytes, fixedWidthRequest(request));
     ImportOutcome outcome;
     outcome.staged = fixed.staged;
