@@ -171,17 +171,19 @@ std::optional<QString> structured86(const QString& text) {
 }
 
 // The :86: lines as one text: a line the bank broke at the field's width
-// (65) goes on without a blank, a shorter one ended a word.
+// (65, the tag included) goes on without a blank, a shorter one ended a
+// word.
 QString history86(const Field& field) {
     if (const std::optional<QString> text = structured86(field.lines.join(QString())))
         return text->simplified();
     QString text;
-    qsizetype previous = 65;
+    qsizetype previous = 0;
     for (const QString& line : field.lines) {
         if (!text.isEmpty() && previous < 65)
             text += QLatin1Char(' ');
         text += line;
-        previous = line.size();
+        // The first line's width counts its tag.
+        previous = line.size() + (previous == 0 && text.size() == line.size() ? 4 : 0);
     }
     return text.simplified();
 }
