@@ -124,7 +124,9 @@ void printSummary(const Output& output, const QString& path, const QJsonObject& 
     output.line(QStringLiteral("%1: %2").arg(path, s.value(QStringLiteral("layout")).toString()));
     for (const QString& account : read.accounts)
         output.line(QStringLiteral("  ") + tr("conta: %1").arg(account));
-    if (read.statements > 1)
+    if (read.statements > 1 && importcore::holdsStatementSet(read.file.layout))
+        output.line(QStringLiteral("  ") + tr("extratos no arquivo: %1").arg(read.statements));
+    else if (read.statements > 1)
         output.line(QStringLiteral("  ") +
                     tr("extratos no arquivo: %1 (resumo do primeiro)").arg(read.statements));
     if (!read.final)
