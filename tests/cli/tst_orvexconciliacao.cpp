@@ -1258,11 +1258,12 @@ void tst_OrvexConciliacao::heldToTheRightsOfItsUser() {
 // lines, totals and balances; import takes each account's statements into
 // that account.
 void tst_OrvexConciliacao::camtAndMt940PerStatement() {
-    const Run checked = run({QStringLiteral("check"), QStringLiteral("--json"),
-                             sample(QStringLiteral("camt/extrato_bb_bradesco.xml")),
-                             sample(QStringLiteral("camt/relatorio_intradiario_bb.xml")),
-                             sample(QStringLiteral("mt940/extrato_bradesco.sta")),
-                             sample(QStringLiteral("mt940/extrato_bradesco_saldo_nao_confere.sta"))});
+    const Run checked =
+        run({QStringLiteral("check"), QStringLiteral("--json"),
+             sample(QStringLiteral("camt/extrato_bb_bradesco.xml")),
+             sample(QStringLiteral("camt/relatorio_intradiario_bb.xml")),
+             sample(QStringLiteral("mt940/extrato_bradesco.sta")),
+             sample(QStringLiteral("mt940/extrato_bradesco_saldo_nao_confere.sta"))});
     QCOMPARE(checked.exitCode, 1); // the last file does not add up
     const QJsonArray files = checked.json().value(QStringLiteral("arquivos")).toArray();
     QCOMPARE(files.size(), 4);
@@ -1314,10 +1315,10 @@ void tst_OrvexConciliacao::camtAndMt940PerStatement() {
                                        "12156.70 0"));
 
     // One run, two accounts: each gets its statement of the file.
-    const Run imported = runOn(QStringLiteral("import"),
-                               {QStringLiteral("--json"), QStringLiteral("--conta"),
-                                QStringLiteral("12345-6"),
-                                sample(QStringLiteral("camt/extrato_bb_bradesco.xml"))});
+    const Run imported =
+        runOn(QStringLiteral("import"),
+              {QStringLiteral("--json"), QStringLiteral("--conta"), QStringLiteral("12345-6"),
+               sample(QStringLiteral("camt/extrato_bb_bradesco.xml"))});
     QVERIFY2(imported.exitCode == 0, qPrintable(imported.out + imported.err));
     const QJsonArray accounts = imported.json()
                                     .value(QStringLiteral("arquivos"))

@@ -20,8 +20,7 @@ class tst_StatementSetImport : public QObject {
     std::unique_ptr<TestHostDatabase> m_host;
     std::unique_ptr<db::Database> m_database;
 
-    ImportOutcome import(const QString& sample, Layout layout, double account,
-                         const char* bank) {
+    ImportOutcome import(const QString& sample, Layout layout, double account, const char* bank) {
         ImportRequest request;
         request.layout = layout;
         request.account = account;
@@ -129,8 +128,9 @@ private slots:
                  (QStringList{QStringLiteral("2025-03-26 10000.00/11150.00 2"),
                               QStringLiteral("2025-03-27 11150.00/12169.60 2")}));
 
-        const ImportOutcome lost = import(QStringLiteral("mt940/extrato_bradesco_saldo_nao_confere.sta"),
-                                          Layout::Mt940, kBradesco, "237");
+        const ImportOutcome lost =
+            import(QStringLiteral("mt940/extrato_bradesco_saldo_nao_confere.sta"), Layout::Mt940,
+                   kBradesco, "237");
         QCOMPARE(lost.stop, Stop::None);
         QVERIFY(lost.checks.errorRows > 0);
         const QList<InconsistencyListRow> rows = listaInconsistencias(*m_database);
@@ -146,8 +146,8 @@ private slots:
 
     // An intraday report is staged with a warning the clerk must accept.
     void intradayReportIsFlagged() {
-        const ImportOutcome report = import(QStringLiteral("camt/relatorio_intradiario_bb.xml"),
-                                            Layout::Camt, 1, "1");
+        const ImportOutcome report =
+            import(QStringLiteral("camt/relatorio_intradiario_bb.xml"), Layout::Camt, 1, "1");
         QCOMPARE(report.stop, Stop::None);
         QCOMPARE(report.staged, 1);
         QCOMPARE(report.checks.errorRows, 0);

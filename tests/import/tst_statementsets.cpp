@@ -88,24 +88,22 @@ void tst_StatementSets::reads_data() {
     const QString de = QStringLiteral("DE89370400440532013000");
     QTest::newRow("camt.053.001.02: balances, booked lines, a pending one left out")
         << Layout::Camt
-        << camt(stmt(iban(QStringLiteral("DE89 3704 0044 0532 0130 00")) +
-                     bal(QStringLiteral("OPBD"), QStringLiteral("1000.00"), QStringLiteral("CRDT"),
-                         QStringLiteral("2025-03-10")) +
-                     bal(QStringLiteral("CLBD"), QStringLiteral("1237.5"), QStringLiteral("CRDT"),
-                         QStringLiteral("2025-03-10")) +
-                     ntry(QStringLiteral("250.00"), QStringLiteral("CRDT"),
-                          QStringLiteral("2025-03-10"),
-                          QStringLiteral("<AcctSvcrRef>REF1</AcctSvcrRef>") +
-                              btc(QStringLiteral("PMNT"), QStringLiteral("RCDT"),
-                                  QStringLiteral("ESCT")) +
-                              remittance(QStringLiteral("Fatura  42"))) +
-                     ntry(QStringLiteral("12.5"), QStringLiteral("DBIT"),
-                          QStringLiteral("2025-03-10"),
-                          QStringLiteral("<NtryRef>N2</NtryRef><AcctSvcrRef>REF2</AcctSvcrRef>"
-                                         "<AddtlNtryInf>Tarifa</AddtlNtryInf>")) +
-                     ntry(QStringLiteral("99.00"), QStringLiteral("DBIT"),
-                          QStringLiteral("2025-03-11"), QString(),
-                          QStringLiteral("<Sts>PDNG</Sts>"))))
+        << camt(stmt(
+               iban(QStringLiteral("DE89 3704 0044 0532 0130 00")) +
+               bal(QStringLiteral("OPBD"), QStringLiteral("1000.00"), QStringLiteral("CRDT"),
+                   QStringLiteral("2025-03-10")) +
+               bal(QStringLiteral("CLBD"), QStringLiteral("1237.5"), QStringLiteral("CRDT"),
+                   QStringLiteral("2025-03-10")) +
+               ntry(
+                   QStringLiteral("250.00"), QStringLiteral("CRDT"), QStringLiteral("2025-03-10"),
+                   QStringLiteral("<AcctSvcrRef>REF1</AcctSvcrRef>") +
+                       btc(QStringLiteral("PMNT"), QStringLiteral("RCDT"), QStringLiteral("ESCT")) +
+                       remittance(QStringLiteral("Fatura  42"))) +
+               ntry(QStringLiteral("12.5"), QStringLiteral("DBIT"), QStringLiteral("2025-03-10"),
+                    QStringLiteral("<NtryRef>N2</NtryRef><AcctSvcrRef>REF2</AcctSvcrRef>"
+                                   "<AddtlNtryInf>Tarifa</AddtlNtryInf>")) +
+               ntry(QStringLiteral("99.00"), QStringLiteral("DBIT"), QStringLiteral("2025-03-11"),
+                    QString(), QStringLiteral("<Sts>PDNG</Sts>"))))
         << QStringList{QStringLiteral("pending 1"),
                        QStringLiteral("DE89 3704 0044 0532 0130 00 open 1000.00 close 1237.50 "
                                       "2025-03-10"),
@@ -186,18 +184,16 @@ void tst_StatementSets::reads_data() {
         << Layout::Mt940
         << mt940({QStringLiteral(":20:STMT1"), QStringLiteral(":25:10020030/1234567"),
                   QStringLiteral(":28C:00001/001"), QStringLiteral(":60F:C250310EUR1000,00"),
-                  QStringLiteral(":61:2503100310D12,5NMSCNONREF//B1"),
-                  QStringLiteral(":86:TARIFA"), QStringLiteral("MENSAL"),
-                  QStringLiteral(":61:2503110311CR250,NTRFREF2"),
-                  QStringLiteral(":86:") + QString(61, QLatin1Char('A')),
-                  QStringLiteral("BC"), QStringLiteral(":62F:C250311EUR1237,50"),
-                  QStringLiteral("-")},
+                  QStringLiteral(":61:2503100310D12,5NMSCNONREF//B1"), QStringLiteral(":86:TARIFA"),
+                  QStringLiteral("MENSAL"), QStringLiteral(":61:2503110311CR250,NTRFREF2"),
+                  QStringLiteral(":86:") + QString(61, QLatin1Char('A')), QStringLiteral("BC"),
+                  QStringLiteral(":62F:C250311EUR1237,50"), QStringLiteral("-")},
                  "\n")
                .chopped(1)
         << QStringList{QStringLiteral("10020030/1234567 open 1000.00 close 1237.50 2025-03-11"),
                        QStringLiteral("  2025-03-10 D 12.50 [B1] TARIFA MENSAL"),
-                       QStringLiteral("  2025-03-11 C 250.00 [REF2] ") + QString(61, QLatin1Char('A')) +
-                           QStringLiteral("BC")};
+                       QStringLiteral("  2025-03-11 C 250.00 [REF2] ") +
+                           QString(61, QLatin1Char('A')) + QStringLiteral("BC")};
 
     // The network's envelope, two statements, intermediate balances,
     // reversals both ways, 30 February, a structured :86: broken mid-field,
@@ -255,8 +251,7 @@ void tst_StatementSets::refuses_data() {
         QStringLiteral("O arquivo não é um extrato camt.053 ou camt.052 (ISO 20022).");
     const QString de = QStringLiteral("DE89370400440532013000");
     QTest::newRow("camt: another ISO 20022 message")
-        << Layout::Camt << camt(QString(), QStringLiteral("BkToCstmrDbtCdtNtfctn")) << notCamt
-        << 3;
+        << Layout::Camt << camt(QString(), QStringLiteral("BkToCstmrDbtCdtNtfctn")) << notCamt << 3;
     QTest::newRow("camt: no XML") << Layout::Camt << QByteArray("TARIFA;12,50\n") << notCamt << 0;
     QTest::newRow("camt: cut short")
         << Layout::Camt << camt(stmt(iban(de))).left(170)
@@ -280,21 +275,18 @@ void tst_StatementSets::refuses_data() {
         << mt940({QStringLiteral(":20:A"), QStringLiteral(":25:1"),
                   QStringLiteral(":61:250310C12.50NTRFX")})
         << QStringLiteral("Valor inválido: \"12\".") << 3;
-    QTest::newRow("mt940: no month 13")
-        << Layout::Mt940
-        << mt940({QStringLiteral(":20:A"), QStringLiteral(":25:1"),
-                  QStringLiteral(":60F:C251310EUR1,00")})
-        << QStringLiteral("Data inválida: \"251310\".") << 3;
+    QTest::newRow("mt940: no month 13") << Layout::Mt940
+                                        << mt940({QStringLiteral(":20:A"), QStringLiteral(":25:1"),
+                                                  QStringLiteral(":60F:C251310EUR1,00")})
+                                        << QStringLiteral("Data inválida: \"251310\".") << 3;
     QTest::newRow("mt940: a line before the account")
-        << Layout::Mt940
-        << mt940({QStringLiteral(":20:A"), QStringLiteral(":61:250310C1,00NTRFX")})
+        << Layout::Mt940 << mt940({QStringLiteral(":20:A"), QStringLiteral(":61:250310C1,00NTRFX")})
         << QStringLiteral("Extrato sem o campo :25: (conta).") << 2;
     QTest::newRow("mt940: a NUL byte")
         << Layout::Mt940 << QByteArray(":20:A\r\n:25:1\r\n:86:A\0B\r\n", 22)
         << QStringLiteral("O arquivo não é um arquivo texto!") << 3;
-    QTest::newRow("mt940: not MT940")
-        << Layout::Mt940 << QByteArray("data;valor\n") << QStringLiteral("Linha fora de um campo do MT940.")
-        << 1;
+    QTest::newRow("mt940: not MT940") << Layout::Mt940 << QByteArray("data;valor\n")
+                                      << QStringLiteral("Linha fora de um campo do MT940.") << 1;
 }
 
 void tst_StatementSets::refuses() {

@@ -100,18 +100,18 @@ QJsonObject summary(const ReadStatement& read) {
     const DeclaredStatement none;
     const DeclaredStatement& head = read.declared.isEmpty() ? none : read.declared.first();
     QJsonObject object{{QStringLiteral("lido"), true},
-            {QStringLiteral("layout"), importcore::layoutName(file.layout)},
-            {QStringLiteral("contas"), QJsonArray::fromStringList(read.accounts)},
-            {QStringLiteral("extratos"), read.statements},
-            {QStringLiteral("de"), jsonDay(first)},
-            {QStringLiteral("ate"), jsonDay(last)},
-            {QStringLiteral("lancamentos"), int(file.lines.size())},
-            {QStringLiteral("saldoInicial"), jsonMoney(file.openingBalanceCents)},
-            {QStringLiteral("saldoFinal"), jsonMoney(head.closingCents)},
-            {QStringLiteral("saldoConfere"), jsonBool(head.confere())},
-            {QStringLiteral("totalDebito"), jsonMoney(sums.debitCents)},
-            {QStringLiteral("totalCredito"), jsonMoney(sums.creditCents)},
-            {QStringLiteral("extratosLidos"), statements}};
+                       {QStringLiteral("layout"), importcore::layoutName(file.layout)},
+                       {QStringLiteral("contas"), QJsonArray::fromStringList(read.accounts)},
+                       {QStringLiteral("extratos"), read.statements},
+                       {QStringLiteral("de"), jsonDay(first)},
+                       {QStringLiteral("ate"), jsonDay(last)},
+                       {QStringLiteral("lancamentos"), int(file.lines.size())},
+                       {QStringLiteral("saldoInicial"), jsonMoney(file.openingBalanceCents)},
+                       {QStringLiteral("saldoFinal"), jsonMoney(head.closingCents)},
+                       {QStringLiteral("saldoConfere"), jsonBool(head.confere())},
+                       {QStringLiteral("totalDebito"), jsonMoney(sums.debitCents)},
+                       {QStringLiteral("totalCredito"), jsonMoney(sums.creditCents)},
+                       {QStringLiteral("extratosLidos"), statements}};
     if (importcore::holdsStatementSet(file.layout)) {
         object.insert(QStringLiteral("final"), read.final);
         object.insert(QStringLiteral("pendentes"), read.pending);

@@ -80,7 +80,6 @@ QString joined(const QStringList& parts) {
     return kept.join(QLatin1Char(' '));
 }
 
-
 bool CamtWalk::at(std::initializer_list<QLatin1StringView> tail) const {
     if (qsizetype(tail.size()) > m_path.size())
         return false;
@@ -197,15 +196,14 @@ void CamtWalk::leaf(const QString& text) {
             m_transaction.text = joined({m_transaction.text, text});
         else if (name == L("AddtlTxInf") && m_transaction.text.isEmpty())
             m_transaction.text = text;
-        else if (name == L("Amt") && (at({L("TxDtls"), L("Amt")}) ||
-                                      at({L("AmtDtls"), L("TxAmt"), L("Amt")})))
+        else if (name == L("Amt") &&
+                 (at({L("TxDtls"), L("Amt")}) || at({L("AmtDtls"), L("TxAmt"), L("Amt")})))
             m_transaction.amount = text;
         else if (at({L("TxDtls"), L("CdtDbtInd")}))
             m_transaction.direction = text;
         else if (at({L("Refs"), L("EndToEndId")}) || at({L("Refs"), L("AcctSvcrRef")}))
             m_transaction.reference = text.trimmed();
-        else if (name == L("Nm") && m_path.contains(L("RltdPties")) &&
-                 m_transaction.name.isEmpty())
+        else if (name == L("Nm") && m_path.contains(L("RltdPties")) && m_transaction.name.isEmpty())
             m_transaction.name = text.trimmed();
     }
 }
@@ -229,8 +227,7 @@ void CamtWalk::endBalance() {
     const QString& code = m_balance.code;
     // The opening of the day; the previous day's closing stands in for it.
     if (code == QLatin1String("OPBD") ||
-        (code == QLatin1String("PRCD") &&
-         (!m_opening || m_opening->code != QLatin1String("OPBD"))))
+        (code == QLatin1String("PRCD") && (!m_opening || m_opening->code != QLatin1String("OPBD"))))
         m_opening = m_balance;
     else if (code == QLatin1String("CLBD"))
         m_closing = m_balance;
@@ -258,7 +255,8 @@ void CamtWalk::endEntry() {
 
     QString code;
     if (!m_entry.domain.isEmpty())
-        code = QStringList{m_entry.domain, m_entry.family, m_entry.subFamily}.join(QLatin1Char('/'));
+        code =
+            QStringList{m_entry.domain, m_entry.family, m_entry.subFamily}.join(QLatin1Char('/'));
     else
         code = m_entry.proprietary;
     const bool batch = m_entry.batchCount > 1 || m_entry.transactions.size() > 1;
@@ -268,10 +266,10 @@ void CamtWalk::endEntry() {
             BatchDetail detail;
             detail.entryLine = line;
             detail.amountCents = t.amount.trimmed().isEmpty() ? 0 : amountOf(t.amount, line);
-            detail.type = t.direction.trimmed().isEmpty()
-                              ? QString(debit ? QLatin1Char('D') : QLatin1Char('C'))
-                              : QString(debitOf(t.direction, line) ? QLatin1Char('D')
-                                                                   : QLatin1Char('C'));
+            detail.type =
+                t.direction.trimmed().isEmpty()
+                    ? QString(debit ? QLatin1Char('D') : QLatin1Char('C'))
+                    : QString(debitOf(t.direction, line) ? QLatin1Char('D') : QLatin1Char('C'));
             detail.text = joined({t.name, t.text});
             detail.reference = t.reference;
             m_set.details.append(detail);
@@ -284,8 +282,8 @@ void CamtWalk::endEntry() {
         const Transaction only = m_entry.transactions.value(0);
         text = only.text.trimmed().isEmpty() ? m_entry.additional : only.text;
     }
-    const bool reversal = m_entry.reversal == QLatin1String("true") ||
-                          m_entry.reversal == QLatin1String("1");
+    const bool reversal =
+        m_entry.reversal == QLatin1String("true") || m_entry.reversal == QLatin1String("1");
 
     StatementLine entry;
     entry.fileLine = line;

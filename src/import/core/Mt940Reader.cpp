@@ -98,8 +98,7 @@ Parsed61 line61(const Field& field) {
         const int month = QStringView(text).mid(at, 2).toInt(&okMonth);
         const int day = QStringView(text).mid(at + 2, 2).toInt(&okDay);
         if (!okMonth || !okDay || month < 1 || month > 12 || day < 1 || day > 31)
-            fail(line, Texto::tr("Data de lançamento inválida: \"%1\".")
-                           .arg(text.mid(at, 4)));
+            fail(line, Texto::tr("Data de lançamento inválida: \"%1\".").arg(text.mid(at, 4)));
         // The entry's year is the value date's, unless the two straddle
         // the turn of a year.
         int year = p.value.year();
@@ -138,10 +137,9 @@ Parsed61 line61(const Field& field) {
     const qsizetype split = references.indexOf(QLatin1String("//"));
     const QString owner = (split < 0 ? references : references.left(split)).trimmed();
     const QString bank = split < 0 ? QString() : references.mid(split + 2).trimmed();
-    p.reference = !bank.isEmpty() ? bank
-                  : owner.compare(QLatin1String("NONREF"), Qt::CaseInsensitive) == 0
-                      ? QString()
-                      : owner;
+    p.reference = !bank.isEmpty()                                                    ? bank
+                  : owner.compare(QLatin1String("NONREF"), Qt::CaseInsensitive) == 0 ? QString()
+                                                                                     : owner;
     p.details = field.lines.mid(1).join(QLatin1Char(' ')).simplified();
     return p;
 }

@@ -31,9 +31,8 @@ ImportOutcome importStatement(db::Database& database, const QByteArray& bytes,
     if (request.layout == Layout::Ofx)
         return ImportaOFX(database, bytes, ofxImportRequest(request));
     if (holdsStatementSet(request.layout))
-        return importStatementSet(database, bytes,
-                                  {request.layout, request.period, request.bankCode,
-                                   request.account});
+        return importStatementSet(
+            database, bytes, {request.layout, request.period, request.bankCode, request.account});
     const FixedWidthResult fixed = importFixedWidth(database, bytes, fixedWidthRequest(request));
     ImportOutcome outcome;
     outcome.staged = fixed.staged;

@@ -26,8 +26,8 @@ struct BatchDetail {
 struct StatementSet {
     Layout layout = Layout::Camt;
     QList<StatementFile> statements; // in the file's order
-    bool final = true; // false: an intraday report, its figures may still change
-    int pending = 0;   // entries not yet booked, left out
+    bool final = true;               // false: an intraday report, its figures may still change
+    int pending = 0;                 // entries not yet booked, left out
     QList<BatchDetail> details;
 };
 

@@ -65,8 +65,8 @@ ImportOutcome stopped(ImportOutcome::Stop stop, const QString& message) {
 std::optional<IdentifiedAccount> accountByKey(db::Database& database, double account) {
     db::Query query;
     query.setDatabaseName(database.databaseName());
-    query.setSql(accountSql + QStringList{QStringLiteral(
-                                  " where c.sequencial_conta_corrente = :conta")});
+    query.setSql(accountSql +
+                 QStringList{QStringLiteral(" where c.sequencial_conta_corrente = :conta")});
     query.setParam(QStringLiteral("conta"), account);
     query.open();
     if (query.eof())
