@@ -1314,6 +1314,24 @@ void tst_OrvexConciliacao::camtAndMt940PerStatement() {
              bradesco + QStringLiteral(" 2025-03-27..2025-03-27 2: 11150.00 -980.40 +2000.00 = "
                                        "12156.70 0"));
 
+    // The rules take the texts as the import stages them.
+    const Run rules =
+        run({QStringLiteral("regras"), QStringLiteral("--db"), connection(),
+             QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--json"),
+             QStringLiteral("--testa"), sample(QStringLiteral("camt/extrato_bb_bradesco.xml"))});
+    QCOMPARE(rules.exitCode, 1); // the Bradesco statement's batch has no rule of bank 1
+    QStringList taken;
+    for (const QJsonValue& text : rules.json()
+                                      .value(QStringLiteral("arquivos"))
+                                      .toArray()
+                                      .first()
+                                      .toObject()
+                                      .value(QStringLiteral("historicos"))
+                                      .toArray())
+        taken << text.toObject().value(QStringLiteral("historico")).toString() + QLatin1Char('>') +
+                     text.toObject().value(QStringLiteral("regra")).toString();
+    QCOMPARE(taken.first(), QStringLiteral("DEPOSITO ONLINE PMNT/RCDT/CDPT>DEPOSITO"));
+
     // One run, two accounts: each gets its statement of the file.
     const Run imported =
         runOn(QStringLiteral("import"),

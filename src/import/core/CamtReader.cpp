@@ -320,6 +320,7 @@ void CamtWalk::endStatement() {
 
 StatementSet CamtWalk::read() {
     m_set.layout = Layout::Camt;
+    m_xml.setNamespaceProcessing(false);
     bool rootSeen = false;
     // The text of the element that ends; a container's is blank and
     // no path of a text ends in a container.
@@ -327,7 +328,9 @@ StatementSet CamtWalk::read() {
     while (!m_xml.atEnd()) {
         const QXmlStreamReader::TokenType token = m_xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            m_path.append(m_xml.name().toString());
+            // The local name, whatever the prefix: no namespace is looked up.
+            const QStringView qualified = m_xml.qualifiedName();
+            m_path.append(qualified.mid(qualified.indexOf(QLatin1Char(':')) + 1).toString());
             text.clear();
             if (m_path.size() == 1 && m_path.first() != QLatin1String("Document"))
                 throw ReadError(int(m_xml.lineNumber()), 0, notCamt());
