@@ -27,7 +27,7 @@ constexpr Step steps[] = {
     {":/hostdb/sqlite/grouping_days.sql", ":/hostdb/postgres/grouping_days.sql"},
     {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
     {nullptr, ":/hostdb/postgres/idiomas.sql", ":/hostdb/idiomas.sql"},
-    {":/hostdb/sqlite/identificacao_extrato.sql", ":/hostdb/postgres/identificacao_extrato.sql"},
+    {nullptr, nullptr, ":/hostdb/identificacao_extrato.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 

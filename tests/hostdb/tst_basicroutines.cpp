@@ -341,8 +341,6 @@ void tst_BasicRoutines::wordingInTheSessionLanguage() {
 void tst_BasicRoutines::olderDatabaseGetsTheWordingInLanguages() {
     // Step 6 brought the wording in other languages.
     QStringList older{QStringLiteral("drop table orvex.mensagem_erro_idioma"),
-                      QStringLiteral("alter table orvex_fin.conta_corrente"
-                                     " drop column identificacao_extrato"),
                       QStringLiteral("update orvex_fin.versao_conciliacao set versao = 5")};
     if (db().driverName() != QLatin1String("QSQLITE"))
         older << QStringLiteral("drop function public.mensagem_erro(text, numeric)");

@@ -172,7 +172,6 @@ void TestReconciliationGroups::upgradeGivesAnOlderDatabaseTheTable() {
          {"drop table orvex_fin.agrupamento_conciliacao",
           "alter table orvex_fin.extrato_bancario drop column saldo_inicial_banco",
           "alter table orvex_fin.extrato_bancario drop column saldo_final_banco",
-          "alter table orvex_fin.conta_corrente drop column identificacao_extrato",
           "drop table orvex_fin.versao_conciliacao"}) {
         QSqlQuery query(db());
         QVERIFY2(query.exec(QString::fromLatin1(drop)), qPrintable(query.lastError().text()));

@@ -104,8 +104,9 @@ private slots:
         QCOMPARE(none.stop, Stop::NoStatement);
         QCOMPARE(none.message, noIdentificationMessage());
         QSqlQuery q(m_host->database());
-        QVERIFY(q.exec(QStringLiteral("update orvex_fin.conta_corrente set identificacao_extrato"
-                                      " = 'XX00' where sequencial_conta_corrente = 3")));
+        QVERIFY(q.exec(QStringLiteral("insert into orvex_fin.conta_corrente_identificacao"
+                                      " (sequencial_conta_corrente, identificacao)"
+                                      " values (3, 'XX00')")));
         const ImportOutcome other = import(sample, Layout::Camt, 3, "637");
         QCOMPARE(other.stop, Stop::NoStatement);
         QCOMPARE(other.message,

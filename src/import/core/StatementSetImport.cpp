@@ -14,18 +14,20 @@ namespace importcore {
 namespace {
 
 const QStringList accountSql = {
-    QStringLiteral("select c.sequencial_conta_corrente, c.identificacao_extrato,"),
+    QStringLiteral("select c.sequencial_conta_corrente, i.identificacao,"),
     QStringLiteral("       a.codigo_banco, a.codigo_agencia, a.digito digito_agencia,"),
     QStringLiteral("       c.numero_conta, c.digito digito_conta"),
     QStringLiteral("  from orvex_fin.conta_corrente c"),
     QStringLiteral("  join orvex_fin.agencia a on a.sequencial_agencia = c.sequencial_agencia"),
+    QStringLiteral("  left join orvex_fin.conta_corrente_identificacao i"),
+    QStringLiteral("    on i.sequencial_conta_corrente = c.sequencial_conta_corrente"),
 };
 
 IdentifiedAccount accountOf(db::Query& query) {
     IdentifiedAccount account;
     account.key = query.fieldByName(QStringLiteral("sequencial_conta_corrente")).asFloat();
     account.identification =
-        query.fieldByName(QStringLiteral("identificacao_extrato")).asString().trimmed();
+        query.fieldByName(QStringLiteral("identificacao")).asString().trimmed();
     account.staged.bank = query.fieldByName(QStringLiteral("codigo_banco")).asInteger();
     account.staged.agency = query.fieldByName(QStringLiteral("codigo_agencia")).value();
     account.staged.agencyDigit = query.fieldByName(QStringLiteral("digito_agencia")).asString();
@@ -84,7 +86,7 @@ std::optional<IdentifiedAccount> accountByIdentification(db::Database& database,
     query.setSql(accountSql + QStringList{
                                   QStringLiteral(" where c.codigo_empresa = :empresa"),
                                   QStringLiteral("   and c.ativa = 'S'"),
-                                  QStringLiteral("   and c.identificacao_extrato is not null"),
+                                  QStringLiteral("   and i.identificacao is not null"),
                               });
     query.setParam(QStringLiteral("empresa"), empresa);
     query.open();
