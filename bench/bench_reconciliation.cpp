@@ -359,6 +359,44 @@ void GroupSearch(benchmark::State& state) {
 }
 BENCHMARK(GroupSearch)->Unit(benchmark::kMillisecond);
 
+// A card account's day: 2,000 card receipts of the books and 40 bank
+// credits, each the net of 2 to 6 of them, 20 of an acquirer that keeps
+// 2.5% (its rule allows 3%) and 20 of one that keeps 1.8% (2%). The
+// receipts are in steps of 5 cents and no net is, so that no exact group
+// answers first: every settlement takes the whole exact search and, with
+// fees, the search of its fee after it.
+void GroupSearchFees(benchmark::State& state) {
+    using reconciliation::ItemAgrupavel;
+    const bool comTaxas = state.range(0) == 1;
+    QRandomGenerator gerador(40);
+    QList<ItemAgrupavel> extrato;
+    QList<ItemAgrupavel> movimentos;
+    qint64 proximo = 1;
+    for (int i = 0; i < 2000; ++i)
+        movimentos.append({proximo++, true, 5 * gerador.bounded(qint64(200), qint64(10000))});
+    for (int s = 0; s < 40; ++s) {
+        const bool cielo = s % 2 == 0;
+        qint64 bruto = 0;
+        for (int m = 0; m < 2 + s % 5; ++m)
+            bruto += movimentos[(s * 37 + m * 11) % movimentos.size()].centavos;
+        qint64 liquido = bruto - bruto * (cielo ? 250 : 180) / 10000;
+        if (liquido % 5 == 0)
+            --liquido;
+        const qint64 pontos = cielo ? 300 : 200;
+        extrato.append(
+            {proximo++, true, liquido, comTaxas ? liquido * pontos / (10000 - pontos) : 0});
+    }
+    const reconciliation::GroupSearch busca;
+    qsizetype propostas = 0;
+    for (auto _ : state) {
+        const auto achadas = busca.busca(extrato, movimentos);
+        propostas = achadas.size();
+        benchmark::DoNotOptimize(achadas);
+    }
+    state.counters["proposals"] = double(propostas);
+}
+BENCHMARK(GroupSearchFees)->ArgName("fees")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

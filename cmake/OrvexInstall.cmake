@@ -13,6 +13,17 @@ include(GNUInstallDirs)
 set(ORVEX_PACKAGE orvex-conciliacao)
 set(ORVEX_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/${ORVEX_PACKAGE})
 set(ORVEX_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/${ORVEX_PACKAGE})
+# The nightly service's files live beside /usr in the package (/etc,
+# /lib/systemd/system) and beside the prefix anywhere else, so an install
+# into a scratch folder never writes the machine's own.
+set(ORVEX_INSTALL_CONFDIR ../etc/${ORVEX_PACKAGE})
+set(ORVEX_INSTALL_UNITDIR ../lib/systemd/system)
+set(ORVEX_INSTALL_SYSUSERSDIR lib/sysusers.d)
+
+# Files go to the headless package unless marked for the windows' one
+# (COMPONENT gui): a library the command line does not need shows up in its
+# dependencies, where the package test looks.
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME cli)
 
 # orvex_install_relative(VAR FROM TO): the path from one installed folder to
 # another, both relative to the prefix.

@@ -1,5 +1,6 @@
 #include "hostdb/DemoData.h"
 
+#include "hostdb/DemoCards.h"
 #include "hostdb/DemoDay.h"
 #include "hostdb/Error.h"
 #include "hostdb/Rows.h"
@@ -161,6 +162,14 @@ const SampleMovement sampleMovements[] = {
     {2, 17, CRE, 105, "TED778", 2000.00},
     {2, 18, DEB, 104, "NF9001", 430.00},
     {2, 19, CRE, 102, "000777", 300.00},
+    // febraban/bradesco_237_corte_a.ret, then _b.ret (the 24th again with
+    // a late line, and the 25th)
+    {2, 21, CRE, 102, "2101", 500.00},
+    {2, 24, DEB, 101, nullptr, 15.00},
+    {2, 24, DEB, 104, "2402", 300.00},
+    {2, 24, DEB, 104, "2403", 150.00},
+    {2, 25, CRE, 105, "2501", 1200.00},
+    {2, 25, DEB, 101, nullptr, 15.00},
     // Account 3 (Sofisa 98765-0): febraban/sofisa_637.ret
     {3, 10, DEB, 101, nullptr, 8.90},
     {3, 10, CRE, 105, "2001", 1250.00},
@@ -476,6 +485,69 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
     estorno.add({2, estorno.day(today.addDays(-9))});
 }
 
+// The month before the recent days, for the overview to draw: each
+// account's business days reconciled, its closing declared by the bank as
+// the books hold it. Accounts 1 and 2 keep the few days the statement
+// list's checks count. Company 1 keeps a holiday of its own (no
+// statement), and account 3 lacks one business day's file; its divergent
+// day's file declares the closing without the fee the books lack.
+struct MonthAccount {
+    int conta;
+    int empresa;
+    int newestDaysAgo; // the newest day filled
+};
+
+const MonthAccount monthAccounts[] = {
+    {3, 1, 4},
+    {5, 2, 5},
+    {6, 3, 2},
+    {7, 1, 3},
+};
+constexpr int monthOldestDaysAgo = 35;
+constexpr int holidayDaysAgo = 9;
+constexpr int missingDaysAgo = 16;
+
+// The weekday nearest the day, looking back.
+QDate weekdayFrom(const QDate& day) {
+    QDate d = day;
+    while (d.dayOfWeek() > 5)
+        d = d.addDays(-1);
+    return d;
+}
+
+void insertMonth(QSqlDatabase& db, const QDate& today) {
+    const QDate holiday = weekdayFrom(today.addDays(-holidayDaysAgo));
+    const QDate missing = weekdayFrom(today.addDays(-missingDaysAgo));
+    Rows feriado(db, QStringLiteral("insert into orvex_fin.feriado_empresa"
+                                    " (codigo_empresa, data, descricao) values (?, ?, ?)"));
+    feriado.add({1, feriado.day(holiday), QStringLiteral("Aniversário da empresa")});
+    Rows extrato(
+        db, QStringLiteral("insert into orvex_fin.extrato_bancario (id_extrato_bancario,"
+                           " sequencial_conta_corrente, data_movimento, situacao, origem,"
+                           " data_conciliacao, saldo_final_banco)"
+                           " select nextval('ORVEX_FIN.SQ_EXTRATO_BANCARIO'), ?, ?, 'C', 'A', ?,"
+                           " coalesce(sum(s.valor_credito - s.valor_debito), 0)"
+                           " from orvex_fin.saldo_conta s"
+                           " where s.sequencial_conta_corrente = ? and s.data <= ?"));
+    for (const MonthAccount& a : monthAccounts) {
+        for (int ago = monthOldestDaysAgo; ago >= a.newestDaysAgo; --ago) {
+            const QDate day = today.addDays(-ago);
+            if (day.dayOfWeek() > 5 || (a.empresa == 1 && day == holiday) ||
+                (a.conta == 3 && day == missing))
+                continue;
+            extrato.add({a.conta, extrato.day(day), extrato.day(day), a.conta, extrato.day(day)});
+        }
+    }
+    Rows divergente(db, QStringLiteral("update orvex_fin.extrato_bancario"
+                                       " set saldo_final_banco = (select sum(s.valor_credito"
+                                       " - s.valor_debito) - ? from orvex_fin.saldo_conta s"
+                                       " where s.sequencial_conta_corrente = 3 and s.data <= ?)"
+                                       " where sequencial_conta_corrente = 3"
+                                       " and data_movimento = ?"));
+    const QDate day = today.addDays(-3);
+    divergente.add({8.90, divergente.day(day), divergente.day(day)});
+}
+
 // Reconciles the statements meant to be reconciled, as a clerk would; each
 // must reconcile cleanly.
 void reconcile(QSqlDatabase& db, const QDate& today) {
@@ -505,7 +577,9 @@ void insertDemoData(QSqlDatabase& db, const QDate& today) {
     insertBudget(db);
     insertHistories(db);
     insertMovementsAndStatements(db, today);
+    insertCardDemo(db, today);
     reconcile(db, today);
+    insertMonth(db, today);
     recordDemoDay(db, today);
 }
 

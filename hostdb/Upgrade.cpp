@@ -27,6 +27,10 @@ constexpr Step steps[] = {
     {":/hostdb/sqlite/grouping_days.sql", ":/hostdb/postgres/grouping_days.sql"},
     {":/hostdb/sqlite/saldos.sql", ":/hostdb/postgres/sorts.sql"},
     {nullptr, ":/hostdb/postgres/idiomas.sql", ":/hostdb/idiomas.sql"},
+    {":/hostdb/sqlite/holidays.sql", ":/hostdb/postgres/holidays.sql"},
+    {nullptr, ":/hostdb/postgres/fees.sql", ":/hostdb/fees.sql"},
+    {":/hostdb/sqlite/line_keys.sql", ":/hostdb/postgres/line_keys.sql",
+     ":/hostdb/febraban_profiles.sql"},
     {nullptr, nullptr, ":/hostdb/identificacao_extrato.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));

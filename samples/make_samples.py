@@ -104,6 +104,30 @@ CLEAN = {
     ],
 }
 
+# Two days' files of one account, the second sent after a late line of the
+# first file's last day: it sends that day again, whole, and the next.
+CUT_A = [
+    ("DEPOSITO EM DINHEIRO", "C", 50000, "2101", "21032025"),
+    ("TARIFA BANCARIA", "D", 1500, "2401", "24032025"),
+    ("PAGAMENTO FORNECEDOR", "D", 30000, "2402", "24032025"),
+]
+CUT_B = [
+    ("TARIFA BANCARIA", "D", 1500, "2401", "24032025"),
+    ("PAGAMENTO FORNECEDOR", "D", 30000, "2402", "24032025"),
+    ("PAGAMENTO APLIC AUT", "D", 15000, "2403", "24032025"),
+    ("TED RECEBIDA", "C", 120000, "2501", "25032025"),
+    ("TARIFA BANCARIA", "D", 1500, "2502", "25032025"),
+]
+CUT_B_OPENING = 1000000 + 50000  # where 21/03 closed: 24/03 sent from its start
+
+
+def cut_entries(rows):
+    bank, agency, adig, account, cdig = ACCOUNTS["237"]
+    return [dict(bank=bank, agency=agency, agency_digit=adig, account=account,
+                 account_digit=cdig, history=h, type=t, cents=c, document=d, date=day)
+            for h, t, c, d, day in rows]
+
+
 # Lines that fail the checks: unknown history (H, E), an exact rule without
 # the debit history (E), unknown agency (A) and account (C), and, where the
 # profile checks it, another bank (B).
@@ -137,13 +161,13 @@ def entries(profile, bank_profile=None):
 OPENING = 1000000  # every FEBRABAN sample opens with 10.000,00
 
 
-def febraban_file(profile, lines):
+def febraban_file(profile, lines, opening=OPENING):
     bank = ACCOUNTS[profile][0]
     debits = sum(e["cents"] for e in lines if e["type"] == "D")
     credits = sum(e["cents"] for e in lines if e["type"] == "C")
     last = max(lines, key=lambda e: e["date"][4:] + e["date"][2:4] + e["date"][:2])["date"]
-    closing = OPENING + credits - debits
-    return ([febraban_record(bank, "0"), febraban_header(bank, OPENING)]
+    closing = opening + credits - debits
+    return ([febraban_record(bank, "0"), febraban_header(bank, opening)]
             + [febraban_detail(profile, e) for e in lines]
             + [febraban_trailer(bank, debits, credits, closing, last), febraban_record(bank, "9")])
 
@@ -172,6 +196,10 @@ def main():
     lost = febraban_file("237", entries("237"))
     del lost[4]
     write("febraban/bradesco_237_saldo_nao_confere.ret", lost)
+
+    write("febraban/bradesco_237_corte_a.ret", febraban_file("237", cut_entries(CUT_A)))
+    write("febraban/bradesco_237_corte_b.ret",
+          febraban_file("237", cut_entries(CUT_B), CUT_B_OPENING))
 
     txt = entries("237")
     write("txt/bradesco_237.txt", [txt_balance(-25000)] + [txt_entry(e) for e in txt])

@@ -122,6 +122,7 @@ QSqlDatabase openSqlite(const ConnectionSpec& spec, const QString& connectionNam
                                deleteSession);
     hostdb::sqlite::registerBasicRoutines(h, session);
     hostdb::sqlite::registerReconciliationRoutines(h, session);
+    hostdb::sqlite::registerMovementRoutines(h, session);
 
     const bool ours = hasSchemaOrDiscard(db, connectionName);
     if (ours)

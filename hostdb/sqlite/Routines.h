@@ -11,5 +11,6 @@ struct Session;
 // their statements on the same connection (sqlite3_context_db_handle).
 void registerBasicRoutines(sqlite3* db, Session* session);
 void registerReconciliationRoutines(sqlite3* db, Session* session);
+void registerMovementRoutines(sqlite3* db, Session* session);
 
 } // namespace hostdb::sqlite

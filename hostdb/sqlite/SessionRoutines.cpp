@@ -40,7 +40,8 @@ template <int Column> void noRight(sqlite3_context* context, int, sqlite3_value*
     static const char* const sql[] = {
         "select no_insert from orvex.direito_usuario where usuario = ?",
         "select no_update from orvex.direito_usuario where usuario = ?",
-        "select no_delete from orvex.direito_usuario where usuario = ?"};
+        "select no_delete from orvex.direito_usuario where usuario = ?",
+        "select no_insert_movimento from orvex.direito_movimento_usuario where usuario = ?"};
     Statement query(sqlite3_context_db_handle(context), sql[Column]);
     query.bind(1, sessionOf(context)->user);
     if (query.next())
@@ -85,6 +86,7 @@ void registerSessionRoutines(sqlite3* db, Session* session) {
     define(db, "get_no_insert", 0, session, noRight<0>);
     define(db, "get_no_update", 0, session, noRight<1>);
     define(db, "get_no_delete", 0, session, noRight<2>);
+    define(db, "get_no_insert_movimento", 0, session, noRight<3>);
     define(db, "permissao_empresa", 1, session, permissaoEmpresa);
     define(db, "set_nls_parameters", 0, session, setNlsParameters);
 }

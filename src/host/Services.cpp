@@ -75,6 +75,10 @@ void Services::setFilters(std::unique_ptr<FilterDialogs> service) {
     m_filters = service ? std::move(service) : std::make_unique<FilterDialogs>();
 }
 
+void Services::setProgress(std::unique_ptr<ProgressService> service) {
+    m_progress = service ? std::move(service) : std::make_unique<DialogProgress>();
+}
+
 void Services::reset() {
     setMessages(nullptr);
     setClock(nullptr);
@@ -84,6 +88,7 @@ void Services::reset() {
     setPrinters(nullptr);
     setDocuments(nullptr);
     setFilters(nullptr);
+    setProgress(nullptr);
 }
 
 Services& services() {

@@ -136,6 +136,23 @@ public:
     virtual std::unique_ptr<FilterDialog> create(QWidget& owner);
 };
 
+// A long task's progress with a cancel button; the task asks it before
+// each step whether to go on.
+class Progress {
+public:
+    virtual ~Progress() = default;
+    // Steps done so far; lets the user's clicks through. False once the
+    // user cancelled.
+    virtual bool advance(int done) = 0;
+};
+
+class ProgressService {
+public:
+    virtual ~ProgressService() = default;
+    // Shows the dialog for a task of `steps` steps until the result is freed.
+    virtual std::unique_ptr<Progress> start(QWidget* parent, const QString& text, int steps) = 0;
+};
+
 class Services {
 public:
     Services();
@@ -150,6 +167,7 @@ public:
     PrinterChooser& printers() { return *m_printers; }
     DocumentOpener& documents() { return *m_documents; }
     FilterDialogs& filters() { return *m_filters; }
+    ProgressService& progress() { return *m_progress; }
 
     // A null pointer puts the real implementation back.
     void setMessages(std::unique_ptr<MessageService> service);
@@ -160,6 +178,7 @@ public:
     void setPrinters(std::unique_ptr<PrinterChooser> service);
     void setDocuments(std::unique_ptr<DocumentOpener> service);
     void setFilters(std::unique_ptr<FilterDialogs> service);
+    void setProgress(std::unique_ptr<ProgressService> service);
     void reset(); // all real implementations
 
 private:
@@ -171,6 +190,7 @@ private:
     std::unique_ptr<PrinterChooser> m_printers;
     std::unique_ptr<DocumentOpener> m_documents;
     std::unique_ptr<FilterDialogs> m_filters;
+    std::unique_ptr<ProgressService> m_progress;
 };
 
 // The module's registry of services.

@@ -1,5 +1,6 @@
 #include "host/WidgetServices.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QEvent>
@@ -8,7 +9,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QProgressDialog>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace host {
 
@@ -132,6 +136,34 @@ bool PrintDialogChooser::choose(QPrinter& printer, int pageCount, QWidget* paren
 
 bool DesktopOpener::open(const QString& fileName) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+namespace {
+
+class ProgressDialog : public Progress {
+public:
+    ProgressDialog(QWidget* parent, const QString& text, int steps)
+        : m_dialog(text, QCoreApplication::translate("host::Services", "Cancelar"), 0,
+                   std::max(steps, 1), parent) {
+        m_dialog.setObjectName(QStringLiteral("ProgressDialog"));
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(0);
+        m_dialog.setValue(0);
+    }
+    bool advance(int done) override {
+        m_dialog.setValue(std::min(done, m_dialog.maximum()));
+        QCoreApplication::processEvents();
+        return !m_dialog.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> DialogProgress::start(QWidget* parent, const QString& text, int steps) {
+    return std::make_unique<ProgressDialog>(parent, text, steps);
 }
 
 } // namespace host

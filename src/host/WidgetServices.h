@@ -41,4 +41,9 @@ public:
     bool open(const QString& fileName) override;
 };
 
+class DialogProgress : public ProgressService {
+public:
+    std::unique_ptr<Progress> start(QWidget* parent, const QString& text, int steps) override;
+};
+
 } // namespace host

@@ -29,6 +29,8 @@ struct Owned {
     QPointer<QWidget> conciliacao; // F_ConciliacaoBancaria
     QPointer<QWidget> extrato;     // F_ExtratoBancario
     QPointer<QWidget> regras;      // F_RegrasHistorico
+    QPointer<QWidget> painel;      // F_PainelConciliacao
+    QPointer<QWidget> taxas;       // F_TaxasCartao
     bool loaded = false;
 };
 
@@ -133,8 +135,20 @@ void showRegras(bool modal, const WindowFactory& factory) {
     showWindow(modal, factory, owned().regras);
 }
 
+void showTaxas(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().taxas);
+}
+
 QWidget* regrasWindow() {
     return owned().regras;
+}
+
+void showPainel(bool modal, const WindowFactory& factory) {
+    showWindow(modal, factory, owned().painel);
+}
+
+QWidget* painelWindow() {
+    return owned().painel;
 }
 
 QWidget* conciliacaoWindow() {

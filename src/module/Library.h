@@ -45,6 +45,13 @@ QWidget* extratoWindow();
 void showRegras(bool modal, const WindowFactory& factory);
 QWidget* regrasWindow();
 
+// Ex_F_PainelConciliacao: the reconciliation overview, shown and owned alike.
+void showPainel(bool modal, const WindowFactory& factory);
+QWidget* painelWindow();
+
+// Ex_F_TaxasCartao: the card fee rules window, shown and owned alike.
+void showTaxas(bool modal, const WindowFactory& factory);
+
 // Gives a top-level window to the library; it lives until unload().
 void adopt(QWidget* window);
 

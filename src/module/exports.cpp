@@ -1,7 +1,9 @@
 // The library's C interface for the host. Everything here forwards to
-// library::Library; only these five names leave the shared object.
+// library::Library; only these names leave the shared object.
 
+#include "fees/U_TaxasCartao.h"
 #include "module/Library.h"
+#include "overview/U_PainelConciliacao.h"
 #include "reconciliation/U_ConciliacaoBancaria.h"
 #include "rules/U_RegrasHistorico.h"
 #include "statements/U_ExtratoBancario.h"
@@ -74,6 +76,16 @@ ORVEX_EXPORT void Ex_F_ExtratoBancario(void* /*ignored*/, unsigned char modal) {
 // The history rules window, shaped as the other entries.
 ORVEX_EXPORT void Ex_F_RegrasHistorico(void* /*ignored*/, unsigned char modal) {
     library::showRegras(modal != 0, [] { return new rules::TF_RegrasHistorico; });
+}
+
+// The reconciliation overview, shaped as the other entries.
+ORVEX_EXPORT void Ex_F_PainelConciliacao(void* /*ignored*/, unsigned char modal) {
+    library::showPainel(modal != 0, [] { return new overview::TF_PainelConciliacao; });
+}
+
+// The card fee rules window, shaped as the other entries.
+ORVEX_EXPORT void Ex_F_TaxasCartao(void* /*ignored*/, unsigned char modal) {
+    library::showTaxas(modal != 0, [] { return new fees::TF_TaxasCartao; });
 }
 
 ORVEX_EXPORT void LibExit() {

@@ -2,8 +2,11 @@
 
 #include "host/Guard.h"
 #include "host/Services.h"
+#include "reconciliation/core/MovimentoTaxa.h"
+#include "reconciliation/core/TaxasCartao.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QStringList>
 #include <QToolButton>
@@ -14,7 +17,7 @@ namespace reconciliation {
 
 namespace {
 
-enum Coluna { Item, Membros, Valor, Situacao };
+enum Coluna { Item, Membros, Valor, Taxa, Situacao };
 // Where a row's proposal and alternative are kept.
 constexpr int papelProposta = Qt::UserRole;
 constexpr int papelAlternativa = Qt::UserRole + 1;
@@ -52,7 +55,8 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     Lista_Agrupamentos->setSelectionMode(QAbstractItemView::SingleSelection);
     Lista_Agrupamentos->setHeaderLabels(
         {PainelAgrupamentos::tr("Item"), PainelAgrupamentos::tr("Membros"),
-         PainelAgrupamentos::tr("Soma"), PainelAgrupamentos::tr("Situação")});
+         PainelAgrupamentos::tr("Soma"), PainelAgrupamentos::tr("Taxa"),
+         PainelAgrupamentos::tr("Situação")});
     Lista_Agrupamentos->header()->setStretchLastSection(true);
     // A few proposals at a time: the divergences above keep the room.
     Lista_Agrupamentos->setMaximumHeight(Lista_Agrupamentos->fontMetrics().height() * 10);
@@ -63,8 +67,25 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
     b_aceitaUnicos = botao(this, "b_aceitaUnicos", PainelAgrupamentos::tr("Aceitar os ú&nicos"));
     botoes->addWidget(b_aceitaAgrupamento);
     botoes->addWidget(b_aceitaUnicos);
-    botoes->addStretch(1);
+    l_porqueDesligado = new QLabel(this);
+    l_porqueDesligado->setObjectName(QStringLiteral("l_porqueDesligado"));
+    l_porqueDesligado->setWordWrap(true);
+    botoes->addWidget(l_porqueDesligado, 1);
     layout->addLayout(botoes);
+
+    Lista_Aceitos = new QTreeWidget(this);
+    Lista_Aceitos->setObjectName(QStringLiteral("Lista_Aceitos"));
+    Lista_Aceitos->setRootIsDecorated(false);
+    Lista_Aceitos->setSelectionMode(QAbstractItemView::SingleSelection);
+    Lista_Aceitos->setHeaderLabels({PainelAgrupamentos::tr("Agrupamentos aceitos")});
+    Lista_Aceitos->setMaximumHeight(Lista_Aceitos->fontMetrics().height() * 6);
+    layout->addWidget(Lista_Aceitos);
+    b_desfazAgrupamento =
+        botao(this, "b_desfazAgrupamento", PainelAgrupamentos::tr("&Desfazer agrupamento"));
+    auto* linhaDesfaz = new QHBoxLayout;
+    linhaDesfaz->addWidget(b_desfazAgrupamento);
+    linhaDesfaz->addStretch(1);
+    layout->addLayout(linhaDesfaz);
 
     // A refused write is reported as any handler's failure.
     connect(b_aceitaAgrupamento, &QToolButton::clicked, this,
@@ -73,6 +94,9 @@ PainelAgrupamentos::PainelAgrupamentos(QWidget* parent)
             host::guarded(this, [this](bool) { aceitaUnicos(); }));
     connect(Lista_Agrupamentos, &QTreeWidget::itemSelectionChanged, this,
             &PainelAgrupamentos::habilita);
+    connect(b_desfazAgrupamento, &QToolButton::clicked, this,
+            host::guarded(this, [this](bool) { desfazSelecionado(); }));
+    connect(Lista_Aceitos, &QTreeWidget::itemSelectionChanged, this, &PainelAgrupamentos::habilita);
     limpa();
 }
 
@@ -80,7 +104,11 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
     limpa();
     m_database = &database;
     m_dia = agrupamentosSugeridos(database, conta, dia);
+    m_podeLancarTaxa = podeIncluirMovimento(database);
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+    const auto dinheiro = [&brasil](qint64 centavos) {
+        return brasil.toString(double(centavos) / 100, 'f', 2);
+    };
     for (int p = 0; p < m_dia.propostas.size(); ++p) {
         const Agrupamento& proposta = m_dia.propostas[p];
         const QString situacao =
@@ -94,8 +122,36 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
                                    QString::number(proposta.unico));
             row->setText(Membros, lado(!proposta.unicoNoExtrato) + QLatin1Char(' ') +
                                       chaves(proposta.alternativas[a]));
-            row->setText(Valor, brasil.toString(double(proposta.centavos) / 100, 'f', 2));
+            // Each member by its document, day and value.
+            const QHash<qint64, ItemDoDia>& itens =
+                proposta.unicoNoExtrato ? m_dia.movimentos : m_dia.lancamentos;
+            QStringList descritos;
+            for (qint64 membro : proposta.alternativas[a]) {
+                const ItemDoDia item = itens.value(membro);
+                descritos << PainelAgrupamentos::tr("%1 %2: %3 de %4, %5")
+                                 .arg(lado(!proposta.unicoNoExtrato))
+                                 .arg(membro)
+                                 .arg(item.documento.isEmpty()
+                                          ? PainelAgrupamentos::tr("sem documento")
+                                          : item.documento,
+                                      item.data.toString(QStringLiteral("dd/MM/yyyy")),
+                                      dinheiro(item.centavos));
+            }
+            row->setToolTip(Membros, descritos.join(QLatin1Char('\n')));
+            row->setText(Valor, dinheiro(proposta.centavos));
             row->setTextAlignment(Valor, Qt::AlignRight | Qt::AlignVCenter);
+            if (proposta.comTaxa()) {
+                // The acquirer's gross less its fee is what the bank shows.
+                const qint64 bruto = proposta.bruto(a);
+                row->setText(
+                    Taxa,
+                    PainelAgrupamentos::tr("%1: bruto %2, taxa %3 (%4%), "
+                                           "líquido %5")
+                        .arg(proposta.adquirente, dinheiro(bruto), dinheiro(proposta.taxas[a]),
+                             brasil.toString(100.0 * double(proposta.taxas[a]) / double(bruto), 'f',
+                                             2),
+                             dinheiro(proposta.centavos)));
+            }
             row->setText(Situacao, situacao);
             row->setData(Item, papelProposta, p);
             row->setData(Item, papelAlternativa, a);
@@ -104,12 +160,19 @@ void PainelAgrupamentos::mostra(db::Database& database, double conta, const QDat
     // Every member's key readable, however many.
     for (int coluna = Item; coluna < Situacao; ++coluna)
         Lista_Agrupamentos->resizeColumnToContents(coluna);
-    setVisible(!m_dia.propostas.isEmpty());
+    for (const AgrupamentoAceito& grupo : gruposAceitos(database, conta, dia)) {
+        auto* row = new QTreeWidgetItem(Lista_Aceitos, {grupo.texto});
+        row->setData(0, papelProposta, grupo.id);
+    }
+    Lista_Aceitos->setVisible(Lista_Aceitos->topLevelItemCount() > 0);
+    b_desfazAgrupamento->setVisible(Lista_Aceitos->topLevelItemCount() > 0);
+    setVisible(!m_dia.propostas.isEmpty() || Lista_Aceitos->topLevelItemCount() > 0);
     habilita();
 }
 
 void PainelAgrupamentos::limpa() {
     Lista_Agrupamentos->clear();
+    Lista_Aceitos->clear();
     m_dia = {};
     m_database = nullptr;
     setVisible(false);
@@ -117,11 +180,21 @@ void PainelAgrupamentos::limpa() {
 }
 
 void PainelAgrupamentos::habilita() {
-    b_aceitaAgrupamento->setEnabled(!Lista_Agrupamentos->selectedItems().isEmpty());
+    const QList<QTreeWidgetItem*> selecionados = Lista_Agrupamentos->selectedItems();
+    // A fee the clerk may not book: shown, not accepted, and said why.
+    const auto semDireito = [this](const Agrupamento& proposta) {
+        return proposta.comTaxa() && !m_podeLancarTaxa;
+    };
+    const bool bloqueado =
+        !selecionados.isEmpty() &&
+        semDireito(m_dia.propostas.value(selecionados.first()->data(Item, papelProposta).toInt()));
+    b_aceitaAgrupamento->setEnabled(!selecionados.isEmpty() && !bloqueado);
+    l_porqueDesligado->setText(bloqueado ? mensagemSemDireitoMovimento() : QString());
     bool unicos = false;
     for (const Agrupamento& proposta : std::as_const(m_dia.propostas))
-        unicos = unicos || proposta.aceitavelSozinho();
+        unicos = unicos || (proposta.aceitavelSozinho() && !semDireito(proposta));
     b_aceitaUnicos->setEnabled(unicos);
+    b_desfazAgrupamento->setEnabled(!Lista_Aceitos->selectedItems().isEmpty());
 }
 
 void PainelAgrupamentos::aceitaSelecionado() {
@@ -143,6 +216,19 @@ void PainelAgrupamentos::aceitaUnicos() {
     if (!m_database)
         return;
     aceitaAgrupamentosUnicos(*m_database, m_dia);
+    emit aceitos();
+}
+
+void PainelAgrupamentos::desfazSelecionado() {
+    const QList<QTreeWidgetItem*> selecionados = Lista_Aceitos->selectedItems();
+    if (selecionados.isEmpty() || !m_database)
+        return;
+    const Desfeito desfeito = desfazAgrupamento(
+        *m_database, m_dia.extrato, selecionados.first()->data(0, papelProposta).toLongLong());
+    if (!desfeito.recusa.isEmpty())
+        host::services().messages().warning(desfeito.recusa);
+    for (const QString& aviso : desfeito.avisos)
+        host::services().messages().warning(aviso);
     emit aceitos();
 }
 

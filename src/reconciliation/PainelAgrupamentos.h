@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+class QLabel;
 class QToolButton;
 class QTreeWidget;
 
@@ -14,9 +15,11 @@ class Database;
 namespace reconciliation {
 
 // "Agrupamentos sugeridos": under the divergences of a divergent day, each
-// group the search proposes (the single item, its members, the sum), one
-// row per alternative. The clerk accepts the row he clicked, or every
-// proposal without alternatives; the window then runs the day again.
+// group the search proposes (the single item, its members, the sum, and
+// for a net settlement its acquirer, gross, fee and net), one row per
+// alternative. The clerk accepts the row he clicked, or every
+// proposal without alternatives, or takes an accepted group back; the
+// window then runs the day again.
 class PainelAgrupamentos : public QGroupBox {
     Q_OBJECT
 public:
@@ -29,17 +32,25 @@ public:
     QTreeWidget* Lista_Agrupamentos = nullptr;
     QToolButton* b_aceitaAgrupamento = nullptr;
     QToolButton* b_aceitaUnicos = nullptr;
+    // Why "Aceitar" is off for the selected proposal, when it is.
+    QLabel* l_porqueDesligado = nullptr;
+    // The day's accepted groups, one to take back (its fee movement too).
+    QTreeWidget* Lista_Aceitos = nullptr;
+    QToolButton* b_desfazAgrupamento = nullptr;
 
 signals:
+    // The day's groups changed: one accepted or taken back.
     void aceitos();
 
 private:
     void aceitaSelecionado();
     void aceitaUnicos();
+    void desfazSelecionado();
     void habilita();
 
     db::Database* m_database = nullptr;
     AgrupamentosDoDia m_dia;
+    bool m_podeLancarTaxa = true;
 };
 
 } // namespace reconciliation

@@ -4,6 +4,7 @@
 #include "accounts/PainelConta.h"
 #include "db/DataSource.h"
 #include "db/Query.h"
+#include "fees/U_TaxasCartao.h"
 #include "framework/controls/BandedGridView.h"
 #include "framework/controls/DBEdit.h"
 #include "framework/controls/DateEdit.h"
@@ -75,6 +76,15 @@ TF_ConciliacaoBancaria::TF_ConciliacaoBancaria(QWidget* parent) : TF_Single_Form
     resize(800, 600);
 }
 
+void TF_ConciliacaoBancaria::abreDia(const QVariant& empresa, double conta, const QDate& dia) {
+    DBLookupComboBox1->setKeyValue(empresa);
+    DBLookupComboBox1CloseUp();
+    entradaConta->escolhe(conta);
+    AdrockDateTimeEdit1->setDate(dia);
+    PesquisaSituacao();
+    CarregaSaldos();
+}
+
 TF_ConciliacaoBancaria::~TF_ConciliacaoBancaria() {
     Q_LogConciliacao->close();
 }
@@ -91,6 +101,9 @@ void TF_ConciliacaoBancaria::buildControls() {
                                              tr("Imprimir as divergências da conciliação"));
     framework::widenToCaption(*b_divergencia, 100);
     b_divergencia->setEnabled(false);
+    b_taxas = Panel_ToolBar->addButton(QStringLiteral("b_taxas"), tr("&Taxas de Cartão"),
+                                       tr("Taxas de cartão da conta"));
+    framework::widenToCaption(*b_taxas, 110);
 
     auto* top = new QHBoxLayout;
     top->setSpacing(16);
@@ -265,6 +278,11 @@ void TF_ConciliacaoBancaria::wireEvents() {
             host::guarded(this, [this](bool) { b_conciliarClick(); }));
     connect(b_divergencia, &QToolButton::clicked, this,
             host::guarded(this, [this](bool) { b_divergenciaClick(); }));
+    // On the account typed, or none yet.
+    connect(b_taxas, &QToolButton::clicked, this, host::guarded(this, [this](bool) {
+                const double conta = entradaConta->contaEscolhida();
+                fees::mostraTaxas(conta > 0 ? QVariant(conta) : QVariant());
+            }));
     connect(&cxGrid1DBBandedTableView1->grid(), &framework::DBGrid::hyperlinkClicked, this,
             host::guarded(this, [this](int, const QString& field) {
                 if (field == QLatin1String("CODIGO_HISTORICO_EXTRATO"))

@@ -60,6 +60,7 @@ public:
     QLabel* L_DiferencaSaldo = nullptr;
     QToolButton* b_conciliar = nullptr;
     QToolButton* b_divergencia = nullptr;
+    QToolButton* b_taxas = nullptr;
     QGroupBox* GroupBox_Divergencias = nullptr;
     framework::BandedGridView* cxGrid1DBBandedTableView1 = nullptr;
     PainelAgrupamentos* Painel_Agrupamentos = nullptr;
@@ -95,6 +96,9 @@ public:
 
     // The status lookup and the reload of the balances.
     void PesquisaSituacao();
+    // The window on one account's day of a company, its status and balances
+    // read, as a clerk's typing would leave it.
+    void abreDia(const QVariant& empresa, double conta, const QDate& dia);
     void CarregaSaldos();
 
 protected:

@@ -10,6 +10,7 @@
 #include "host/Guard.h"
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
+#include "import/core/FebrabanProfiles.h"
 #include "import/core/RuleTrial.h"
 #include "import/core/StatementSource.h"
 
@@ -126,6 +127,11 @@ void TF_RegrasHistorico::buildControls() {
     linhaBanco->addWidget(cb_Banco);
     linhaBanco->addStretch();
     layout->addLayout(linhaBanco);
+    lbl_Perfil = new QLabel(clientArea());
+    lbl_Perfil->setObjectName(QStringLiteral("lbl_Perfil"));
+    lbl_Perfil->setWordWrap(true);
+    lbl_Perfil->hide();
+    layout->addWidget(lbl_Perfil);
 
     grd_Regras = newGrid(clientArea(), QStringLiteral("grd_Regras"),
                          {tr("Texto"), tr("Forma"), tr("Crédito"), tr("Descrição"), tr("Débito"),
@@ -216,6 +222,12 @@ qint64 TF_RegrasHistorico::banco() const {
 void TF_RegrasHistorico::carrega() {
     m_regras = cb_Banco->keyValue().isNull() ? QList<HistoryRule>()
                                              : importcore::historyRules(dataBase(), banco());
+    // Rules match the texts as the import reads them from the bank's files.
+    const QString perfil = cb_Banco->keyValue().isNull()
+                               ? QString()
+                               : importcore::historyColumnsNotice(dataBase(), banco());
+    lbl_Perfil->setText(perfil);
+    lbl_Perfil->setVisible(!perfil.isEmpty());
     QSignalBlocker quiet(grd_Regras);
     grd_Regras->clearContents();
     grd_Regras->setRowCount(int(m_regras.size()));

@@ -53,6 +53,7 @@ public:
     QLabel* lbl_DescricaoDebito = nullptr;
     QCheckBox* chk_EmUso = nullptr;
     QLabel* lbl_Teste = nullptr;
+    QLabel* lbl_Perfil = nullptr; // the bank's history columns, when its own
     QTableWidget* grd_Teste = nullptr;
 
 protected:

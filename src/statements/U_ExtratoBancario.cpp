@@ -16,6 +16,7 @@
 #include "host/Services.h"
 #include "host/U_Funcoes.h"
 #include "import/dialog/U_ExtratoBancarioImportar.h"
+#include "reconciliation/core/MovimentoTaxa.h"
 #include "rules/U_RegrasHistorico.h"
 #include "statements/U_ExtratoBancarioDetalhe.h"
 #include "statements/U_ExtratoBancarioRelatorio.h"
@@ -515,11 +516,12 @@ void TF_ExtratoBancario::B_ImportarClick() {
             tr("Deseja desfazer a importação do arquivo de extrato bancário do dia : ") + dia +
             QStringLiteral(" ?")) != host::Button::Yes)
         return;
-    db::Query query;
-    query.setSql(desfazImportacaoSql());
-    query.setParam(QStringLiteral("id_extrato_bancario"),
-                   MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
-    query.execSQLAndCommit();
+    // The fee movements booked for its groups go with it.
+    const reconciliation::Desfeito desfeito = reconciliation::excluiExtrato(
+        MainTable->database(),
+        MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asInteger());
+    for (const QString& aviso : desfeito.avisos)
+        host::services().messages().warning(aviso);
     host::services().messages().information(tr("Exclusão do extrato bancário concluído! "));
     B_LocalizaClick();
 }
@@ -530,11 +532,13 @@ void TF_ExtratoBancario::B_DesfazerConciliacaoClick() {
     if (host::services().messages().confirm(tr("Deseja desfazer a conciliação?")) !=
         host::Button::Yes)
         return;
-    db::Query query;
-    query.setSql(desfazConciliacaoSql());
-    query.setParam(QStringLiteral("id_extrato_bancario"),
-                   MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asFloat());
-    db::runInTransaction(query.database(), [&] { query.execSQL(); });
+    // The fee movements the reconciliation booked go with it; those the ERP
+    // has changed since stay, and the clerk is told.
+    const reconciliation::Desfeito desfeito = reconciliation::desfazConciliacao(
+        MainTable->database(),
+        MainTable->fieldByName(QStringLiteral("ID_EXTRATO_BANCARIO")).asInteger());
+    for (const QString& aviso : desfeito.avisos)
+        host::services().messages().warning(aviso);
     B_LocalizaClick();
 }
 

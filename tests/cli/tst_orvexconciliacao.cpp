@@ -125,6 +125,22 @@ class tst_OrvexConciliacao : public QObject {
         return query.value(0).toInt();
     }
 
+    // "entries|cents" of account 2's lines of the overlapping demo pair's
+    // days (21 to 25/03/2025).
+    QString pairDays() {
+        QSqlQuery query(m_host->database());
+        if (!query.exec(
+                QStringLiteral("select count(*), cast(coalesce(sum(i.valor), 0) * 100 as integer)"
+                               "  from orvex_fin.extrato_bancario_item i"
+                               "  join orvex_fin.extrato_bancario e"
+                               "    on e.id_extrato_bancario = i.id_extrato_bancario"
+                               " where e.sequencial_conta_corrente = 2"
+                               "   and e.data_movimento between '2025-03-21' and '2025-03-25'")) ||
+            !query.next())
+            return query.lastError().text();
+        return query.value(0).toString() + QLatin1Char('|') + query.value(1).toString();
+    }
+
     // Statements of account 1 (12345-6) on the sample files' days.
     int march2025Statements() {
         return count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
@@ -139,7 +155,7 @@ private slots:
     void checkTellsWhatFilesHold();
     void cleanFileWrittenAndReconciled();
     void periodLimitsTheImport();
-    void sameFileTwiceRefused();
+    void sameFileTwiceWritesNothing();
     void inconsistenciesNotWritten();
     void damagedFileNothingWritten();
     void accountResolvedAsTheWindowsDo_data();
@@ -149,11 +165,18 @@ private slots:
     void languageOfMessages();
     void progressOfLargeFiles();
     void twoImportsOfOneFileAtOnce();
+    void overlappingFilesDayAfterDay();
+    void lateLineOfAReconciledDayLeftOut();
+    void twoOverlappingFilesAtOnce();
+    void fileCutDuringADayContinues();
     void noStagedLineOutlivesAnImport();
     void twoReconciliationsAtOnce();
     void historyRules();
     void groupsProposedThenAcceptedUnattended();
     void twoUnattendedAcceptsAtOnce();
+    void netSettlementsAcceptedUnattended();
+    void aNightWithoutTheRightSaysWhy();
+    void feeRulesOfAnAccount();
     void declaredBalancesChecked();
     void camtAndMt940PerStatement();
     void balanceGapNeedsAcceptance();
@@ -322,17 +345,17 @@ void tst_OrvexConciliacao::periodLimitsTheImport() {
              qPrintable(run.out));
 }
 
-void tst_OrvexConciliacao::sameFileTwiceRefused() {
+void tst_OrvexConciliacao::sameFileTwiceWritesNothing() {
     const QStringList arguments{QStringLiteral("--conta"), QStringLiteral("12345"),
                                 sample(QStringLiteral("ofx/extrato_bb_001.ofx"))};
     const Run first = runOn(QStringLiteral("import"), arguments);
     QVERIFY2(first.exitCode == 0, qPrintable(first.out + first.err));
     QCOMPARE(march2025Statements(), 3);
     const Run second = runOn(QStringLiteral("import"), arguments);
-    QCOMPARE(second.exitCode, 1);
-    QVERIFY2(
-        second.out.contains(QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")),
-        qPrintable(second.out));
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(second.out.contains(QStringLiteral("nada a gravar")) &&
+                 second.out.contains(QStringLiteral("Arquivo já importado")),
+             qPrintable(second.out));
     QCOMPARE(march2025Statements(), 3);
 }
 
@@ -562,16 +585,13 @@ void tst_OrvexConciliacao::twoImportsOfOneFileAtOnce() {
                                          "   and data_movimento < '2025-04-01'");
     for (int round = 0; round < 10; ++round) {
         const QList<Run> runs = together({import, import});
-        const bool firstWrote = runs[0].exitCode == 0;
+        const QString wrote = QStringLiteral("gravado: 2 extrato(s), 5 lançamento(s).");
+        const bool firstWrote = runs[0].out.contains(wrote);
         const Run& winner = runs[firstWrote ? 0 : 1];
         const Run& loser = runs[firstWrote ? 1 : 0];
-        QVERIFY2(winner.exitCode == 0 &&
-                     winner.out.contains(QStringLiteral("gravado: 2 extrato(s), 5 lançamento(s).")),
-                 qPrintable(winner.out + winner.err));
-        QVERIFY2(loser.exitCode == 1 && loser.out.contains(QStringLiteral("não gravado")) &&
-                     (loser.out.contains(
-                          QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")) ||
-                      loser.out.contains(QStringLiteral("Já existe um Extrato Importado"))),
+        QVERIFY2(winner.exitCode == 0, qPrintable(winner.out + winner.err));
+        // The other finds every line written, at its reading or its write.
+        QVERIFY2(loser.exitCode == 0 && loser.out.contains(QStringLiteral("Arquivo já importado")),
                  qPrintable(loser.out + loser.err));
         QCOMPARE(count(QStringLiteral("select count(*)") + march), 2);
         QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario_item i"
@@ -591,6 +611,82 @@ void tst_OrvexConciliacao::twoImportsOfOneFileAtOnce() {
     }
 }
 
+// The demo pair: B sends A's last day again with a late line, then the
+// next day. B writes only what is new and says what it knew; B again
+// writes nothing; check takes A as the file before B.
+void tst_OrvexConciliacao::overlappingFilesDayAfterDay() {
+    const QStringList account{QStringLiteral("--conta"), QStringLiteral("98765-4")};
+    const QString a = sample(QStringLiteral("febraban/bradesco_237_corte_a.ret"));
+    const QString b = sample(QStringLiteral("febraban/bradesco_237_corte_b.ret"));
+    Run run = runOn(QStringLiteral("import"), account + QStringList{a});
+    QVERIFY2(run.exitCode == 0 && run.out.contains(QStringLiteral("gravado: 2 extrato(s), 3 "
+                                                                  "lançamento(s).")),
+             qPrintable(run.out + run.err));
+    run = runOn(QStringLiteral("import"), account + QStringList{b});
+    QVERIFY2(run.exitCode == 0 &&
+                 run.out.contains(QStringLiteral("gravado: 1 extrato(s), 3 lançamento(s).")) &&
+                 run.out.contains(QStringLiteral("24/03/2025 já importado: 2 lançamentos")),
+             qPrintable(run.out + run.err));
+    QCOMPARE(pairDays(), QStringLiteral("6|218000"));
+    run = runOn(QStringLiteral("import"), account + QStringList{b, QStringLiteral("--json")});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject again = run.json()[QStringLiteral("arquivos")].toArray().at(0).toObject();
+    QCOMPARE(again[QStringLiteral("gravado")].toBool(), false);
+    QCOMPARE(again[QStringLiteral("mensagem")].toString(), QStringLiteral("Arquivo já importado"));
+    QCOMPARE(again[QStringLiteral("jaImportados")].toArray().size(), 2);
+    QCOMPARE(pairDays(), QStringLiteral("6|218000"));
+
+    run = this->run({QStringLiteral("check"), QStringLiteral("--json"), a, b});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray files = run.json()[QStringLiteral("arquivos")].toArray();
+    QCOMPARE(files.at(1).toObject()[QStringLiteral("continua")], QJsonValue(true));
+}
+
+// A new line of a reconciled day waits for a clerk who may reopen the day:
+// the command writes the rest, lists it and asks for attention.
+void tst_OrvexConciliacao::lateLineOfAReconciledDayLeftOut() {
+    const QStringList account{QStringLiteral("--conta"), QStringLiteral("98765-4")};
+    Run run =
+        runOn(QStringLiteral("import"),
+              account + QStringList{sample(QStringLiteral("febraban/bradesco_237_corte_a.ret"))});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    QSqlQuery(m_host->database())
+        .exec(QStringLiteral("update orvex_fin.extrato_bancario set situacao = 'C'"
+                             " where sequencial_conta_corrente = 2"
+                             "   and data_movimento = '2025-03-24'"));
+    run = runOn(QStringLiteral("import"),
+                account + QStringList{sample(QStringLiteral("febraban/bradesco_237_corte_b.ret"))});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.contains(QStringLiteral("gravado: 1 extrato(s), 2 lançamento(s).")) &&
+                 run.out.contains(QStringLiteral("24/03/2025: PAGAMENTO APLIC AUT 150,00 D")),
+             qPrintable(run.out));
+    QCOMPARE(pairDays(), QStringLiteral("5|203000"));
+    QCOMPARE(stagedRows(), 0);
+}
+
+// Two overlapping files of one account imported at once, in both orders
+// of arrival: every line ends written once.
+void tst_OrvexConciliacao::twoOverlappingFilesAtOnce() {
+    const QStringList importA{QStringLiteral("import"), QStringLiteral("--conta"),
+                              QStringLiteral("98765-4"),
+                              sample(QStringLiteral("febraban/bradesco_237_corte_a.ret"))};
+    QStringList importB = importA;
+    importB.last() = sample(QStringLiteral("febraban/bradesco_237_corte_b.ret"));
+    for (int round = 0; round < 6; ++round) {
+        const QList<Run> runs = together(round % 2 ? QList<QStringList>{importA, importB}
+                                                   : QList<QStringList>{importB, importA});
+        for (const Run& run : runs)
+            QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+        QCOMPARE(pairDays(), QStringLiteral("6|218000"));
+        QCOMPARE(stagedRows(), 0);
+        QSqlQuery(m_host->database())
+            .exec(QStringLiteral("delete from orvex_fin.extrato_bancario"
+                                 " where sequencial_conta_corrente = 2"
+                                 "   and data_movimento between '2025-03-21' and '2025-03-25'"));
+        QCOMPARE(pairDays(), QStringLiteral("0|0"));
+    }
+}
+
 // Written, refused for its inconsistencies, or killed in the middle: no
 // import leaves a staged line or an error row behind.
 void tst_OrvexConciliacao::noStagedLineOutlivesAnImport() {
@@ -598,10 +694,10 @@ void tst_OrvexConciliacao::noStagedLineOutlivesAnImport() {
                                                sample(QStringLiteral("febraban/brasil_001.ret"))});
     QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QCOMPARE(stagedRows(), 0);
-    // The same file again: refused by the checks.
+    // The same file again: nothing to write.
     run = runOn(QStringLiteral("import"), {QStringLiteral("--conta"), QStringLiteral("12345-6"),
                                            sample(QStringLiteral("febraban/brasil_001.ret"))});
-    QVERIFY2(run.exitCode == 1, qPrintable(run.out + run.err));
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
     QCOMPARE(stagedRows(), 0);
 
     // Killed once it writes a large file of another account (all or
@@ -879,6 +975,109 @@ void tst_OrvexConciliacao::twoUnattendedAcceptsAtOnce() {
     }
 }
 
+// The demo's card account 13579-1 four days ago: Cielo's and Rede's
+// settlements proposed with their fees, then accepted unattended with one
+// fee movement each, and the day reconciled.
+void tst_OrvexConciliacao::netSettlementsAcceptedUnattended() {
+    const QStringList arguments{
+        QStringLiteral("--conta"), QStringLiteral("13579"), QStringLiteral("--data"),
+        m_host->today().addDays(-4).toString(Qt::ISODate), QStringLiteral("--json")};
+    const Run proposed = runOn(QStringLiteral("conciliar"), arguments);
+    QVERIFY2(proposed.exitCode == 1, qPrintable(proposed.out + proposed.err));
+    const QJsonArray agrupamentos = proposed.json().value(QStringLiteral("agrupamentos")).toArray();
+    QCOMPARE(agrupamentos.size(), 2);
+    const QStringList expected[] = {{"Cielo", "850.00", "21.25", "828.75"},
+                                    {"Rede", "1000.00", "18.00", "982.00"}};
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject proposta = agrupamentos.at(i).toObject();
+        QStringList seen;
+        for (const char* key : {"adquirente", "bruto", "taxa", "liquido"})
+            seen << proposta.value(QLatin1String(key)).toString();
+        QCOMPARE(seen, expected[i]);
+        QCOMPARE(proposta.value(QStringLiteral("unico")).toBool(), true);
+    }
+
+    const Run accepted = runOn(QStringLiteral("conciliar"),
+                               arguments + QStringList{QStringLiteral("--aceita-agrupamentos")});
+    QVERIFY2(accepted.exitCode == 0, qPrintable(accepted.out + accepted.err));
+    QCOMPARE(accepted.json().value(QStringLiteral("situacao")).toString(), QStringLiteral("C"));
+    QCOMPARE(accepted.json().value(QStringLiteral("agrupamentosAceitos")).toInt(), 2);
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where sequencial_conta_corrente = 11 and codigo_historico = 110"
+                                  " and situacao = 'C'")),
+             2);
+}
+
+// Without the right to insert movements the night leaves the fees to a
+// clerk and says why.
+void tst_OrvexConciliacao::aNightWithoutTheRightSaysWhy() {
+    // The command's user: the server's session user, or on SQLite the login.
+    const QString login = qEnvironmentVariable("USER");
+    QSqlQuery right(m_host->database());
+    right.prepare(
+        QStringLiteral("insert into orvex.direito_movimento_usuario"
+                       " (usuario, no_insert_movimento) select %1, 1 from dual")
+            .arg(m_host->isPostgres() ? QStringLiteral("usuario()") : QStringLiteral("?")));
+    if (!m_host->isPostgres())
+        right.addBindValue(login.isEmpty() ? QStringLiteral("ORVEX") : login);
+    QVERIFY2(right.exec(), qPrintable(right.lastError().text()));
+    const Run night =
+        runOn(QStringLiteral("conciliar"),
+              {QStringLiteral("--conta"), QStringLiteral("13579"), QStringLiteral("--data"),
+               m_host->today().addDays(-4).toString(Qt::ISODate),
+               QStringLiteral("--aceita-agrupamentos"), QStringLiteral("--json")});
+    QVERIFY2(night.exitCode == 1, qPrintable(night.out + night.err));
+    const QJsonObject json = night.json();
+    QCOMPARE(json.value(QStringLiteral("situacao")).toString(), QStringLiteral("D"));
+    QCOMPARE(json.value(QStringLiteral("agrupamentosAceitos")).toInt(), 0);
+    QVERIFY2(json.value(QStringLiteral("aviso"))
+                 .toString()
+                 .contains(QStringLiteral("permissão para incluir movimentos")),
+             qPrintable(night.out));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.movimento_bancario"
+                                  " where codigo_historico = 110")),
+             0);
+}
+
+void tst_OrvexConciliacao::feeRulesOfAnAccount() {
+    const QStringList conta{QStringLiteral("--conta"), QStringLiteral("13579")};
+    const Run listed = runOn(QStringLiteral("taxas"), conta + QStringList{"--json"});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.out + listed.err));
+    QCOMPARE(listed.json().value(QStringLiteral("taxas")).toArray().size(), 2);
+
+    const QStringList nova =
+        conta + QStringList{"--adiciona", "Venda cartão Stone", "--prefixo", "--adquirente",
+                            "Stone",      "--percentual",       "2,5",       "--valor-maximo",
+                            "40",         "--historico",        "110"};
+    const Run added = runOn(QStringLiteral("taxas"), nova + QStringList{"--json"});
+    QVERIFY2(added.exitCode == 0, qPrintable(added.out + added.err));
+    const int id = added.json().value(QStringLiteral("incluida")).toInt();
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao"
+                                  " where adquirente = 'Stone' and percentual_maximo = 2.5"
+                                  " and valor_maximo = 40 and forma_busca = 1")),
+             1);
+    // The same text twice, a percentage out of range, another account's
+    // rule: refused, nothing changed.
+    const QList<QStringList> refused{
+        nova,
+        conta + QStringList{"--adiciona", "Outro", "--exato", "--adquirente", "X", "--percentual",
+                            "100", "--historico", "110"},
+        QStringList{"--conta", "24680", "--exclui", QString::number(id)},
+        conta + QStringList{"--adiciona", "Outro", "--exato", "--percentual", "2", "--historico",
+                            "110"},
+    };
+    for (const QStringList& arguments : refused) {
+        const Run run = runOn(QStringLiteral("taxas"), arguments);
+        QVERIFY2(run.exitCode == 2, qPrintable(arguments.join(QLatin1Char(' ')) + run.out));
+        QVERIFY2(!run.err.isEmpty(), qPrintable(arguments.join(QLatin1Char(' '))));
+    }
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao")), 3);
+    const Run removed =
+        runOn(QStringLiteral("taxas"), conta + QStringList{"--exclui", QString::number(id)});
+    QVERIFY2(removed.exitCode == 0, qPrintable(removed.out + removed.err));
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.taxa_cartao")), 2);
+}
+
 namespace {
 
 // A FEBRABAN file (general profile) of account 12345-6: one bank fee of
@@ -908,6 +1107,57 @@ QString dayFile(const QTemporaryDir& dir, const QDate& day, qint64 openingCents)
 }
 
 } // namespace
+
+// The bank cuts A during the 20th; B opens there with A's closing, with a
+// late fee of the 20th, then the 21st: check takes A as the file before B,
+// and the import finds no gap.
+void tst_OrvexConciliacao::fileCutDuringADayContinues() {
+    QTemporaryDir dir;
+    const auto write = [&](const char* name, qint64 opening, const QList<QDate>& days) {
+        QStringList lines{statementbuilder::febrabanHeader(opening, 1)};
+        for (int i = 0; i < days.size(); ++i) {
+            statementbuilder::Entry fee;
+            fee.bank = 1;
+            fee.agency = 1234;
+            fee.agencyDigit = QStringLiteral("5");
+            fee.account = 12345;
+            fee.accountDigit = QStringLiteral("6");
+            fee.date = days.at(i);
+            fee.cents = 1000;
+            fee.history = QStringLiteral("TAR PACOTE SERVICOS");
+            fee.document = QString::fromLatin1(name) + QString::number(i);
+            lines << statementbuilder::febrabanDetail(fee, importcore::FebrabanProfile::General);
+        }
+        const qint64 debits = 1000 * days.size();
+        lines << statementbuilder::withClosing(statementbuilder::febrabanTrailer(debits, 0, 1),
+                                               opening - debits);
+        QFile file(dir.filePath(QString::fromLatin1(name) + QStringLiteral(".ret")));
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(statementbuilder::fileBytes(lines));
+        return file.fileName();
+    };
+    const QDate d17(2013, 5, 17), d20(2013, 5, 20), d21(2013, 5, 21);
+    const QString a = write("a", 100000, {d17, d20});
+    const QString b = write("b", 98000, {d20, d21});
+    Run run = this->run({QStringLiteral("check"), QStringLiteral("--json"), a, b});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.json()[QStringLiteral("arquivos")].toArray().at(1).toObject()[QStringLiteral(
+                 "continua")],
+             QJsonValue(true));
+    const QStringList account{QStringLiteral("--conta"), QStringLiteral("12345-6")};
+    run = runOn(QStringLiteral("import"), account + QStringList{a});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.out + run.err));
+    run = runOn(QStringLiteral("import"), account + QStringList{b});
+    QVERIFY2(run.exitCode == 0 &&
+                 run.out.contains(QStringLiteral("gravado: 1 extrato(s), 2 lançamento(s).")),
+             qPrintable(run.out + run.err));
+    QCOMPARE(count(QStringLiteral("select cast(saldo_final_banco * 100 as integer)"
+                                  "  from orvex_fin.extrato_bancario"
+                                  " where sequencial_conta_corrente = 1"
+                                  "   and data_movimento = '2013-05-20'")),
+             97000);
+}
 
 // check: each file's declared closing and whether it adds up, statement by
 // statement; a file that does not is a clerk's matter.
@@ -1189,6 +1439,25 @@ void tst_OrvexConciliacao::heldToTheRightsOfItsUser_data() {
                                 << "não tem direito de inclusão: a regra não foi incluída."
                                 << "select count(*) from orvex_fin.historico_conciliacao_extrato"
                                    " where historico_correspondente = 'TARIFA X'";
+    QTest::newRow("card fee rule added") << QStringList{QStringLiteral("taxas"),
+                                                        empresa,
+                                                        QStringLiteral("1"),
+                                                        conta,
+                                                        QStringLiteral("13579"),
+                                                        QStringLiteral("--adiciona"),
+                                                        QStringLiteral("VENDA STONE"),
+                                                        QStringLiteral("--prefixo"),
+                                                        QStringLiteral("--adquirente"),
+                                                        QStringLiteral("Stone"),
+                                                        QStringLiteral("--percentual"),
+                                                        QStringLiteral("2,5"),
+                                                        QStringLiteral("--historico"),
+                                                        QStringLiteral("110")}
+                                         << "no_insert"
+                                         << "sem_direito_inclusao"
+                                         << "não tem direito de inclusão: a regra não foi incluída."
+                                         << "select count(*) from orvex_fin.taxa_cartao"
+                                            " where historico_correspondente = 'VENDA STONE'";
     // Yesterday's statement of the demo is open until reconciled.
     QTest::newRow("reconciliation")
         << QStringList{QStringLiteral("conciliar"),

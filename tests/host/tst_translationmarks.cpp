@@ -60,6 +60,7 @@ const struct {
     {"src/host/Errors.h", "Operation aborted"},
     // The demo company's own data: names, accounts and histories as stored.
     {"hostdb/DemoData.cpp", ".*"},
+    {"hostdb/DemoCards.cpp", ".*"},
     // Qt's command-line parser's English, which the host maps to its own
     // words, and the language names --language accepts.
     {"tools/orvex-host/Language.cpp",

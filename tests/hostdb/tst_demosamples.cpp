@@ -4,6 +4,7 @@
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportCommit.h"
 #include "import/core/OfxImport.h"
+#include "import/core/StatementImport.h"
 #include "import/core/StatementSource.h"
 #include "reconciliation/core/Conciliacao.h"
 
@@ -20,6 +21,7 @@ class tst_DemoSamples : public QObject {
 private slots:
     void cleanSampleDaysReconcile_data();
     void cleanSampleDaysReconcile();
+    void overlappingPairReconciles();
 };
 
 void tst_DemoSamples::cleanSampleDaysReconcile_data() {
@@ -98,6 +100,39 @@ void tst_DemoSamples::cleanSampleDaysReconcile() {
             QVERIFY2(result.parada == reconciliation::ResultadoConciliacao::Parada::Nenhuma,
                      qPrintable(day.toString() + QLatin1Char(' ') + result.mensagem));
             QCOMPARE(divergences.join(QStringLiteral("; ")), QString());
+            QCOMPARE(result.situacao, QStringLiteral("C"));
+        }
+    });
+}
+
+// The overlapping pair, one file after the other as the bank sends them:
+// each of their days reconciles.
+void tst_DemoSamples::overlappingPairReconciles() {
+    TestHostDatabase host(TestHostDatabase::Content::Demo);
+    ORVEX_CREATE_HOST_DB(host);
+    auto database = host.bindDataBase();
+    ORVEX_TRY({
+        for (const char* file :
+             {"febraban/bradesco_237_corte_a.ret", "febraban/bradesco_237_corte_b.ret"}) {
+            const QByteArray bytes =
+                readStatementFile(qEnvironmentVariable("ORVEX_SOURCE_DIR") +
+                                  QStringLiteral("/samples/") + QLatin1String(file));
+            ImportRequest request;
+            request.bankCode = QStringLiteral("237");
+            request.account = 2;
+            const ImportOutcome staged = importStatement(*database, bytes, request);
+            QCOMPARE(staged.stop, ImportOutcome::Stop::None);
+            QCOMPARE(staged.checks.errorRows, 0);
+            QVERIFY(staged.checks.warnings.isEmpty());
+            QCOMPARE(
+                gravaExtratos(*database, bytes, {}, dayBalances(staged.checks.options.statements))
+                    .stop,
+                CommitOutcome::Stop::None);
+        }
+        for (const int d : {21, 24, 25}) {
+            const reconciliation::ResultadoConciliacao result =
+                reconciliation::concilia(*database, 2, QDate(2025, 3, d));
+            QVERIFY2(result.divergencias.isEmpty(), qPrintable(QString::number(d)));
             QCOMPARE(result.situacao, QStringLiteral("C"));
         }
     });

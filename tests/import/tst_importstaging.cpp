@@ -734,16 +734,11 @@ void tst_ImportStaging::twoImportsOfOneFileTakeTurns() {
         QVERIFY2(b.stop == CommitOutcome::Stop::None, qPrintable(b.message));
         QCOMPARE(b.entries, 2);
 
-        // The clerk who waited tries again: refused, nothing written.
+        // The clerk who waited tries again: every line is there already,
+        // nothing is staged.
         const FixedWidthResult again = importFixedWidth(*f.database, bytes, request);
-        QCOMPARE(column(f.host.database(),
-                        QStringLiteral("select erro from orvex_fin.temp_erro_extrato_bancario")),
-                 QStringList{QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!")});
-        QCOMPARE(again.checks.errorRows, 1);
-        const CommitOutcome a = gravaExtratos(*f.database, bytes);
-        QCOMPARE(int(a.stop), int(CommitOutcome::Stop::StatementExists));
-        QVERIFY(a.message.startsWith(QStringLiteral("Já existe um Extrato Importado para a data "
-                                                    "10/03/2025")));
+        QCOMPARE(again.staged, 0);
+        QCOMPARE(again.known, (KnownLines{{first.date, 1}, {next.date, 1}}));
         descartaImportacao(*f.database);
         QCOMPARE(column(f.host.database(), written), QStringList{QStringLiteral("2|2|2000")});
         // Neither import left a staged line.

@@ -1,6 +1,7 @@
 #include "TestConnection.h"
 #include "TestHostDatabase.h"
 
+#include "import/core/ImportCommit.h"
 #include "import/core/OfxImport.h"
 #include "import/core/StatementFile.h"
 #include "import/core/StatementSource.h"
@@ -69,7 +70,7 @@ private slots:
     void accountResolution_data();
     void accountResolution();
     void statementOfTheChosenAccount();
-    void reconciledDayStopsTheImport();
+    void reconciledDayGoesToTheReview();
 };
 
 void tst_OfxImport::samplesImportCleanly_data() {
@@ -296,18 +297,24 @@ void tst_OfxImport::statementOfTheChosenAccount() {
     QVERIFY(!database->inTransaction());
 }
 
-void tst_OfxImport::reconciledDayStopsTheImport() {
+// A new line of a reconciled day goes to the review like any other; that
+// day's statement was keyed by hand, which the checks refuse, naming it.
+void tst_OfxImport::reconciledDayGoesToTheReview() {
     TestHostDatabase host(TestHostDatabase::Content::Demo);
     ORVEX_CREATE_HOST_DB(host);
     auto database = host.bindDataBase();
-    // Account 1 has a reconciled statement five days ago.
+    // Account 1 has a reconciled statement, keyed by hand, five days ago.
     const QDate reconciled = host.today().addDays(-5);
     const ImportOutcome result = ImportaOFX(
         *database, statement(transaction("DEBIT", "-1", "TAR PACOTE SERVICOS", reconciled)),
         requestFor(1, "1"));
-    QCOMPARE(result.stop, Stop::Reconciled);
-    QVERIFY(result.message.contains(reconciled.toString(QStringLiteral("dd/MM/yyyy"))));
-    QVERIFY(!database->inTransaction());
+    QCOMPARE(result.stop, Stop::None);
+    QCOMPARE(result.checks.errorRows, 1);
+    QCOMPARE(importcore::listaInconsistencias(*database).value(0).erro,
+             QStringLiteral("Já Existe Extrato Bancário para essa Data e Conta!"));
+    QVERIFY(importcore::newLinesOfReconciledDays(*database).startsWith(
+        reconciled.toString(QStringLiteral("dd/MM/yyyy"))));
+    database->rollback();
 }
 
 QTEST_GUILESS_MAIN(tst_OfxImport)

@@ -467,7 +467,7 @@ private Q_SLOTS:
     }
 
     // A reader's stop shows its message in its kind and leaves the dialog
-    // open; reconciled days in an OFX file close it.
+    // open.
     void readerStopsShowTheirMessage_data() {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QByteArray>("content");
@@ -499,13 +499,6 @@ private Q_SLOTS:
         QTest::newRow("OFX without the account's statement")
             << int(Layout::Ofx) << other << warning
             << "O arquivo não contém extrato da conta corrente selecionada!" << false;
-        // The demo's account 1 has a reconciled statement five days ago.
-        const QDate reconciled = QDate::currentDate().addDays(-5);
-        QTest::newRow("OFX on a reconciled day")
-            << int(Layout::Ofx) << ofx(trn("DEBIT", "-1", reconciled)) << warning
-            << "Processo Cancelado!\n ATENÇÃO: este arquivo contem lançamentos do(s) dia(s) " +
-                   reconciled.toString(QStringLiteral("dd/MM/yyyy"))
-            << true;
     }
     void readerStopsShowTheirMessage() {
         QFETCH(int, layout);

@@ -11,6 +11,7 @@
 #include "framework/controls/DBGrid.h"
 #include "framework/printing/C_Preview.h"
 #include "import/core/ImportCommit.h"
+#include "import/core/Staging.h"
 #include "import/review/ImportReview.h"
 #include "import/review/RegraAprendida.h"
 #include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
@@ -589,22 +590,106 @@ private Q_SLOTS:
                  2); // document 7 (10.00 + 5.00 in one entry) and none
         QVERIFY(!m_database->inTransaction());
 
-        // Again: the latest day has its statement now.
-        m_fakes->messages.shown.clear();
-        bool listed = false;
-        const bool again = review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
-            QVERIFY(!w.B_Grava->isEnabled());
-            QCOMPARE(textColor(*w.Lbl_Inconsistencia), QColor(Qt::red));
-            for (const auto& row : importcore::listaInconsistencias(*m_database))
-                listed = listed ||
-                         row.erro == QStringLiteral("Já Existe Extrato Bancário para essa Data e "
-                                                    "Conta!");
-            w.close();
-        });
-        QVERIFY(m_shown);
-        QVERIFY(!again);
-        QVERIFY(listed);
+        // Again: every line is there already, nothing is staged for a review.
+        const importcore::FixedWidthResult again =
+            importcore::importFixedWidth(*m_database, arquivo(), txtRequest());
+        QCOMPARE(again.staged, 0);
+        QVERIFY(!again.known.isEmpty());
+        importcore::descartaImportacao(*m_database);
         QCOMPARE(headersOfMarch(), 3);
+    }
+
+    // A late line of a reconciled day: the review lists it with its day;
+    // the clerk who may undo reconciliations reopens the day and writes
+    // it, or writes the rest without it; another clerk may only do that.
+    void lateLineOfAReconciledDay_data() {
+        QTest::addColumn<bool>("mayUndo");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question"); // the start of its last line
+        QTest::addColumn<QString>("day20");
+        QTest::newRow("reopened") << true << int(host::Button::Yes)
+                                  << QStringLiteral("Não: gravar os demais")
+                                  << QStringLiteral("3|A");
+        QTest::newRow("left out") << true << int(host::Button::No)
+                                  << QStringLiteral("Não: gravar os demais")
+                                  << QStringLiteral("2|C");
+        QTest::newRow("left out, no right to undo")
+            << false << int(host::Button::Yes)
+            << QStringLiteral("Gravar os demais lançamentos sem eles?") << QStringLiteral("2|C");
+    }
+    void lateLineOfAReconciledDay() {
+        QFETCH(bool, mayUndo);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QString, day20);
+        using namespace statementbuilder;
+        const QDate d20(2013, 5, 20), d21(2013, 5, 21);
+        const auto entry = [](const QDate& day, const char* history, qint64 cents, const char* type,
+                              const char* document) {
+            Entry e;
+            e.date = day;
+            e.history = QString::fromLatin1(history);
+            e.cents = cents;
+            e.type = QString::fromLatin1(type);
+            e.document = QString::fromLatin1(document);
+            return febrabanDetail(e, importcore::FebrabanProfile::Bank237);
+        };
+        const QByteArray fileA =
+            fileBytes({febrabanHeader(100000), entry(d20, "TARIFA BANCARIA", 1000, "D", "2"),
+                       entry(d20, "PAGAMENTO FORNECEDOR", 20000, "D", "3"),
+                       withClosing(febrabanTrailer(21000, 0), 79000)});
+        const QByteArray fileB =
+            fileBytes({febrabanHeader(79000), entry(d20, "PAGAMENTO APLIC AUT", 30000, "D", "4"),
+                       entry(d21, "DEPOSITO EM DINHEIRO", 5000, "C", "5"),
+                       withClosing(febrabanTrailer(30000, 5000), 54000)});
+        importcore::FixedWidthRequest request;
+        request.profile = importcore::FebrabanProfile::Bank237;
+        request.bankText = QStringLiteral("237");
+        request.account = kBradesco;
+        importcore::importFixedWidth(*m_database, fileA, request);
+        QCOMPARE(importcore::gravaExtratos(*m_database, fileA).stop,
+                 importcore::CommitOutcome::Stop::None);
+        QSqlQuery reconcile(m_host->database());
+        QVERIFY(reconcile.exec(QStringLiteral(
+            "update orvex_fin.extrato_bancario set situacao = 'C'"
+            " where sequencial_conta_corrente = 2 and data_movimento = '2013-05-20'")));
+        if (!mayUndo)
+            QVERIFY(reconcile.exec(
+                QStringLiteral("insert into orvex.direito_usuario (usuario, no_insert, no_update,"
+                               " no_delete) values (usuario(), 0, 1, 0)")));
+
+        m_fakes->messages.answers = {host::Button(answer)};
+        const bool gravou = review(
+            fileB,
+            [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+                QVERIFY(w.Lbl_Conciliados->isVisible());
+                QVERIFY2(w.Lbl_Conciliados->text().contains(
+                             QStringLiteral("20/05/2013: PAGAMENTO APLIC AUT 300,00 D")),
+                         qPrintable(w.Lbl_Conciliados->text()));
+                m_fakes->messages.shown.clear();
+                QTest::mouseClick(w.B_Grava, Qt::LeftButton);
+                QCOMPARE(messages().size(), 2);
+                QVERIFY2(messages().first().section(QLatin1Char('\n'), -1).startsWith(question),
+                         qPrintable(messages().first()));
+                QCOMPARE(messages().last(), QStringLiteral("Arquivo Importado com Sucesso! "));
+            },
+            request);
+        QVERIFY(m_shown);
+        QVERIFY(gravou);
+        const auto day = [&](const QDate& date) {
+            return column(m_host->database(),
+                          QStringLiteral("select count(*) || '|' || min(e.situacao)"
+                                         "  from orvex_fin.extrato_bancario e"
+                                         "  join orvex_fin.extrato_bancario_item i"
+                                         "    on i.id_extrato_bancario = e.id_extrato_bancario"
+                                         " where e.sequencial_conta_corrente = 2"
+                                         "   and e.data_movimento = ?"),
+                          {date})
+                .value(0)
+                .toString();
+        };
+        QCOMPARE(day(d20), day20);
+        QCOMPARE(day(d21), QStringLiteral("1|A"));
     }
 
     // Leaving a clean import unwritten asks first; No stays, Yes leaves and
@@ -656,23 +741,22 @@ private Q_SLOTS:
     }
 
     // With the demo made on 15/03/2025, account 2's statement of the 10th
-    // is reconciled: the check after a confirmed history stops the import.
-    void recheckStopsOnReconciledDays() {
+    // is reconciled: the review lists the file's lines of that day, and the
+    // check after a confirmed history leaves them to the write, which asks.
+    void recheckLeavesReconciledDaysToTheWrite() {
         openDemo(QDate(2025, 3, 15));
         if (!m_database)
             return;
         review(arquivo(), [&](TF_ExtratoBancarioImportacaoExtrato& w) {
+            QVERIFY(w.Lbl_Conciliados->isVisible());
+            QVERIFY2(w.Lbl_Conciliados->text().contains(QStringLiteral("10/03/2025: ")),
+                     qPrintable(w.Lbl_Conciliados->text()));
             clickTab(w, 1);
             typeHistory(w, rowOf(w, QString()), QStringLiteral("TARIFA BANCARIA"));
             QTest::mouseClick(w.btnAlterar, Qt::LeftButton);
-            QCOMPARE(messages(),
-                     QStringList{QStringLiteral(
-                         "Processo Cancelado!\n ATENÇÃO: este arquivo contem lançamentos do(s) "
-                         "dia(s) 10/03/2025 conciliado(s). É Necessário Desfazer a Conciliação "
-                         "Manualmente. Por favor verifique!")});
-            QCOMPARE(m_fakes->messages.shown.first().icon, host::Icon::Warning);
-            QVERIFY(!m_database->inTransaction());
-            QVERIFY(!w.B_Grava->isEnabled());
+            QCOMPARE(messages(), QStringList());
+            QVERIFY(w.isVisible());
+            QVERIFY(w.Lbl_Conciliados->isVisible());
             w.close();
         });
         QVERIFY(m_shown);

@@ -2,9 +2,9 @@
 # Installs the build into a scratch root as the package does (stripped) and
 # runs the installed programs from there: orvex-conciliacao check on an
 # installed sample, orvex-host --screenshot offscreen, man on the manual
-# pages, systemd on the service examples. With user namespaces the build
-# folder is hidden under an empty one while they run; without, no installed
-# file may name it.
+# pages, bash completion, systemd on the nightly service's units. With user
+# namespaces the build folder is hidden under an empty one while they run;
+# without, no installed file may name it.
 set -euo pipefail
 
 fail() {
@@ -60,12 +60,29 @@ if [ "${1:-}" = --run ]; then
         echo "man is not installed: the manual page is not rendered"
     fi
 
-    # The nightly service's examples as systemd reads them.
+    # Completion as bash asks for it, from the installed program's help: the
+    # words before the cursor, then what it offers.
+    completes() {
+        local expected=$1
+        shift
+        local got
+        got=$(run bash -c '. "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _orvex_conciliacao
+            echo "${COMPREPLY[*]}"' "$usr/share/bash-completion/completions/orvex-conciliacao" \
+            "$usr/bin/orvex-conciliacao" "$@")
+        [ "$got" = "$expected" ] || fail "completing '$*': '$got', not '$expected'"
+    }
+    completes import i
+    completes --aceita-agrupamentos conciliar --aceita-
+    completes --aceita-saldo check --aceita-
+    completes "febraban txt ofx" check --layout ""
+    completes "pt es en" import --language ""
+
+    # The nightly service's units as systemd reads them.
     if command -v systemd-analyze >/dev/null; then
-        examples=$usr/share/doc/orvex-conciliacao/examples
-        said=$(systemd-analyze verify --man=no "$examples/orvex-conciliacao.timer" \
-            "$examples/orvex-conciliacao.service" 2>&1 | grep orvex-conciliacao || true)
-        [ -z "$said" ] || fail "systemd on the examples: $said"
+        units=$scratch/lib/systemd/system
+        said=$(systemd-analyze verify --man=no "$units/orvex-conciliacao.timer" \
+            "$units/orvex-conciliacao.service" 2>&1 | grep orvex-conciliacao || true)
+        [ -z "$said" ] || fail "systemd on the units: $said"
     fi
     exit 0
 fi
@@ -83,10 +100,11 @@ library=$(cd "$usr" && ls lib/*/libconciliacao.so.0 2>/dev/null) || fail "no lib
 for file in bin/orvex-host bin/orvex-conciliacao share/orvex-conciliacao/LayoutExtatoBancarioTXT.pdf \
     share/man/man1/orvex-conciliacao.1.gz share/man/man1/orvex-host.1.gz \
     share/doc/orvex-conciliacao/copyright \
-    share/doc/orvex-conciliacao/changelog.gz share/doc/orvex-conciliacao/examples/conciliacao.env \
-    share/doc/orvex-conciliacao/examples/orvex-conciliacao.service \
-    share/doc/orvex-conciliacao/examples/orvex-conciliacao.timer \
-    share/doc/orvex-conciliacao/samples/febraban/bradesco_237.ret; do
+    share/doc/orvex-conciliacao/changelog.gz share/doc/orvex-conciliacao/samples/febraban/bradesco_237.ret \
+    share/doc/orvex-conciliacao-gui/copyright lib/sysusers.d/orvex-conciliacao.conf \
+    share/bash-completion/completions/orvex-conciliacao \
+    ../lib/systemd/system/orvex-conciliacao.service ../lib/systemd/system/orvex-conciliacao.timer \
+    ../etc/orvex-conciliacao/conciliacao.conf; do
     [ -f "$usr/$file" ] || fail "$file is not installed"
 done
 [ ! -e "$usr/${library%.0}" ] || fail "the bare libconciliacao.so link is installed"

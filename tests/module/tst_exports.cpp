@@ -32,7 +32,10 @@ void tst_Exports::onlyTheEntryPointsAreExported() {
     const QSet<QString> expected{QStringLiteral("DBSync"),
                                  QStringLiteral("Ex_F_ConciliacaoBancaria"),
                                  QStringLiteral("Ex_F_ExtratoBancario"),
-                                 QStringLiteral("Ex_F_RegrasHistorico"), QStringLiteral("LibExit")};
+                                 QStringLiteral("Ex_F_RegrasHistorico"),
+                                 QStringLiteral("Ex_F_PainelConciliacao"),
+                                 QStringLiteral("Ex_F_TaxasCartao"),
+                                 QStringLiteral("LibExit")};
     QCOMPARE(symbols, expected);
 }
 
@@ -42,8 +45,9 @@ void tst_Exports::onlyTheEntryPointsAreExported() {
 void tst_Exports::loadsAndUnloadsWithoutDatabase() {
     void* library = dlopen(ORVEX_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     QVERIFY2(library != nullptr, dlerror());
-    for (const char* name : {"DBSync", "Ex_F_ConciliacaoBancaria", "Ex_F_ExtratoBancario",
-                             "Ex_F_RegrasHistorico", "LibExit"})
+    for (const char* name :
+         {"DBSync", "Ex_F_ConciliacaoBancaria", "Ex_F_ExtratoBancario", "Ex_F_RegrasHistorico",
+          "Ex_F_PainelConciliacao", "Ex_F_TaxasCartao", "LibExit"})
         QVERIFY2(dlsym(library, name) != nullptr, name);
     auto libExit = reinterpret_cast<void (*)()>(dlsym(library, "LibExit"));
     libExit();

@@ -20,6 +20,11 @@ ItemAgrupavel credito(qint64 id, qint64 centavos) {
 ItemAgrupavel debito(qint64 id, qint64 centavos) {
     return {id, false, centavos};
 }
+// A settlement whose fee may be up to `taxaMaxima` cents.
+ItemAgrupavel comTaxa(ItemAgrupavel item, qint64 taxaMaxima) {
+    item.taxaMaxima = taxaMaxima;
+    return item;
+}
 
 } // namespace
 
@@ -33,6 +38,8 @@ private slots:
     void itemDisputadoNaoEhAceitoSozinho();
     void limiteDePassosDeixaIncompleta();
     void gruposPlantadosEntreMilItens();
+    void taxas_data();
+    void taxas();
 };
 
 void tst_GroupSearch::propostas_data() {
@@ -212,6 +219,52 @@ void tst_GroupSearch::gruposPlantadosEntreMilItens() {
                      qPrintable(QStringLiteral("%1 members").arg(membros.size())));
     }
     QVERIFY2(achados >= 12, qPrintable(QString::number(achados)));
+}
+
+// Groups that leave a fee: the net credit below the receipts' sum, the
+// batch debit above the payments' sum, by no more than the allowance.
+void tst_GroupSearch::taxas_data() {
+    QTest::addColumn<Itens>("extrato");
+    QTest::addColumn<Itens>("movimentos");
+    QTest::addColumn<Membros>("alternativas");
+    QTest::addColumn<QList<qint64>>("taxas");
+
+    const Itens vendas{credito(10, 41230), credito(11, 28765), credito(12, 15005)};
+    QTest::newRow("three receipts less the fee")
+        << Itens{comTaxa(credito(1, 82875), 2563)} << vendas << Membros{{10, 11, 12}}
+        << QList<qint64>{2125};
+    QTest::newRow("two receipts less the fee") << Itens{comTaxa(credito(1, 68000), 2000)} << vendas
+                                               << Membros{{10, 11}} << QList<qint64>{1995};
+    QTest::newRow("the fee at the allowance") << Itens{comTaxa(credito(1, 82875), 2125)} << vendas
+                                              << Membros{{10, 11, 12}} << QList<qint64>{2125};
+    QTest::newRow("a cent beyond it")
+        << Itens{comTaxa(credito(1, 82875), 2124)} << vendas << Membros{} << QList<qint64>{};
+    QTest::newRow("no allowance, no fee")
+        << Itens{credito(1, 82875)} << vendas << Membros{} << QList<qint64>{};
+    // An exact group wins: no fee is proposed beside it.
+    QTest::newRow("an exact group first") << Itens{comTaxa(credito(1, 85000), 5000)} << vendas
+                                          << Membros{{10, 11, 12}} << QList<qint64>{};
+    QTest::newRow("the payments plus the bank's charge")
+        << Itens{comTaxa(debito(1, 20350), 400)} << Itens{debito(10, 12000), debito(11, 8000)}
+        << Membros{{10, 11}} << QList<qint64>{350};
+    // Several sets within the allowance: all shown, each with its fee.
+    QTest::newRow("several sets of receipts")
+        << Itens{comTaxa(credito(1, 9700), 400)}
+        << Itens{credito(10, 5000), credito(11, 5000), credito(12, 4900)}
+        << Membros{{10, 12}, {11, 12}, {10, 11}} << QList<qint64>{200, 200, 300};
+}
+
+void tst_GroupSearch::taxas() {
+    QFETCH(Itens, extrato);
+    QFETCH(Itens, movimentos);
+    QFETCH(Membros, alternativas);
+    QFETCH(QList<qint64>, taxas);
+    const QList<Agrupamento> propostas = GroupSearch().busca(extrato, movimentos);
+    QCOMPARE(propostas.size(), alternativas.isEmpty() ? 0 : 1);
+    if (alternativas.isEmpty())
+        return;
+    QCOMPARE(propostas.first().alternativas, alternativas);
+    QCOMPARE(propostas.first().taxas, taxas);
 }
 
 QTEST_GUILESS_MAIN(tst_GroupSearch)

@@ -27,6 +27,7 @@ class tst_RegrasHistorico : public QObject {
 
 private slots:
     void addChangeDeactivate();
+    void bankOfItsOwnHistoryColumnsSaysSo();
     void refusedTypingStays_data();
     void refusedTypingStays();
     void rights_data();
@@ -91,6 +92,23 @@ const auto Exact = HistoryRule::Form::Exact;
 const auto Prefix = HistoryRule::Form::Prefix;
 
 } // namespace
+
+// Itau's files carry the history from column 177: the window says so, so
+// that its rules are written on the texts as the import reads them.
+void tst_RegrasHistorico::bankOfItsOwnHistoryColumnsSaysSo() {
+    OPEN_FIXTURE(f);
+    ORVEX_TRY({
+        QVERIFY(f.open(237));
+        rules::TF_RegrasHistorico& w = *f.window;
+        QVERIFY(!w.lbl_Perfil->isVisible());
+        w.cb_Banco->setFocus();
+        QTest::keyClick(w.cb_Banco, Qt::Key_Down);
+        QCOMPARE(w.cb_Banco->keyValue().toLongLong(), 341);
+        QVERIFY(w.lbl_Perfil->isVisible());
+        QVERIFY2(w.lbl_Perfil->text().contains(QStringLiteral("colunas 177 a 201")),
+                 qPrintable(w.lbl_Perfil->text()));
+    });
+}
 
 void tst_RegrasHistorico::addChangeDeactivate() {
     OPEN_FIXTURE(f);

@@ -117,8 +117,8 @@ private Q_SLOTS:
     }
 
     // What a row allows follows its status and origin; a file is imported
-    // into an empty period only, so a row offers no more than the undo of
-    // its own import.
+    // whatever rows the period shows, and an imported row offers the undo
+    // of its own import instead.
     void rowRules_data() {
         QTest::addColumn<int>("daysAgo");
         QTest::addColumn<bool>("exclui");
@@ -130,9 +130,9 @@ private Q_SLOTS:
         QTest::newRow("divergent, imported")
             << 70 << true << "&Altera" << true << "Desfazer I&mportar" << true << 110;
         QTest::newRow("reconciled, manual")
-            << 5 << false << "Det&alhes" << true << "I&mportar" << false << 57;
+            << 5 << false << "Det&alhes" << true << "I&mportar" << true << 57;
         QTest::newRow("open, manual")
-            << 1 << true << "&Altera" << false << "I&mportar" << false << 57;
+            << 1 << true << "&Altera" << false << "I&mportar" << true << 57;
     }
     void rowRules() {
         QFETCH(int, daysAgo);
@@ -226,11 +226,11 @@ private Q_SLOTS:
                 QCOMPARE(w.B_Importar->text(), QStringLiteral("Desfazer I&mportar"));
                 QCOMPARE(w.B_Altera->text(), QStringLiteral("&Altera"));
             } else if (daysAgo == 5) { // reconciled, manual
-                QVERIFY2(!exclui && desfazer && !importar, where.constData());
+                QVERIFY2(!exclui && desfazer && importar, where.constData());
                 QCOMPARE(w.B_Importar->text(), QStringLiteral("I&mportar"));
                 QCOMPARE(w.B_Altera->text(), QStringLiteral("Det&alhes"));
             } else { // open, manual
-                QVERIFY2(daysAgo == 1 && exclui && !desfazer && !importar, where.constData());
+                QVERIFY2(daysAgo == 1 && exclui && !desfazer && importar, where.constData());
                 QCOMPARE(w.B_Importar->text(), QStringLiteral("I&mportar"));
                 QCOMPARE(w.B_Altera->text(), QStringLiteral("&Altera"));
             }
@@ -395,7 +395,9 @@ private Q_SLOTS:
                 QVERIFY(!w.B_Exclui->isEnabled());
             QCOMPARE(w.B_Novo->isEnabled(), !noInsert);
             QCOMPARE(w.B_DesfazerConciliacao->isEnabled(), row.undoesReconciliation && !noUpdate);
-            QCOMPARE(w.B_Importar->isEnabled(), row.undoesImport && !noDelete);
+            // An imported open row offers its undo, which deletes; any
+            // other row the import, which inserts.
+            QCOMPARE(w.B_Importar->isEnabled(), row.undoesImport ? !noDelete : !noInsert);
         }
 
         // A click on the undo of the reconciliation asks only with the right.
@@ -440,7 +442,8 @@ private Q_SLOTS:
                 listed.append(f.lookup->Query->value(row, 0).toString());
             return int(QDialog::Rejected);
         };
-        f.list(QStringLiteral("98765"), 10);
+        // The demo's month of account 3 ends four days ago.
+        f.list(QStringLiteral("98765"), 3);
         QCOMPARE(listed, (QStringList{"98765", "98765"}));
         QCOMPARE(w.Edit_Conta->text(), QStringLiteral(" "));
         QCOMPARE(w.L_Banco->text(), QStringLiteral("-"));

@@ -171,9 +171,9 @@ private Q_SLOTS:
         vazia.temBanco = false;
         QTest::newRow("empty period, account without bank")
             << vazia << false << false << false << false << -1;
-        QTest::newRow("open, typed") << linha("A", "M") << false << false << false << false << 1;
+        QTest::newRow("open, typed") << linha("A", "M") << false << false << true << false << 1;
         QTest::newRow("open, no right to delete")
-            << linha("A", "M", true, "IA") << false << false << false << false << 0;
+            << linha("A", "M", true, "IA") << false << false << true << false << 0;
         QTest::newRow("divergent, imported")
             << linha("D", "A") << false << true << true << true << 1;
         // Undoing the import deletes the statement; undoing the
@@ -187,11 +187,10 @@ private Q_SLOTS:
         QTest::newRow("imported, account without bank")
             << linha("A", "A", false) << false << true << false << false << 1;
         QTest::newRow("reconciled, imported")
-            << linha("C", "A") << true << true << false << true << 0;
-        QTest::newRow("reconciled, typed")
-            << linha("C", "M") << true << false << false << true << 0;
+            << linha("C", "A") << true << false << true << true << 0;
+        QTest::newRow("reconciled, typed") << linha("C", "M") << true << false << true << true << 0;
         QTest::newRow("reconciled, no right to alter")
-            << linha("C", "M", true, "IE") << true << false << false << false << 0;
+            << linha("C", "M", true, "IE") << true << false << true << false << 0;
     }
     void actionsOfARow() {
         QFETCH(LinhaExtrato, linha);

@@ -71,6 +71,28 @@ std::unique_ptr<FilterDialog> FakeFilters::create(QWidget& owner) {
     return onCreate ? onCreate(owner) : nullptr;
 }
 
+namespace {
+
+class RecordedProgress : public Progress {
+public:
+    explicit RecordedProgress(FakeProgress& owner) : m_owner(owner) {}
+    bool advance(int done) override {
+        m_owner.advances.append(done);
+        return m_owner.cancelAt < 0 || done < m_owner.cancelAt;
+    }
+
+private:
+    FakeProgress& m_owner;
+};
+
+} // namespace
+
+std::unique_ptr<Progress> FakeProgress::start(QWidget*, const QString& text, int count) {
+    texts.append(text);
+    steps.append(count);
+    return std::make_unique<RecordedProgress>(*this);
+}
+
 // The fakes are owned by the registry; the references stay valid until the
 // destructor puts the real services back.
 FakeServices::FakeServices()
@@ -82,7 +104,9 @@ FakeServices::FakeServices()
 
       printers(install<FakePrinters>(&Services::setPrinters)),
       documents(install<FakeDocuments>(&Services::setDocuments)),
-      filters(install<FakeFilters>(&Services::setFilters)) {}
+      filters(install<FakeFilters>(&Services::setFilters)),
+
+      progress(install<FakeProgress>(&Services::setProgress)) {}
 
 FakeServices::~FakeServices() {
     services().reset();

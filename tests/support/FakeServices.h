@@ -88,6 +88,16 @@ public:
     std::function<std::unique_ptr<FilterDialog>(QWidget& owner)> onCreate;
 };
 
+class FakeProgress : public ProgressService {
+public:
+    std::unique_ptr<Progress> start(QWidget* parent, const QString& text, int steps) override;
+
+    QStringList texts;   // of each dialog shown
+    QList<int> steps;    // of each dialog, as announced
+    QList<int> advances; // every step reported, in order
+    int cancelAt = -1;   // the user cancels when this many steps are done
+};
+
 // Installs fresh fakes into services() for its lifetime and puts the real
 // services back afterwards.
 class FakeServices {
@@ -105,6 +115,7 @@ public:
     FakePrinters& printers;
     FakeDocuments& documents;
     FakeFilters& filters;
+    FakeProgress& progress;
 };
 
 } // namespace host

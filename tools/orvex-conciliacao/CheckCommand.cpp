@@ -52,8 +52,9 @@ struct Continuity {
     int file = -1; // in the arguments' order
     QString account;
     QDate first, last;
-    std::optional<qint64> opening; // of its first statement
-    std::optional<qint64> closing; // of its last: declared, else the entries'
+    std::optional<qint64> opening;        // of its first statement
+    std::optional<qint64> closing;        // of its last: declared, else the entries'
+    std::optional<qint64> lastDayOpening; // where its last day began
 };
 
 Continuity continuityOf(int file, const QList<DeclaredStatement>& statements) {
@@ -68,15 +69,18 @@ Continuity continuityOf(int file, const QList<DeclaredStatement>& statements) {
     c.last = last.last;
     c.opening = first.openingCents;
     c.closing = last.closingCents ? last.closingCents : last.computedClosing();
+    c.lastDayOpening = importcore::dayBalances(statements).value(c.last).openingCents;
     return c;
 }
 
-// The file of the same account that ends last before `c` begins.
+// The file of the same account that ends last before `c` begins, or on
+// the day it begins (the bank cut it during that day) having begun before.
 const Continuity* previousOf(const Continuity& c, const QList<Continuity>& all) {
     const Continuity* previous = nullptr;
     for (const Continuity& other : all) {
         if (other.file == c.file || other.account != c.account || !other.last.isValid() ||
-            !c.first.isValid() || other.last >= c.first)
+            !c.first.isValid() || other.last > c.first ||
+            (other.last == c.first && other.first >= c.first))
             continue;
         if (!previous || other.last >= previous->last)
             previous = &other;
@@ -199,11 +203,20 @@ int runCheck(const Options& options, Output& output) {
         const Continuity* previous = previousOf(c, continuity);
         std::optional<bool> continua;
         if (previous && previous->closing && c.opening) {
-            continua = *previous->closing == *c.opening;
+            // A file may send again, from its start, the day the one before
+            // was cut on.
+            const bool sendsDayAgain = previous->last == c.first &&
+                                       previous->lastDayOpening == c.opening &&
+                                       *previous->closing != *c.opening;
+            continua = *previous->closing == *c.opening || sendsDayAgain;
             const QString path = object.value(QStringLiteral("arquivo")).toString();
             const QString before =
                 files.at(previous->file).toObject().value(QStringLiteral("arquivo")).toString();
-            if (*continua) {
+            if (sendsDayAgain) {
+                output.line(tr("%1: envia de novo, desde o seu início, o dia %2 de %3 (%4).")
+                                .arg(path, c.first.toString(QStringLiteral("dd/MM/yyyy")), before,
+                                     money(*c.opening)));
+            } else if (*continua) {
                 output.line(tr("%1: começa com o saldo final de %2 (%3).")
                                 .arg(path, before, money(*c.opening)));
             } else {

@@ -10,5 +10,6 @@ int runCheck(const Options& options, Output& output);
 int runImport(const Options& options, Output& output);
 int runConciliar(const Options& options, Output& output);
 int runRegras(const Options& options, Output& output);
+int runTaxas(const Options& options, Output& output);
 
 } // namespace orvexcli

@@ -13,6 +13,7 @@
 #include "reconciliation/core/Agrupamentos.h"
 #include "reconciliation/core/Conciliacao.h"
 #include "reconciliation/core/SaldoInformado.h"
+#include "reconciliation/core/TaxasCartao.h"
 
 namespace orvexcli {
 
@@ -67,6 +68,19 @@ QJsonObject lados(const reconciliation::Agrupamento& proposta, const QList<qint6
             {QStringLiteral("movimentos"), ids(proposta.unicoNoExtrato ? membros : unico)}};
 }
 
+// Cents as a decimal string, exact: "1203.64".
+QString decimal(qint64 centavos) {
+    return QStringLiteral("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QLatin1Char('0'));
+}
+
+// An alternative's fee: gross, fee and net as decimal strings.
+void taxaJson(QJsonObject& item, const reconciliation::Agrupamento& proposta,
+              qsizetype alternativa) {
+    item.insert(QStringLiteral("bruto"), decimal(proposta.bruto(alternativa)));
+    item.insert(QStringLiteral("taxa"), decimal(proposta.taxas[alternativa]));
+    item.insert(QStringLiteral("liquido"), decimal(proposta.centavos));
+}
+
 // The proposals: the items every alternative shares at the top (the whole
 // group when there is one), each alternative below.
 QJsonArray agrupamentosJson(const QList<reconciliation::Agrupamento>& propostas, Output& output) {
@@ -79,14 +93,29 @@ QJsonArray agrupamentosJson(const QList<reconciliation::Agrupamento>& propostas,
         item.insert(QStringLiteral("valor"), double(proposta.centavos) / 100);
         item.insert(QStringLiteral("tipo"),
                     proposta.credito ? QStringLiteral("C") : QStringLiteral("D"));
+        if (proposta.comTaxa()) {
+            item.insert(QStringLiteral("adquirente"), proposta.adquirente);
+            if (uma)
+                taxaJson(item, proposta, 0);
+        }
         QJsonArray alternativas;
         QStringList textos;
-        for (const QList<qint64>& membros : proposta.alternativas) {
-            alternativas.append(lados(proposta, membros));
+        for (qsizetype a = 0; a < proposta.alternativas.size(); ++a) {
+            const QList<qint64>& membros = proposta.alternativas[a];
+            QJsonObject alternativa = lados(proposta, membros);
             QStringList chaves;
             for (qint64 membro : membros)
                 chaves << QString::number(membro);
-            textos << chaves.join(QStringLiteral(" + "));
+            QString texto = chaves.join(QStringLiteral(" + "));
+            if (proposta.comTaxa()) {
+                taxaJson(alternativa, proposta, a);
+                texto += QLatin1Char(' ') + tr("(%1: bruto %2, taxa %3)")
+                                                .arg(proposta.adquirente,
+                                                     money(double(proposta.bruto(a)) / 100),
+                                                     money(double(proposta.taxas[a]) / 100));
+            }
+            alternativas.append(alternativa);
+            textos << texto;
         }
         item.insert(QStringLiteral("alternativas"), alternativas);
         item.insert(QStringLiteral("completa"), proposta.completa);
@@ -122,7 +151,14 @@ int runConciliar(const Options& options, Output& output) {
     if (divergente())
         agrupamentos =
             reconciliation::agrupamentosSugeridos(session.database(), conta.chave, options.data);
+    // A fee the user may not book stays for a clerk, and the night says why.
+    QString semDireito;
     if (options.aceitaAgrupamentos && divergente()) {
+        for (const reconciliation::Agrupamento& proposta : std::as_const(agrupamentos.propostas)) {
+            if (proposta.aceitavelSozinho() && proposta.comTaxa() && semDireito.isEmpty() &&
+                !reconciliation::podeIncluirMovimento(session.database()))
+                semDireito = trModule(reconciliation::mensagemSemDireitoMovimento());
+        }
         aceitos = reconciliation::aceitaAgrupamentosUnicos(session.database(), agrupamentos);
         // Again even when none was stored here: a run beside this one may
         // have accepted them first, and its groups count as well.
@@ -163,6 +199,10 @@ int runConciliar(const Options& options, Output& output) {
 
     if (aceitos > 0)
         output.line(tr("Agrupamentos aceitos: %1").arg(aceitos));
+    if (!semDireito.isEmpty()) {
+        output.line(semDireito);
+        output.document().insert(QStringLiteral("aviso"), semDireito);
+    }
     const QJsonArray agrupamentosDoc = agrupamentosJson(agrupamentos.propostas, output);
 
     // The bank's declared closing beside the books' balance of the day.

@@ -17,6 +17,7 @@
 #include "db/DatabaseError.h"
 #include "import/core/ImportCommit.h"
 #include "import/core/ImportSql.h"
+#include "import/core/LineKeys.h"
 #include "import/core/Staging.h"
 #include "import/core/StatementImport.h"
 #include "import/core/StatementSet.h"
@@ -39,6 +40,8 @@ struct FileResult {
     int outsidePeriod = 0; // entries --de/--ate left out
     int headers = 0;
     int entries = 0;
+    importcore::KnownLines known; // lines the account had already, by day
+    QString leftOut;              // new lines of reconciled days, not written
 };
 
 FileResult stopped(int status, const QString& message) {
@@ -76,7 +79,7 @@ FileResult balanceRefused(const QList<importcore::Inconsistency>& warnings, int 
 std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
                                 importcore::Layout layout, const ContaCorrente& conta,
                                 const Options& options, int* staged, int* outsidePeriod,
-                                importcore::CheckOutcome* checks) {
+                                importcore::CheckOutcome* checks, importcore::KnownLines* known) {
     importcore::ImportRequest request;
     request.layout = layout;
     request.bankCode = conta.codigoBanco;
@@ -86,11 +89,13 @@ std::optional<FileResult> stage(db::Database& database, const QByteArray& bytes,
     const importcore::ImportOutcome outcome = importcore::importStatement(database, bytes, request);
     *staged = outcome.staged;
     *outsidePeriod = outcome.outsidePeriod;
+    *known = outcome.known;
     using Stop = importcore::ImportOutcome::Stop;
     switch (outcome.stop) {
     case Stop::None:
         break;
     case Stop::NoData:
+    case Stop::AlreadyImported:
         return stopped(Done, outcome.message);
     case Stop::InvalidStructure:
     case Stop::InvalidAccount:
@@ -126,17 +131,24 @@ FileResult write(db::Database& database, const QByteArray& bytes, int staged, bo
                     tr("%1: gravando, %2 comandos executados...").arg(path).arg(statements));
         };
     }
-    const importcore::CommitOutcome outcome =
-        importcore::gravaExtratos(database, bytes, progress, saldos);
+    // New lines of a reconciled day wait for a clerk who may reopen it.
+    const importcore::CommitOutcome outcome = importcore::gravaExtratos(
+        database, bytes, progress, saldos, importcore::OnReconciled::LeaveOut);
     using Stop = importcore::CommitOutcome::Stop;
     FileResult result;
     result.staged = staged;
     result.message = outcome.message;
+    result.known = outcome.known;
+    result.leftOut = outcome.reconciledLines;
     switch (outcome.stop) {
     case Stop::None:
-        result.written = true;
+        result.written = outcome.entries > 0;
         result.headers = outcome.headers;
         result.entries = outcome.entries;
+        if (!result.leftOut.isEmpty())
+            result.status = NeedsAttention;
+        break;
+    case Stop::AlreadyImported:
         break;
     case Stop::ReconciledDates:
     case Stop::StatementExists:
@@ -161,10 +173,11 @@ FileResult importFile(db::Database& database, const QString& path, const ContaCo
             tr("%1: %2 linhas; lendo e conferindo...").arg(path).arg(lineCount(bytes)));
     int staged = 0, outsidePeriod = 0;
     importcore::CheckOutcome checks;
+    importcore::KnownLines known;
     FileResult result;
     try {
-        if (std::optional<FileResult> stop =
-                stage(database, bytes, layout, conta, options, &staged, &outsidePeriod, &checks))
+        if (std::optional<FileResult> stop = stage(database, bytes, layout, conta, options, &staged,
+                                                   &outsidePeriod, &checks, &known))
             result = *stop;
         else
             result = write(database, bytes, staged, large, path,
@@ -183,6 +196,9 @@ FileResult importFile(db::Database& database, const QString& path, const ContaCo
         importcore::descartaImportacao(database);
     result.staged = staged;
     result.outsidePeriod = outsidePeriod;
+    // Those the reading left out, and those another import wrote meanwhile.
+    for (auto day = known.cbegin(); day != known.cend(); ++day)
+        result.known[day.key()] += day.value();
     if (large)
         Output::progress(tr("%1: concluído.").arg(path));
     return result;
@@ -202,6 +218,15 @@ QJsonObject resultJson(const FileResult& result) {
                        {QStringLiteral("extratos"), result.headers},
                        {QStringLiteral("lancamentos"), result.entries},
                        {QStringLiteral("inconsistencias"), rows}};
+    QJsonArray known;
+    for (auto day = result.known.cbegin(); day != result.known.cend(); ++day)
+        known.append(QJsonObject{{QStringLiteral("dia"), day.key().toString(Qt::ISODate)},
+                                 {QStringLiteral("lancamentos"), day.value()}});
+    object.insert(QStringLiteral("jaImportados"), known);
+    QJsonArray leftOut;
+    for (const QString& line : result.leftOut.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        leftOut.append(line);
+    object.insert(QStringLiteral("diasConciliados"), leftOut);
     if (!result.message.trimmed().isEmpty())
         object.insert(QStringLiteral("mensagem"), trModule(result.message).trimmed());
     return object;
@@ -226,6 +251,17 @@ void printResult(const Output& output, const QString& path, const FileResult& re
     if (result.outsidePeriod > 0)
         output.line(QStringLiteral("  ") +
                     tr("%1 lançamento(s) fora do período.").arg(result.outsidePeriod));
+    if (!result.known.isEmpty())
+        for (const QString& line :
+             importcore::knownLinesNote(result.known).split(QLatin1Char('\n')))
+            output.line(QStringLiteral("  ") + line);
+    if (!result.leftOut.isEmpty()) {
+        output.line(QStringLiteral("  ") +
+                    tr("Lançamentos novos de dias conciliados, não gravados (desfazer a "
+                       "conciliação do dia para importá-los):"));
+        for (const QString& line : result.leftOut.split(QLatin1Char('\n')))
+            output.line(QStringLiteral("    ") + line);
+    }
     for (const importcore::InconsistencyListRow& row : result.inconsistencies) {
         output.line(QStringLiteral("  [%1] ").arg(row.tipo) + tr("erro: %1").arg(row.erro));
         output.line(QStringLiteral("  ") + QString(row.tipo.size() + 3, QLatin1Char(' ')) +

@@ -20,6 +20,11 @@ QString usage() {
               "--exato|--prefixo [--historico-credito C] [--historico-debito D]\n"
               "  orvex-conciliacao regras --db CONEXÃO --banco N "
               "[--layout febraban|txt|ofx|camt|mt940] --testa ARQUIVO\n"
+              "  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO\n"
+              "  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --adiciona TEXTO "
+              "--exato|--prefixo --adquirente NOME --percentual P [--valor-maximo V] "
+              "--historico H\n"
+              "  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --exclui CÓDIGO\n"
               "\n"
               "CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros "
               "chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de "
@@ -53,8 +58,10 @@ Command parseCommand(const QString& name) {
         return Command::Check;
     if (name == QLatin1String("regras"))
         return Command::Regras;
+    if (name == QLatin1String("taxas"))
+        return Command::Taxas;
     throw CliError(
-        tr("Comando desconhecido: \"%1\" (import, conciliar, check ou regras).").arg(name));
+        tr("Comando desconhecido: \"%1\" (import, conciliar, check, regras ou taxas).").arg(name));
 }
 
 importcore::Layout parseLayout(const QString& text) {
@@ -143,6 +150,56 @@ void parseRegras(const QCommandLineParser& parser, Options& options) {
         options.regra.debito = positiveNumber(parser, debito);
 }
 
+// A decimal number with a comma or a point: "2,5" or "2.5".
+double decimalNumber(const QCommandLineParser& parser, const QString& option) {
+    bool ok = false;
+    const double value =
+        parser.value(option).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        throw CliError(tr("--%1: \"%2\" não é um número.").arg(option, parser.value(option)));
+    return value;
+}
+
+// taxas: list, --adiciona or --exclui, on one account.
+void parseTaxas(const QCommandLineParser& parser, Options& options) {
+    const QString adiciona = QStringLiteral("adiciona"), exclui = QStringLiteral("exclui"),
+                  exato = QStringLiteral("exato"), prefixo = QStringLiteral("prefixo"),
+                  adquirente = QStringLiteral("adquirente"),
+                  percentual = QStringLiteral("percentual"),
+                  maximo = QStringLiteral("valor-maximo"), historico = QStringLiteral("historico");
+    require(parser, {QStringLiteral("db"), QStringLiteral("empresa"), QStringLiteral("conta")});
+    refuse(parser,
+           {QStringLiteral("banco"), QStringLiteral("testa"), QStringLiteral("historico-credito"),
+            QStringLiteral("historico-debito"), QStringLiteral("layout"), QStringLiteral("de"),
+            QStringLiteral("ate"), QStringLiteral("data"), QStringLiteral("aceita-agrupamentos"),
+            QStringLiteral("aceita-saldo")},
+           QStringLiteral("taxas"));
+    if (!options.files.isEmpty())
+        throw CliError(tr("taxas não lê arquivos: %1").arg(options.files.constFirst()));
+    if (parser.isSet(adiciona) && parser.isSet(exclui))
+        throw CliError(tr("--adiciona e --exclui não vão juntas."));
+    if (!parser.isSet(adiciona)) {
+        refuse(parser, {exato, prefixo, adquirente, percentual, maximo, historico},
+               QStringLiteral("taxas sem --adiciona"));
+        if (parser.isSet(exclui))
+            options.excluiTaxa = positiveNumber(parser, exclui);
+        return;
+    }
+    if (parser.isSet(exato) == parser.isSet(prefixo))
+        throw CliError(tr("--adiciona pede --exato ou --prefixo."));
+    require(parser, {adquirente, percentual, historico});
+    options.regra.texto = parser.value(adiciona);
+    if (options.regra.texto.isNull())
+        options.regra.texto = QStringLiteral("");
+    options.regra.forma = parser.isSet(prefixo) ? importcore::HistoryRule::Form::Prefix
+                                                : importcore::HistoryRule::Form::Exact;
+    options.taxa.adquirente = parser.value(adquirente);
+    options.taxa.percentual = decimalNumber(parser, percentual);
+    if (parser.isSet(maximo))
+        options.taxa.valorMaximo = decimalNumber(parser, maximo);
+    options.taxa.historico = positiveNumber(parser, historico);
+}
+
 } // namespace
 
 QDate parseDate(const QString& text) {
@@ -174,6 +231,11 @@ Options parseOptions(const QStringList& arguments) {
         {QStringLiteral("testa"), QString(), valueName},
         {QStringLiteral("historico-credito"), QString(), valueName},
         {QStringLiteral("historico-debito"), QString(), valueName},
+        {QStringLiteral("adquirente"), QString(), valueName},
+        {QStringLiteral("percentual"), QString(), valueName},
+        {QStringLiteral("valor-maximo"), QString(), valueName},
+        {QStringLiteral("historico"), QString(), valueName},
+        {QStringLiteral("exclui"), QString(), valueName},
         {QStringLiteral("exato"), QString()},
         {QStringLiteral("prefixo"), QString()},
         {QStringLiteral("json"), QString()},
@@ -204,13 +266,22 @@ Options parseOptions(const QStringList& arguments) {
                   conta = QStringLiteral("conta"), de = QStringLiteral("de"),
                   ate = QStringLiteral("ate"), data = QStringLiteral("data"),
                   layout = QStringLiteral("layout"), aceita = QStringLiteral("aceita-agrupamentos");
-    if (options.command != Command::Regras)
+    if (options.command != Command::Regras && options.command != Command::Taxas)
         refuse(parser,
                {QStringLiteral("banco"), QStringLiteral("adiciona"), QStringLiteral("testa"),
                 QStringLiteral("historico-credito"), QStringLiteral("historico-debito"),
                 QStringLiteral("exato"), QStringLiteral("prefixo")},
                commandName);
+    if (options.command != Command::Taxas)
+        refuse(parser,
+               {QStringLiteral("adquirente"), QStringLiteral("percentual"),
+                QStringLiteral("valor-maximo"), QStringLiteral("historico"),
+                QStringLiteral("exclui")},
+               commandName);
     switch (options.command) {
+    case Command::Taxas:
+        parseTaxas(parser, options);
+        break;
     case Command::Regras:
         parseRegras(parser, options);
         break;
@@ -243,7 +314,7 @@ Options parseOptions(const QStringList& arguments) {
         break;
     }
     if (options.command != Command::Conciliar && options.command != Command::Regras &&
-        options.files.isEmpty())
+        options.command != Command::Taxas && options.files.isEmpty())
         throw CliError(tr("Informe ao menos um arquivo."));
 
     options.database = parser.value(db);

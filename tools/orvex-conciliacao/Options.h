@@ -12,7 +12,7 @@
 
 namespace orvexcli {
 
-enum class Command { Import, Conciliar, Check, Regras };
+enum class Command { Import, Conciliar, Check, Regras, Taxas };
 
 struct Options {
     Command command = Command::Check;
@@ -30,6 +30,15 @@ struct Options {
         importcore::HistoryRule::Form forma = importcore::HistoryRule::Form::Exact;
         QVariant credito, debito;
     } regra;
+    // taxas: --exclui's rule, or the rule of --adiciona (texto null when
+    // listing).
+    qint64 excluiTaxa = 0;
+    struct NewFee {
+        QString adquirente;
+        double percentual = 0;
+        std::optional<double> valorMaximo;
+        qint64 historico = 0;
+    } taxa;
     bool json = false;
     bool aceitaAgrupamentos = false; // conciliar --aceita-agrupamentos
     bool aceitaSaldo = false;        // import, check --aceita-saldo

@@ -38,6 +38,12 @@ void requireRight(db::Database& database, Writes what) {
                               .arg(sessionUser(database)),
                           insert);
         break;
+    case Writes::RuleRemoval:
+        if (rights.NO_Delete)
+            throw Refusal(tr("O usuário %1 não tem direito de exclusão: a regra não foi excluída.")
+                              .arg(sessionUser(database)),
+                          QStringLiteral("sem_direito_exclusao"));
+        break;
     case Writes::Reconciliation:
         if (rights.NO_Update)
             throw Refusal(tr("O usuário %1 não tem direito de alteração: o dia não foi "

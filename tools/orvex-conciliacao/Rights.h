@@ -10,7 +10,8 @@ namespace orvexcli {
 // rights the windows read for the same work.
 enum class Writes {
     Statements,     // import: new statements
-    Rule,           // regras --adiciona: a new rule
+    Rule,           // regras --adiciona, taxas --adiciona: a new rule
+    RuleRemoval,    // taxas --exclui: a rule taken away
     Reconciliation, // conciliar: the day's statement altered
 };
 

@@ -30,6 +30,8 @@ int run(const orvexcli::Options& options, orvexcli::Output& output) {
         return orvexcli::runConciliar(options, output);
     case orvexcli::Command::Regras:
         return orvexcli::runRegras(options, output);
+    case orvexcli::Command::Taxas:
+        return orvexcli::runTaxas(options, output);
     case orvexcli::Command::Check:
         break;
     }

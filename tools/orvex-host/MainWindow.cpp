@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <exception>
 
@@ -39,6 +40,14 @@ MainWindow::MainWindow(Module& module, QWidget* parent) : QMainWindow(parent) {
     QAction* regras = financeiro->addAction(tr("Regras de Histórico do Extrato"), this,
                                             open(&Module::showRegras, module));
     regras->setObjectName(QStringLiteral("RegrasHistoricoExtrato1"));
+    QAction* taxas =
+        financeiro->addAction(tr("Taxas de Cartão"), this, open(&Module::showTaxas, module));
+    taxas->setObjectName(QStringLiteral("TaxasCartao1"));
+    QAction* painel =
+        financeiro->addAction(tr("Painel de Conciliação"), this, open(&Module::showPainel, module));
+    painel->setObjectName(QStringLiteral("PainelConciliacao1"));
+    // The clerk's day starts at the overview: it opens with the main window.
+    QTimer::singleShot(0, painel, &QAction::trigger);
     auto* hint =
         new QLabel(tr("Orvex — use o menu Financeiro para abrir as janelas do módulo."), this);
     hint->setAlignment(Qt::AlignCenter);

@@ -42,6 +42,8 @@ Module::Module(const QString& path) {
     m_show = reinterpret_cast<ShowFn>(resolve("Ex_F_ConciliacaoBancaria"));
     m_showExtrato = reinterpret_cast<ShowFn>(resolve("Ex_F_ExtratoBancario"));
     m_showRegras = reinterpret_cast<ShowFn>(resolve("Ex_F_RegrasHistorico"));
+    m_showPainel = reinterpret_cast<ShowFn>(resolve("Ex_F_PainelConciliacao"));
+    m_showTaxas = reinterpret_cast<ShowFn>(resolve("Ex_F_TaxasCartao"));
     m_libExit = reinterpret_cast<LibExitFn>(resolve("LibExit"));
 }
 
@@ -65,6 +67,14 @@ void Module::showExtrato(bool modal) {
 
 void Module::showRegras(bool modal) {
     m_showRegras(nullptr, modal ? 1 : 0);
+}
+
+void Module::showPainel(bool modal) {
+    m_showPainel(nullptr, modal ? 1 : 0);
+}
+
+void Module::showTaxas(bool modal) {
+    m_showTaxas(nullptr, modal ? 1 : 0);
 }
 
 void Module::libExit() {

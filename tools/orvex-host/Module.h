@@ -4,7 +4,7 @@
 
 namespace orvexhost {
 
-// The loaded module and its five entry points. Loading resolves every
+// The loaded module and its entry points. Loading resolves every
 // entry point before anything else happens; destruction calls LibExit (once)
 // and unloads the library.
 class Module {
@@ -19,6 +19,8 @@ public:
     void showConciliacao(bool modal);
     void showExtrato(bool modal);
     void showRegras(bool modal);
+    void showPainel(bool modal);
+    void showTaxas(bool modal);
     void libExit();
 
 private:
@@ -31,6 +33,8 @@ private:
     ShowFn m_show = nullptr;
     ShowFn m_showExtrato = nullptr;
     ShowFn m_showRegras = nullptr;
+    ShowFn m_showPainel = nullptr;
+    ShowFn m_showTaxas = nullptr;
     LibExitFn m_libExit = nullptr;
     bool m_exited = false;
 };

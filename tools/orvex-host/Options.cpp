@@ -52,9 +52,9 @@ Options parseOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         tr("Host de referência do módulo de conciliação bancária: abre o banco de dados, "
-           "carrega libconciliacao.so e mostra a janela principal, cujo menu Financeiro leva ao "
-           "Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas "
-           "direto)."));
+           "carrega libconciliacao.so e mostra a janela principal com o Painel de Conciliação; "
+           "o menu Financeiro leva ao Lançamento de Extrato Bancário e à Conciliação Bancária "
+           "(--window abre uma delas direto)."));
     parser.addHelpOption();
     const QCommandLineOption db(QStringLiteral("db"),
                                 tr("Banco de dados: sqlite:ARQUIVO, postgresql://... ou parâmetros "

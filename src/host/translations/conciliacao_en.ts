@@ -15,6 +15,10 @@
         <translation>Warning</translation>
     </message>
     <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>Erro</source>
         <translation>Error</translation>
     </message>

@@ -15,6 +15,10 @@
         <translation>Aviso</translation>
     </message>
     <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
         <source>Erro</source>
         <translation>Error</translation>
     </message>

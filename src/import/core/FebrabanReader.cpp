@@ -11,20 +11,21 @@ namespace {
 
 constexpr int LineLength = 240;
 
-struct Columns {
-    int historyFirst, historyLast, documentFirst, documentLast;
-};
+// The account's check digit: some banks leave 71 blank and fill 72.
+QString accountDigit(const FixedLine& line, const FebrabanLayout& layout) {
+    const QString digit = characterAt(line, 71);
+    if (layout.accountDigitIn72 && digit.trimmed().isEmpty())
+        return characterAt(line, 72);
+    return digit;
+}
 
-Columns columnsOf(FebrabanProfile profile) {
-    switch (profile) {
-    case FebrabanProfile::Bank237:
-        return {177, 201, 212, 221};
-    case FebrabanProfile::Bank637:
-        return {177, 201, 202, 211};
-    case FebrabanProfile::General:
-        break;
+// A field some banks never fill: zeros or blanks throughout.
+bool zeroFilled(const FixedLine& line, int first, int last) {
+    for (const QChar c : line.columns(first, last)) {
+        if (c != QLatin1Char('0') && c != QLatin1Char(' '))
+            return false;
     }
-    return {181, 201, 202, 240};
+    return true;
 }
 
 qint64 signedCents(const FixedLine& line, int first, int last, int signColumn) {
@@ -39,6 +40,7 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
     const bool wide = text.hasWideCharacters();
     StatementFile file;
     file.layout = Layout::Febraban;
+    const FebrabanLayout columns = options.layout.value_or(builtInLayout(options.profile));
 
     // Balances first, so that a bad line anywhere stops the reading before
     // an entry is taken. Each batch is a statement with the balances its
@@ -69,8 +71,12 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
             DeclaredStatement& batch = current();
             if (batch.firstLine == 0)
                 batch.firstLine = line.number();
-            batch.declaredDebitCents = file.totalDebitCents;
-            batch.declaredCreditCents = file.totalCreditCents;
+            // Totals left zero by a bank that never fills them declare
+            // nothing in a batch with entries.
+            if (columns.declaresTotals && (batch.entries == 0 || !zeroFilled(line, 177, 212))) {
+                batch.declaredDebitCents = file.totalDebitCents;
+                batch.declaredCreditCents = file.totalCreditCents;
+            }
             // Some banks leave the closing balance blank, or fill it with
             // what is no amount: the file then declares none. An amount
             // beyond the limit is refused, as an entry's is.
@@ -79,6 +85,8 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
                 closing = optionalNumberAt(line, 151, 168);
             } catch (const ReadError&) {
             }
+            if (!columns.declaresClosing || (batch.entries > 0 && zeroFilled(line, 143, 168)))
+                closing.reset();
             if (closing) {
                 if (!amountFits(*closing))
                     throw ReadError(line.number(), 151, amountOverLimit(*closing));
@@ -105,7 +113,7 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
                     batch.agency = numberAt(line, 53, 57);
                     batch.agencyDigit = characterAt(line, 58);
                     batch.account = QString::number(numberAt(line, 59, 70));
-                    batch.accountDigit = characterAt(line, 71);
+                    batch.accountDigit = accountDigit(line, columns);
                 }
                 const qint64 cents = centsAt(line, 151, 168);
                 batch.add(dateAt(line, 143),
@@ -118,7 +126,6 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
     }
     file.lines.reserve(details);
 
-    const Columns columns = columnsOf(options.profile);
     // Entries that agree in everything are written as one, of their sum:
     // the sum of all must fit as each amount does.
     qint64 sum = 0;
@@ -138,7 +145,7 @@ StatementFile readFebraban(const QByteArray& bytes, const ReadOptions& options) 
         entry.agency = numberAt(line, 53, 57);
         entry.agencyDigit = characterAt(line, 58);
         entry.account = numberAt(line, 59, 70);
-        entry.accountDigit = characterAt(line, 71);
+        entry.accountDigit = accountDigit(line, columns);
         entry.amountCents = centsAt(line, 151, 168);
         sum += entry.amountCents;
         if (!amountFits(sum))

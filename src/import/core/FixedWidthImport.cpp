@@ -32,14 +32,21 @@ BankCheck bankCheckFor(const FixedWidthRequest& request) {
 
 } // namespace
 
+StatementFile readFixedWidth(const QByteArray& bytes, const FixedWidthRequest& request) {
+    const ReadOptions readOptions{request.profile, request.period, request.bankLayout};
+    StatementFile file = request.layout == FixedWidthRequest::Layout::Febraban
+                             ? readFebraban(bytes, readOptions)
+                             : readTxt(bytes, readOptions);
+    assignLineKeys(file);
+    return file;
+}
+
 FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& bytes,
                                   const FixedWidthRequest& request) {
     const bool febraban = request.layout == FixedWidthRequest::Layout::Febraban;
     // Every way out but the review's rolls the import back.
     db::Transaction transaction(database, db::Transaction::Start::Fresh);
-    const ReadOptions readOptions{request.profile, request.period};
-    const StatementFile file =
-        febraban ? readFebraban(bytes, readOptions) : readTxt(bytes, readOptions);
+    const StatementFile file = readFixedWidth(bytes, request);
 
     const StagingSql sql = febraban ? stagingSqlFor(request.profile) : txtStagingSql();
     Staging staging(database);
@@ -47,6 +54,9 @@ FixedWidthResult importFixedWidth(db::Database& database, const QByteArray& byte
     FixedWidthResult result;
     result.outsidePeriod = file.outsidePeriod;
     result.staged = staging.stage(file, sql);
+    result.known = dropKnownLines(database, request.account);
+    for (const int known : std::as_const(result.known))
+        result.staged -= known;
     if (result.staged == 0) {
         // Nothing to review: the emptied staging is kept and no transaction
         // is left open for later saves to commit by chance.

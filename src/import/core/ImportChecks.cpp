@@ -4,6 +4,7 @@
 #include "import/core/ImportSql.h"
 #include "import/core/ImportStatement.h"
 #include "import/core/Staging.h"
+#include "import/core/StoredDays.h"
 
 #include "db/BatchInsert.h"
 #include "db/Database.h"
@@ -325,26 +326,34 @@ QList<Inconsistency> ImportChecks::balanceWarnings(const CheckOptions& options) 
             day};
     };
     QList<Inconsistency> warnings;
-    // The account's latest statement before the first staged day.
+    // The account's statement of the first staged day when it has one (a
+    // file cut during the day goes on where the earlier one stopped, or
+    // sends the day again from its start), else its latest before.
     const QDate first = stagedDays.first();
     const std::optional<qint64> opening = days.value(first).openingCents;
     if (opening) {
-        Statement earlier(m_database,
-                          {QStringLiteral("SELECT E.DATA_MOVIMENTO, E.SALDO_FINAL_BANCO"),
-                           QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
-                           QStringLiteral(" WHERE E.SEQUENCIAL_CONTA_CORRENTE = :CONTA"),
-                           QStringLiteral("   AND E.DATA_MOVIMENTO < :DATA_MOVIMENTO"),
-                           QStringLiteral(" ORDER BY E.DATA_MOVIMENTO DESC")});
+        Statement earlier(
+            m_database,
+            {QStringLiteral("SELECT E.DATA_MOVIMENTO, E.SALDO_INICIAL_BANCO, E.SALDO_FINAL_BANCO"),
+             QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
+             QStringLiteral(" WHERE E.SEQUENCIAL_CONTA_CORRENTE = :CONTA"),
+             QStringLiteral("   AND E.DATA_MOVIMENTO <= :DATA_MOVIMENTO"),
+             QStringLiteral(" ORDER BY E.DATA_MOVIMENTO DESC")});
         earlier.query.setParam(QStringLiteral("CONTA"), options.account);
         earlier.query.setParam(QStringLiteral("DATA_MOVIMENTO"), first);
         earlier.query.open();
         if (!earlier.query.isEmpty()) {
-            const db::Field& saldo = earlier.query.fieldByName(QStringLiteral("SALDO_FINAL_BANCO"));
-            const qint64 closing = qint64(std::llround(saldo.asFloat() * 100.0));
-            if (!saldo.isNull() && closing != *opening)
-                warnings.append(
-                    gap(dayOf(earlier.query.fieldByName(QStringLiteral("DATA_MOVIMENTO"))), closing,
-                        first, *opening));
+            const auto cents = [&](const char* name) -> std::optional<qint64> {
+                const db::Field& saldo = earlier.query.fieldByName(QLatin1String(name));
+                if (saldo.isNull())
+                    return std::nullopt;
+                return qint64(std::llround(saldo.asFloat() * 100.0));
+            };
+            const QDate day = dayOf(earlier.query.fieldByName(QStringLiteral("DATA_MOVIMENTO")));
+            const std::optional<qint64> closing = cents("SALDO_FINAL_BANCO");
+            const bool sameDayFromStart = day == first && cents("SALDO_INICIAL_BANCO") == opening;
+            if (closing && *closing != *opening && !sameDayFromStart)
+                warnings.append(gap(day, *closing, first, *opening));
         }
     }
     // Within the file: a statement that does not follow the one before.
@@ -425,7 +434,8 @@ FaultyLines ImportChecks::faultyLines(const CheckOptions& options) {
 
 std::optional<Inconsistency> ImportChecks::statementExists(double account) {
     const StagedDays days = ultimaDataExtrato();
-    if (days.count == 0 || !extratoExiste(account, days.latest))
+    // An imported day takes the file's new lines.
+    if (days.count == 0 || !keyedByHand(m_database, account, days.latest))
         return std::nullopt;
     Statement last(m_database, matchedViewLastRowSql(m_database.dialect()));
     db::Query& q = last.query;

@@ -98,9 +98,9 @@ public:
     bool datasConciliadas(QString* dates);
 
     // The staged days' openings that differ from the closing before them:
-    // the bank's closing of the account's latest earlier statement, or of
-    // the file's own day before. Kind "S"; nothing where either is not
-    // declared.
+    // the bank's closing of the account's statement of the same day, or
+    // else of its latest earlier one, or of the file's own day before. Kind "S"; nothing where
+    // either is not declared.
     QList<Inconsistency> balanceWarnings(const CheckOptions& options);
 
     // A statement exists for the account on that day (Q_ExtratoBancario).

@@ -6,6 +6,7 @@
 #include "import/core/ImportStatement.h"
 #include "import/core/MatchedRows.h"
 #include "import/core/Staging.h"
+#include "import/core/StoredDays.h"
 
 #include "db/BatchInsert.h"
 #include "db/BlobWrite.h"
@@ -19,7 +20,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QStringList>
+
 #include <algorithm>
+#include <optional>
 
 namespace importcore {
 
@@ -84,9 +88,10 @@ QList<Header> headersOf(const MatchedRows& rows) {
 class Writer {
 public:
     Writer(db::Database& database, const MatchedRows& rows, const QByteArray& arquivo,
-           const CommitProgress& progress, const DayBalances& saldos, CommitOutcome& outcome)
+           const CommitProgress& progress, const DayBalances& saldos, const StoredDays& stored,
+           CommitOutcome& outcome)
         : m_database(database), m_rows(rows), m_arquivo(arquivo), m_progress(progress),
-          m_saldos(saldos), m_outcome(outcome) {}
+          m_saldos(saldos), m_stored(stored), m_outcome(outcome) {}
 
     void run(const QList<Header>& headers) {
         step();
@@ -97,7 +102,9 @@ public:
         int entradas = 0;
         for (const Header& header : headers)
             entradas += header.entradas;
-        gravaItens(entradas);
+        const qint64 first = gravaItens(entradas);
+        for (const qint64 id : std::as_const(m_added))
+            mergeEntries(m_database, id, first);
         m_outcome.entries = entradas;
     }
 
@@ -109,10 +116,16 @@ private:
         ++m_steps;
     }
 
-    // A new header for the account and day. One that exists already is
-    // another import's or a clerk's: this import refuses rather than add
-    // to it.
+    // A new header for the account and day, or the imported one the day
+    // has. Any other that exists already is another import's or a
+    // clerk's: this import refuses rather than add to it.
     double localizaExtrato(const QDate& day) {
+        const auto stored = m_stored.constFind(day);
+        if (stored != m_stored.cend() && stored->imported && !stored->reconciled) {
+            updateDeclaredBalances(m_database, m_conta, day, *stored, m_saldos);
+            m_added.append(stored->id);
+            return double(stored->id);
+        }
         Statement find(m_database, {QStringLiteral("SELECT E.ID_EXTRATO_BANCARIO"),
                                     QStringLiteral("  FROM ORVEX_FIN.EXTRATO_BANCARIO E"),
                                     QStringLiteral(" WHERE E.DATA_MOVIMENTO = :DATA_MOVIMENTO"),
@@ -196,8 +209,8 @@ private:
     }
 
     // GravaItem for every row of the view, in the view's order, which is
-    // the order of their keys.
-    void gravaItens(int entradas) {
+    // the order of their keys. Answers the first key.
+    qint64 gravaItens(int entradas) {
         const std::vector<qint64> chaves = chavesItens(entradas);
         db::BatchInsert insert(
             m_database, QStringLiteral("orvex_fin.extrato_bancario_item"),
@@ -245,6 +258,7 @@ private:
         });
         insert.finish();
         step();
+        return chaves.empty() ? 0 : chaves.front();
     }
 
     // The entries' keys from SQ_EXTRATO_BANCARIO_ITEM, ascending.
@@ -261,7 +275,9 @@ private:
     const QByteArray& m_arquivo;
     const CommitProgress& m_progress;
     const DayBalances& m_saldos;
+    const StoredDays& m_stored;
     CommitOutcome& m_outcome;
+    QList<qint64> m_added; // stored statements that took lines
     double m_conta = 0;
     double m_idArquivo = 0;                          // the header that received the file's bytes
     QHash<QPair<double, QDate>, double> m_idExtrato; // by account and day
@@ -293,20 +309,14 @@ private:
     db::Database& m_database;
 };
 
-// VerificaExtratoExistente: the first staged day, in date order, that
-// already has a statement of the account. Every staged line is a row of
-// the view, so the headers' days are the staged days.
-QDate extratoExistente(ImportChecks& checks, const QList<Header>& headers, double account) {
+// The staged days, in date order, of reconciled statements in `dias`
+// ("dd/MM/yyyy" joined by ",", as DatasConciliadas gives them).
+QList<QDate> daysOf(const QString& dias) {
     QList<QDate> days;
-    for (const Header& header : headers)
-        days.append(header.dia);
+    for (const QString& day : dias.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        days << QDate::fromString(day.trimmed(), DateFormat);
     std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    for (const QDate& day : std::as_const(days)) {
-        if (checks.extratoExiste(account, day))
-            return day;
-    }
-    return {};
+    return days;
 }
 
 QString errorText(const std::exception& error) {
@@ -318,17 +328,19 @@ QString errorText(const std::exception& error) {
 } // namespace
 
 CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
-                            const CommitProgress& progress, const DayBalances& saldos) {
+                            const CommitProgress& progress, const DayBalances& saldos,
+                            OnReconciled onReconciled) {
     CommitOutcome outcome;
-    const MatchedRows rows(database);
-    const QList<Header> headers = headersOf(rows);
+    std::optional<MatchedRows> rows(std::in_place, database);
+    QList<Header> headers = headersOf(*rows);
     const double account = headers.isEmpty() ? 0 : headers.first().conta;
 
     ImportChecks checks(database);
     QString reconciled;
-    if (checks.datasConciliadas(&reconciled)) {
+    if (onReconciled == OnReconciled::Refuse && checks.datasConciliadas(&reconciled)) {
         outcome.stop = CommitOutcome::Stop::ReconciledDates;
         outcome.message = reconciledDatesWarning(reconciled);
+        outcome.reconciledLines = newLinesOfReconciledDays(database);
         return outcome;
     }
 
@@ -349,16 +361,70 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
             refused.message = message;
             return refused;
         };
-        const QDate existing = extratoExistente(checks, headers, account);
-        if (existing.isValid())
-            return refuse(CommitOutcome::Stop::StatementExists, alreadyImportedWarning(existing));
+        const auto reread = [&] {
+            rows.emplace(database);
+            headers = headersOf(*rows);
+        };
+        // What an import that went first wrote is not written again.
+        outcome.known = dropKnownLines(database, account);
+        if (!outcome.known.isEmpty())
+            reread();
+        StoredDays stored = storedDays(database, account);
+        QList<QDate> reconciledDays;
+        for (auto day = stored.cbegin(); day != stored.cend(); ++day) {
+            if (!day->imported)
+                return refuse(CommitOutcome::Stop::StatementExists,
+                              alreadyImportedWarning(day.key()));
+            if (day->reconciled)
+                reconciledDays << day.key();
+        }
+        if (!reconciledDays.isEmpty()) {
+            outcome.reconciledLines = stagedLinesOf(database, reconciledDays);
+            switch (onReconciled) {
+            case OnReconciled::Refuse: {
+                QStringList dias;
+                for (const QDate& day : std::as_const(reconciledDays))
+                    dias << day.toString(DateFormat);
+                CommitOutcome refused = refuse(CommitOutcome::Stop::ReconciledDates,
+                                               reconciledDatesWarning(dias.join(QLatin1Char(','))));
+                refused.reconciledLines = outcome.reconciledLines;
+                return refused;
+            }
+            case OnReconciled::LeaveOut:
+                leaveOut(database, reconciledDays);
+                for (const QDate& day : std::as_const(reconciledDays))
+                    stored.remove(day);
+                reread();
+                break;
+            case OnReconciled::Reopen:
+                for (const QDate& day : std::as_const(reconciledDays)) {
+                    reopen(database, stored[day].id);
+                    stored[day].reconciled = false;
+                }
+                outcome.reopened = reconciledDays;
+                break;
+            }
+        }
         if (!listaInconsistencias(database).isEmpty())
             return refuse(CommitOutcome::Stop::Inconsistencies, {});
+        if (rows->count() == 0) {
+            // Nothing new is left: nothing to write.
+            Staging(database).empty();
+            transaction.commit();
+            if (outcome.reconciledLines.isEmpty()) {
+                outcome.stop = CommitOutcome::Stop::AlreadyImported;
+                outcome.message = alreadyImportedMessage();
+            } else {
+                outcome.message = Texto::tr("Arquivo Importado com Sucesso! ");
+            }
+            return outcome;
+        }
         try {
-            Writer(database, rows, arquivo, progress, saldos, outcome).run(headers);
+            Writer(database, *rows, arquivo, progress, saldos, stored, outcome).run(headers);
         } catch (const ExistingStatement& found) {
             return refuse(CommitOutcome::Stop::StatementExists, alreadyImportedWarning(found.day));
         }
+        storeLineKeys(database, account);
         // Written: nothing of the import stays staged.
         Staging(database).empty();
         transaction.commit();
@@ -372,6 +438,13 @@ CommitOutcome gravaExtratos(db::Database& database, const QByteArray& arquivo,
 
     outcome.message = Texto::tr("Arquivo Importado com Sucesso! ");
     return outcome;
+}
+
+QString newLinesOfReconciledDays(db::Database& database) {
+    QString dias;
+    if (!ImportChecks(database).datasConciliadas(&dias))
+        return {};
+    return stagedLinesOf(database, daysOf(dias));
 }
 
 QList<InconsistencyListRow> listaInconsistencias(db::Database& database) {

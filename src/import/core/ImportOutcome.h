@@ -1,6 +1,7 @@
 #pragma once
 
 #include "import/core/ImportChecks.h"
+#include "import/core/LineKeys.h"
 
 #include <QString>
 
@@ -15,12 +16,14 @@ struct ImportOutcome {
         InvalidStructure, // an error; nothing staged
         NoStatement,      // a warning: no statement of the account in the file
         InvalidAccount,   // an error: the file's account number is not a number
-        Reconciled        // the checks' warning; rolled back, the import ends
+        Reconciled,       // the checks' warning; rolled back, the import ends
+        AlreadyImported   // every line is stored already: an information
     };
     Stop stop = Stop::None;
     QString message; // what to show, when stopped
     int staged = 0;
     int outsidePeriod = 0; // lines of the statement the period leaves out
+    KnownLines known;      // lines not staged since the account has them
     int pending = 0;       // camt: entries not yet booked, left out
     CheckOutcome checks;
 };

@@ -2,6 +2,7 @@
 #include "import/core/Texto.h"
 
 #include "import/core/AmountLimit.h"
+#include "import/core/LineKeys.h"
 
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportSql.h"
@@ -83,25 +84,44 @@ ImportOutcome stopped(ImportOutcome::Stop stop, const QString& message) {
     return result;
 }
 
+// The file read with the account's OFX settings.
+void readWithAccountSettings(TYMOFXReader& reader, db::Database& database, const QByteArray& bytes,
+                             double account) {
+    db::Query formato;
+    formato.setDatabaseName(database.databaseName());
+    formato.setSql(formatoContaSql);
+    formato.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), account);
+    formato.open();
+    const QString mask =
+        formato.fieldByName(QStringLiteral("FORMATO_CONTA_ARQUIVO_OFX")).asString();
+    const int memoEnd =
+        int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
+    reader.readData(bytes, mask, memoEnd);
+}
+
 } // namespace
+
+StatementFile ofxLinesOf(db::Database& database, const QByteArray& bytes, double account) {
+    TYMOFXReader reader;
+    readWithAccountSettings(reader, database, bytes, account);
+    StatementFile all;
+    all.layout = Layout::Ofx;
+    for (int i = 0; i < reader.Statements().size(); ++i) {
+        reader.Select(i);
+        StatementFile one = reader.statementFile();
+        assignLineKeys(one);
+        all.lines += one.lines;
+    }
+    return all;
+}
 
 ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
                          const OfxImportRequest& request) {
     // Every way out but the review's rolls the import back.
     db::Transaction transaction(database, db::Transaction::Start::Fresh);
 
-    db::Query formato;
-    formato.setDatabaseName(database.databaseName());
-    formato.setSql(formatoContaSql);
-    formato.setParam(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE"), request.account);
-    formato.open();
-    const QString mask =
-        formato.fieldByName(QStringLiteral("FORMATO_CONTA_ARQUIVO_OFX")).asString();
-    const int memoEnd =
-        int(formato.fieldByName(QStringLiteral("POSICAO_FINAL_TAG_MEMO_OFX")).asInteger());
-
     TYMOFXReader reader;
-    reader.readData(bytes, mask, memoEnd);
+    readWithAccountSettings(reader, database, bytes, request.account);
 
     // Several statements (an account and a card, say): the one of the
     // chosen account. A file of one statement goes on as it is, and the
@@ -126,6 +146,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     StatementFile file = reader.statementFile();
     const int outsidePeriod = int(file.lines.removeIf(
         [&](const StatementLine& line) { return !request.period.contains(line.date); }));
+    assignLineKeys(file);
 
     // First pass: every species registered, and the file's totals.
     SpeciesTypes species(database);
@@ -176,6 +197,16 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
         file.totalDebitCents = std::abs(totalDebit);
         file.totalCreditCents = totalCredit;
         result.staged = staging.stage(file, ofxStagingSql(), &account);
+        result.known = dropKnownLines(database, request.account);
+        for (const int known : std::as_const(result.known))
+            result.staged -= known;
+        if (result.staged == 0) {
+            result.stop = ImportOutcome::Stop::AlreadyImported;
+            result.message = alreadyImportedMessage();
+            transaction.rollback();
+            descartaImportacao(database);
+            return result;
+        }
     }
 
     // The matched view holds a row for every staged line: it is empty
@@ -201,7 +232,7 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     CheckOptions options;
     options.bankText = request.bankText;
     options.account = request.account;
-    options.stopOnReconciled = true;
+    // New lines of reconciled days go to the review, which lists them.
     options.statements = file.statements;
     result.checks = ImportChecks(database).validaImportacao(options);
     if (result.checks.cancelled) {

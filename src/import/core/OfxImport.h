@@ -19,6 +19,10 @@ struct OfxImportRequest {
     double agency = 0;  // sequencial_agencia of the dialog, 0 when none
 };
 
+// Every statement's lines of an OFX file as the account's settings read
+// it, each statement's lines keyed.
+StatementFile ofxLinesOf(db::Database& database, const QByteArray& bytes, double account);
+
 // ImportaOFX up to the review: the file is read with the account's OFX
 // settings, the statement of the account chosen, its transactions of the
 // period staged in a fresh transaction on `database`, and checked. A file

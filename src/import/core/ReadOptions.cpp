@@ -10,6 +10,24 @@ FebrabanProfile febrabanProfileFor(const QString& bankCode) {
     return FebrabanProfile::General;
 }
 
+FebrabanLayout builtInLayout(FebrabanProfile profile) {
+    FebrabanLayout layout;
+    switch (profile) {
+    case FebrabanProfile::Bank237:
+        layout.historyFirst = 177;
+        layout.documentFirst = 212;
+        layout.documentLast = 221;
+        break;
+    case FebrabanProfile::Bank637:
+        layout.historyFirst = 177;
+        layout.documentLast = 211;
+        break;
+    case FebrabanProfile::General:
+        break;
+    }
+    return layout;
+}
+
 QString firstReadableDay() {
     return Period().first.toString(QStringLiteral("dd/MM/yyyy"));
 }

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace importcore {
 
 // The three ways FEBRABAN files are read, chosen by the account's bank.
@@ -11,6 +13,21 @@ enum class FebrabanProfile { Bank237, Bank637, General };
 // The profile for the bank code as the statement list shows it: only the
 // exact texts "237" and "637" have profiles of their own.
 FebrabanProfile febrabanProfileFor(const QString& bankCode);
+
+// Where a FEBRABAN 240 file keeps what varies from bank to bank; columns
+// count from 1, both ends included.
+struct FebrabanLayout {
+    int historyFirst = 181, historyLast = 201;
+    int documentFirst = 202, documentLast = 240;
+    // The account's check digit is in column 72 when 71 is blank.
+    bool accountDigitIn72 = false;
+    // Whether the trailer declares the closing balance, and the totals.
+    bool declaresClosing = true;
+    bool declaresTotals = true;
+};
+
+// The layout a profile reads when its bank has none of its own.
+FebrabanLayout builtInLayout(FebrabanProfile profile);
 
 // Entries dated from `first` to `last`, both included. By default the
 // whole file: the days a reader takes at all.
@@ -32,6 +49,8 @@ QString lastReadableDay();
 struct ReadOptions {
     FebrabanProfile profile = FebrabanProfile::General;
     Period period;
+    // The bank's own layout, from its profile row; else the profile's.
+    std::optional<FebrabanLayout> layout = std::nullopt;
 };
 
 } // namespace importcore

@@ -40,7 +40,7 @@ const QStringList& stagingColumns() {
         QStringLiteral("valor"),          QStringLiteral("tipo"),
         QStringLiteral("historico"),      QStringLiteral("numero_documento"),
         QStringLiteral("saldo_inicial"),  QStringLiteral("total_debito"),
-        QStringLiteral("total_credito"),
+        QStringLiteral("total_credito"),  QStringLiteral("chave"),
     };
     return columns;
 }
@@ -177,6 +177,7 @@ int Staging::stage(const StatementFile& file, const StagingSql& sql, const Stage
         insert.text(opening);
         insert.text(debits);
         insert.text(credits);
+        insert.textOrNull(formedText(TextForm::Trimmed, line.key));
         insert.endRow();
     }
     insert.finish();

@@ -28,7 +28,8 @@ struct StatementLine {
     QString type;           // "D"/"C" for fixed-width; OFX: the TRNTYPE value
     QString history;
     QString document;
-    QString id; // OFX: FITID
+    QString id;  // OFX: FITID
+    QString key; // the line's identity once written (assignLineKeys)
 };
 
 struct StatementFile {

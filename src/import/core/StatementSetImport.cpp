@@ -3,6 +3,7 @@
 #include "import/core/FixedWidthImport.h"
 #include "import/core/ImportChecks.h"
 #include "import/core/ImportSql.h"
+#include "import/core/LineKeys.h"
 #include "import/core/Texto.h"
 
 #include "db/Database.h"
@@ -102,6 +103,16 @@ std::optional<IdentifiedAccount> accountByIdentification(db::Database& database,
     return found;
 }
 
+StatementFile accountStatementsOf(db::Database& database, const QByteArray& bytes, Layout layout,
+                                  double account) {
+    const std::optional<IdentifiedAccount> found = accountByKey(database, account);
+    if (!found || found->identification.isEmpty())
+        return {};
+    StatementFile file = statementsOf(readStatementSet(bytes, layout), found->identification);
+    assignLineKeys(file);
+    return file;
+}
+
 QString noIdentificationMessage() {
     return Texto::tr("A conta corrente selecionada não tem a identificação para extratos camt e "
                      "MT940 (IBAN ou outra). Informe-a no cadastro da conta.");
@@ -126,13 +137,20 @@ ImportOutcome importStatementSet(db::Database& database, const QByteArray& bytes
     result.outsidePeriod = int(file.lines.removeIf(
         [&](const StatementLine& line) { return !request.period.contains(line.date); }));
     totalLines(file);
+    assignLineKeys(file);
 
     Staging staging(database);
     staging.empty();
     result.staged = staging.stage(file, setStagingSql(), &account->staged);
+    // Lines the account holds already stay out: a day's file again adds
+    // only what is new.
+    result.known = dropKnownLines(database, request.account);
+    for (const int known : std::as_const(result.known))
+        result.staged -= known;
     if (result.staged == 0) {
-        result.stop = ImportOutcome::Stop::NoData;
-        result.message = noDataMessage();
+        result.stop = result.known.isEmpty() ? ImportOutcome::Stop::NoData
+                                             : ImportOutcome::Stop::AlreadyImported;
+        result.message = result.known.isEmpty() ? noDataMessage() : alreadyImportedMessage();
         transaction.rollback();
         descartaImportacao(database);
         return result;
@@ -141,7 +159,6 @@ ImportOutcome importStatementSet(db::Database& database, const QByteArray& bytes
     CheckOptions options;
     options.bankText = request.bankText;
     options.account = request.account;
-    options.stopOnReconciled = true;
     options.statements = file.statements;
     result.checks = ImportChecks(database).validaImportacao(options);
     if (result.checks.cancelled) {

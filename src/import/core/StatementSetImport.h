@@ -41,6 +41,11 @@ struct StatementSetRequest {
 // Shown when an account has no identification for these files.
 QString noIdentificationMessage();
 
+// The chosen account's statements of a camt or MT940 file, their lines
+// keyed; none when the account has no identification.
+StatementFile accountStatementsOf(db::Database& database, const QByteArray& bytes, Layout layout,
+                                  double account);
+
 // A camt or MT940 file up to the review: read, the statements of the
 // chosen account (by its identification) staged under it in a fresh
 // transaction on `database`, and checked. A file without a statement of

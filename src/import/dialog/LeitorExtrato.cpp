@@ -1,5 +1,6 @@
 #include "import/dialog/LeitorExtrato.h"
 
+#include "import/core/LineKeys.h"
 #include "import/core/StatementFile.h"
 
 namespace importdialog {
@@ -22,6 +23,11 @@ ReaderOutcome outcomeOf(const ImportOutcome& result) {
     }
     case Stop::NoData:
         return stay(host::Icon::Information, result.message);
+    case Stop::AlreadyImported: {
+        const QString known = importcore::knownLinesNote(result.known);
+        return stay(host::Icon::Information,
+                    known.isEmpty() ? result.message : result.message + QLatin1Char('\n') + known);
+    }
     case Stop::NoStatement:
         return stay(host::Icon::Warning, result.message);
     case Stop::UnknownSpecies:

@@ -1,5 +1,7 @@
 #include "import/review/U_ExtratoBancarioImportacaoExtrato.h"
 
+#include "db/Direitos.h"
+
 #include "import/review/RegraAprendida.h"
 
 #include "db/DataSource.h"
@@ -247,6 +249,12 @@ QWidget* TF_ExtratoBancarioImportacaoExtrato::buildFooter() {
     setTextColor(*Lbl_Saldo, WarningColor);
     Lbl_Saldo->hide();
     row->addWidget(Lbl_Saldo, 1);
+
+    Lbl_Conciliados = newLabel(panel, QStringLiteral("Lbl_Conciliados"));
+    Lbl_Conciliados->setWordWrap(true);
+    setTextColor(*Lbl_Conciliados, WarningColor);
+    Lbl_Conciliados->hide();
+    row->addWidget(Lbl_Conciliados, 1);
     return panel;
 }
 
@@ -268,6 +276,10 @@ void TF_ExtratoBancarioImportacaoExtrato::FormShow() {
         avisos << aviso.erro + QLatin1Char(' ') + aviso.solucao.trimmed();
     Lbl_Saldo->setText(avisos.join(QLatin1Char('\n')));
     Lbl_Saldo->setVisible(!avisos.isEmpty());
+    m_linhasConciliadas = importcore::newLinesOfReconciledDays(*m_request.database);
+    Lbl_Conciliados->setText(tr("Lançamentos novos de dias conciliados:") + QLatin1Char('\n') +
+                             m_linhasConciliadas);
+    Lbl_Conciliados->setVisible(!m_linhasConciliadas.isEmpty());
     HabilitaBotao();
 }
 
@@ -469,7 +481,7 @@ void TF_ExtratoBancarioImportacaoExtrato::RevalidaImportacao() {
 
     importcore::CheckOptions options = m_request.checks;
     options.bankText = m_request.banco;
-    options.stopOnReconciled = true;
+    // New lines of reconciled days wait for the write, which asks.
     const importcore::CheckOutcome outcome =
         importcore::ImportChecks(*m_request.database).validaImportacao(options);
     m_linhasInconsistentes = outcome.lines;
@@ -501,15 +513,23 @@ void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
         messages.confirm(Lbl_Saldo->text() + QStringLiteral("\n\n") +
                          tr("Deseja gravar o extrato assim mesmo?")) != host::Button::Yes)
         return;
-    const importcore::CommitOutcome outcome =
-        importcore::gravaExtratos(*m_request.database, m_request.arquivo, {},
-                                  importcore::dayBalances(m_request.checks.statements));
+    const std::optional<importcore::OnReconciled> onReconciled = escolheConciliados();
+    if (!onReconciled)
+        return;
+    const importcore::CommitOutcome outcome = importcore::gravaExtratos(
+        *m_request.database, m_request.arquivo, {},
+        importcore::dayBalances(m_request.checks.statements), *onReconciled);
     DataConciliada = outcome.datasReabertas;
     switch (outcome.stop) {
     case Stop::None:
         m_regrasAprendidas.clear();
         messages.information(outcome.message);
         m_gravou = true;
+        fecha();
+        return;
+    case Stop::AlreadyImported:
+        // Another import wrote every line meanwhile: nothing is left to do.
+        messages.information(outcome.message);
         fecha();
         return;
     case Stop::ReconciledDates:
@@ -524,6 +544,33 @@ void TF_ExtratoBancarioImportacaoExtrato::B_GravaClick() {
         HabilitaBotao();
         return;
     }
+}
+
+// What becomes of the new lines of reconciled days: a clerk who may undo
+// reconciliations may reopen those days and write them; any clerk may
+// write the rest without them. Nothing when the clerk goes back.
+std::optional<importcore::OnReconciled> TF_ExtratoBancarioImportacaoExtrato::escolheConciliados() {
+    using importcore::OnReconciled;
+    if (m_linhasConciliadas.isEmpty())
+        return OnReconciled::Refuse;
+    host::MessageService& messages = host::services().messages();
+    const QString lista = Lbl_Conciliados->text() + QStringLiteral("\n\n");
+    if (!db::LeDireitos().NO_Update) {
+        switch (messages.confirm(lista + tr("Desfazer a conciliação desses dias e gravar também "
+                                            "esses lançamentos?\nNão: gravar os demais sem eles."),
+                                 host::Button::Yes | host::Button::No | host::Button::Cancel,
+                                 host::Button::Cancel)) {
+        case host::Button::Yes:
+            return OnReconciled::Reopen;
+        case host::Button::No:
+            return OnReconciled::LeaveOut;
+        default:
+            return std::nullopt;
+        }
+    }
+    if (messages.confirm(lista + tr("Gravar os demais lançamentos sem eles?")) == host::Button::Yes)
+        return OnReconciled::LeaveOut;
+    return std::nullopt;
 }
 
 void TF_ExtratoBancarioImportacaoExtrato::B_SairClick() {

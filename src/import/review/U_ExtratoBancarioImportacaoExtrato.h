@@ -2,6 +2,7 @@
 
 #include "framework/windows/C_Form5.h"
 #include "import/core/HistoryRules.h"
+#include "import/core/ImportCommit.h"
 #include "import/review/ImportReview.h"
 
 #include <QDate>
@@ -65,6 +66,7 @@ public:
     // The file's opening differs from the closing before it: shown, and
     // the clerk confirms before writing.
     QLabel* Lbl_Saldo = nullptr;
+    QLabel* Lbl_Conciliados = nullptr; // new lines of reconciled days
 
     db::Query* Q_Data_Inconsistencias = nullptr;
     db::Query* Q_MovimentoExtrato = nullptr;
@@ -84,6 +86,7 @@ public:
     void btnAlterarClick();
     void B_InconsistenciaClick();
     void B_GravaClick();
+    std::optional<importcore::OnReconciled> escolheConciliados();
 
 protected:
     void B_SairClick() override;
@@ -112,6 +115,7 @@ private:
 
     ReviewRequest m_request;
     QList<importcore::Inconsistency> m_avisosSaldo;
+    QString m_linhasConciliadas; // as Lbl_Conciliados lists them
     // The lines the last check found wrong; read when first needed.
     std::optional<importcore::FaultyLines> m_linhasInconsistentes;
     QDate m_dia; // the day whose lines are shown

@@ -5,7 +5,9 @@
 #include "db/Query.h"
 #include "db/RowLock.h"
 #include "db/Transaction.h"
+#include "reconciliation/core/MovimentoTaxa.h"
 #include "reconciliation/core/Rodadas.h"
+#include "reconciliation/core/TaxasCartao.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -33,7 +35,7 @@ const QStringList itensSql{
 };
 const QStringList movimentosSql{
     QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
-    QStringLiteral("       m.codigo_historico historico"),
+    QStringLiteral("       m.codigo_historico historico, m.data"),
     QStringLiteral("from orvex_fin.movimento_bancario m"),
     QStringLiteral("join orvex_fin.especie_movimento e"),
     QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
@@ -45,7 +47,7 @@ const QStringList movimentosSql{
 // rounds, which pair the day's own.
 const QStringList anterioresSql{
     QStringLiteral("select m.sequencial_movimento_bancario id, e.tipo, m.valor, m.documento,"),
-    QStringLiteral("       m.codigo_historico historico"),
+    QStringLiteral("       m.codigo_historico historico, m.data"),
     QStringLiteral("from orvex_fin.movimento_bancario m"),
     QStringLiteral("join orvex_fin.especie_movimento e"),
     QStringLiteral("  on e.codigo_especie_movimento = m.codigo_especie_movimento"),
@@ -76,9 +78,18 @@ qint64 centavos(const db::Field& valor) {
     return std::llround(valor.asFloat() * 100);
 }
 
-QVector<LinhaConciliavel> linhas(db::Query& query) {
+// The lines of a query, each also described for the clerk in `itens`
+// (dated `dia` when the query has no date).
+QVector<LinhaConciliavel> linhas(db::Query& query, QHash<qint64, ItemDoDia>& itens,
+                                 const QDate& dia = {}) {
     QVector<LinhaConciliavel> lidas;
+    const bool datado = query.findField(QStringLiteral("DATA")) != nullptr;
     for (query.first(); !query.eof(); query.next()) {
+        const db::Field& valor = query.fieldByName(QStringLiteral("VALOR"));
+        itens.insert(query.fieldByName(QStringLiteral("ID")).asInteger(),
+                     {query.fieldByName(QStringLiteral("DOCUMENTO")).asString().trimmed(),
+                      datado ? query.fieldByName(QStringLiteral("DATA")).asDate() : dia,
+                      valor.isNull() ? 0 : centavos(valor)});
         LinhaConciliavel linha;
         linha.id = query.fieldByName(QStringLiteral("ID")).asInteger();
         linha.tipo = query.fieldByName(QStringLiteral("TIPO")).asString();
@@ -141,6 +152,29 @@ QString recusaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
     return {};
 }
 
+// The fee rule of each statement entry whose history an account's rule
+// recognises.
+QHash<qint64, RegraTaxa> regrasDasLinhas(db::Database& database, double conta, qint64 extrato) {
+    QHash<qint64, RegraTaxa> porLinha;
+    const QList<RegraTaxa> regras = regrasTaxa(database, conta);
+    if (regras.isEmpty())
+        return porLinha;
+    db::Query query;
+    prepara(query, database,
+            {QStringLiteral("select i.id_extrato_bancario_item, h.descricao"),
+             QStringLiteral("from orvex_fin.extrato_bancario_item i"),
+             QStringLiteral("join orvex_fin.historico_bancario h"),
+             QStringLiteral("  on h.codigo_historico_bancario = i.codigo_historico_bancario"),
+             QStringLiteral("where i.id_extrato_bancario = :extrato")});
+    query.setParam(QStringLiteral("extrato"), extrato);
+    query.open();
+    for (query.first(); !query.eof(); query.next()) {
+        if (const RegraTaxa* regra = regraDaLinha(regras, query.field(1).asString()))
+            porLinha.insert(query.field(0).asInteger(), *regra);
+    }
+    return porLinha;
+}
+
 } // namespace
 
 int diasAgrupamento(db::Database& database, double conta) {
@@ -166,13 +200,14 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
     prepara(itens, database, itensSql);
     itens.setParam(QStringLiteral("extrato"), resultado.extrato);
     itens.open();
-    const QVector<LinhaConciliavel> lancamentos = linhas(itens);
+    resultado.dia = dia;
+    const QVector<LinhaConciliavel> lancamentos = linhas(itens, resultado.lancamentos, dia);
     db::Query movimentos;
     prepara(movimentos, database, movimentosSql);
     movimentos.setParam(QStringLiteral("conta"), conta);
     movimentos.setParam(QStringLiteral("dia"), dia);
     movimentos.open();
-    const QVector<LinhaConciliavel> candidatos = linhas(movimentos);
+    const QVector<LinhaConciliavel> candidatos = linhas(movimentos, resultado.movimentos);
 
     // Items of accepted groups are the clerk's: not proposed again.
     db::Query aceitos;
@@ -199,11 +234,23 @@ AgrupamentosDoDia agrupamentosSugeridos(db::Database& database, double conta, co
         anteriores.setParam(QStringLiteral("de"), dia.addDays(-dias));
         anteriores.setParam(QStringLiteral("dia"), dia);
         anteriores.open();
-        const QVector<LinhaConciliavel> lidos = linhas(anteriores);
+        const QVector<LinhaConciliavel> lidos = linhas(anteriores, resultado.movimentos);
         membros += livres(lidos, QVector<bool>(lidos.size(), false), movimentosAceitos);
     }
-    resultado.propostas =
-        GroupSearch().busca(livres(lancamentos, pareamento.extrato, itensAceitos), membros);
+    QList<ItemAgrupavel> doExtrato = livres(lancamentos, pareamento.extrato, itensAceitos);
+    const QHash<qint64, RegraTaxa> regras = regrasDasLinhas(database, conta, resultado.extrato);
+    for (ItemAgrupavel& item : doExtrato) {
+        if (const auto regra = regras.constFind(item.id); regra != regras.cend())
+            item.taxaMaxima = regra->taxaMaxima(item.centavos, item.credito);
+    }
+    resultado.propostas = GroupSearch().busca(doExtrato, membros);
+    for (Agrupamento& proposta : resultado.propostas) {
+        if (!proposta.comTaxa())
+            continue;
+        const RegraTaxa& regra = regras[proposta.unico];
+        proposta.regraTaxa = regra.id;
+        proposta.adquirente = regra.adquirente;
+    }
     return resultado;
 }
 
@@ -215,6 +262,11 @@ QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
     const QString recusa = recusaAgrupamento(database, extrato, proposta, membros);
     if (!recusa.isEmpty())
         return recusa;
+    const qsizetype alternativa = proposta.alternativas.indexOf(membros);
+    if (proposta.comTaxa() && alternativa < 0)
+        return Texto::tr("Estes movimentos não são uma alternativa deste agrupamento.");
+    if (proposta.comTaxa() && !podeIncluirMovimento(database))
+        return mensagemSemDireitoMovimento();
     db::Query chave;
     prepara(chave, database,
             {QStringLiteral("select coalesce(max(id_agrupamento), 0) + 1"),
@@ -240,22 +292,26 @@ QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
              QStringLiteral(" :tipo, m.valor from orvex_fin.movimento_bancario m"),
              QStringLiteral("where m.sequencial_movimento_bancario = :movimento")});
     const QString tipo = proposta.credito ? QStringLiteral("C") : QStringLiteral("D");
-    const auto grava = [&](bool doExtrato, qint64 id) {
+    const auto grava = [&](bool doExtrato, qint64 id, const QString& direcao) {
         db::Query& query = doExtrato ? item : movimento;
         query.setParam(QStringLiteral("grupo"), grupo);
         query.setParam(QStringLiteral("extrato"), extrato);
-        query.setParam(QStringLiteral("tipo"), tipo);
+        query.setParam(QStringLiteral("tipo"), direcao);
         query.setParam(doExtrato ? QStringLiteral("item") : QStringLiteral("movimento"), id);
         query.execSQL();
     };
-    grava(proposta.unicoNoExtrato, proposta.unico);
+    grava(proposta.unicoNoExtrato, proposta.unico, tipo);
     for (qint64 membro : membros)
-        grava(!proposta.unicoNoExtrato, membro);
+        grava(!proposta.unicoNoExtrato, membro, tipo);
+    // The fee is a debit of the book, a member like the others.
+    if (proposta.comTaxa())
+        grava(false, lancaTaxa(database, extrato, grupo, proposta, alternativa),
+              QStringLiteral("D"));
     transacao.commit();
     return {};
 }
 
-QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia) {
+QList<AgrupamentoAceito> gruposAceitos(db::Database& database, double conta, const QDate& dia) {
     db::Query query;
     prepara(query, database,
             {QStringLiteral("select a.id_agrupamento, a.id_extrato_bancario_item,"),
@@ -289,18 +345,26 @@ QStringList agrupamentosAceitos(db::Database& database, double conta, const QDat
         }
     }
     const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-    QStringList linhas;
+    QList<AgrupamentoAceito> aceitos;
     for (qint64 id : std::as_const(ordem)) {
         const Grupo& grupo = grupos.value(id);
-        linhas << QStringLiteral("%1 %2 = %3 %4 (%5)")
-                      .arg(grupo.extrato.size() > 1 ? Texto::tr("Lançamentos do extrato")
-                                                    : Texto::tr("Extrato"),
-                           grupo.extrato.join(QStringLiteral(" + ")),
-                           grupo.movimentos.size() > 1 ? Texto::tr("Movimentos")
-                                                       : Texto::tr("Movimento"),
-                           grupo.movimentos.join(QStringLiteral(" + ")),
-                           brasil.toString(double(grupo.extratoCentavos) / 100, 'f', 2));
+        aceitos.append(
+            {id, QStringLiteral("%1 %2 = %3 %4 (%5)")
+                     .arg(grupo.extrato.size() > 1 ? Texto::tr("Lançamentos do extrato")
+                                                   : Texto::tr("Extrato"),
+                          grupo.extrato.join(QStringLiteral(" + ")),
+                          grupo.movimentos.size() > 1 ? Texto::tr("Movimentos")
+                                                      : Texto::tr("Movimento"),
+                          grupo.movimentos.join(QStringLiteral(" + ")),
+                          brasil.toString(double(grupo.extratoCentavos) / 100, 'f', 2))});
     }
+    return aceitos;
+}
+
+QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia) {
+    QStringList linhas;
+    for (const AgrupamentoAceito& grupo : gruposAceitos(database, conta, dia))
+        linhas << grupo.texto;
     return linhas;
 }
 

@@ -3,6 +3,7 @@
 #include "reconciliation/core/GroupSearch.h"
 
 #include <QDate>
+#include <QHash>
 
 namespace db {
 class Database;
@@ -14,9 +15,20 @@ namespace reconciliation {
 // items the run left unmatched, and the groups the clerk accepts, which the
 // next run honours.
 
+// What the clerk reads of one item of a proposal.
+struct ItemDoDia {
+    QString documento; // as stored, trimmed; empty: none
+    QDate data;        // a statement entry: the statement's day
+    qint64 centavos = 0;
+};
+
 struct AgrupamentosDoDia {
     qint64 extrato = 0; // the statement; 0 when the day has none
+    QDate dia;
     QList<Agrupamento> propostas;
+    // The unmatched items the search looked at, by key.
+    QHash<qint64, ItemDoDia> lancamentos;
+    QHash<qint64, ItemDoDia> movimentos;
 };
 
 // How many days before the statement's day a book movement of the account
@@ -39,6 +51,12 @@ QString aceitaAgrupamento(db::Database& database, qint64 extrato, const Agrupame
 // The statement's accepted groups of the account and day, one line each:
 // "Extrato 9001 = Movimentos 9001 + 9002 + 9003 (150,00)".
 QStringList agrupamentosAceitos(db::Database& database, double conta, const QDate& dia);
+// The same with each group's key, which desfazAgrupamento takes.
+struct AgrupamentoAceito {
+    qint64 id = 0;
+    QString texto;
+};
+QList<AgrupamentoAceito> gruposAceitos(db::Database& database, double conta, const QDate& dia);
 
 // Accepts every proposal an unattended run may accept alone; how many were
 // stored (a refused one is skipped).

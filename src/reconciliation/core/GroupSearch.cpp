@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace reconciliation {
 
@@ -45,15 +46,15 @@ public:
             m_acumulado.append(m_acumulado.last() + valor);
     }
 
-    // The subsets of the side summing to `alvo`.
-    void procura(qint64 alvo) {
+    // The subsets of the side whose sum is from `minimo` to `maximo`.
+    void procura(qint64 minimo, qint64 maximo) {
         m_alternativas.clear();
         m_escolhidos.clear();
         m_passos = 0;
         m_completa = true;
         for (int tamanho = std::max(2, m_limites.minimoMembros);
              tamanho <= m_limites.maximoMembros && m_completa; ++tamanho)
-            desce(0, alvo, tamanho);
+            desce(0, minimo, maximo, tamanho);
     }
 
     const QList<QList<qint64>>& alternativas() const { return m_alternativas; }
@@ -77,6 +78,32 @@ private:
         membros.append(m_lado.ids[ultimo]);
         std::sort(membros.begin(), membros.end());
         m_alternativas.append(membros);
+    }
+
+    // The pairs in [inicio, fim) summing from `minimo` to `maximo`: for each
+    // first member, the second ones in range; each is a step.
+    void paresNaFaixa(qsizetype inicio, qsizetype fim, qint64 minimo, qint64 maximo) {
+        const QList<qint64>& valores = m_lado.valores;
+        for (qsizetype a = inicio; a + 1 < fim && m_completa; ++a) {
+            if (++m_passos > m_limites.passosPorItem) {
+                m_completa = false;
+                return;
+            }
+            // The two cheapest from here on already pass it.
+            if (valores[a] + valores[a + 1] > maximo)
+                return;
+            const auto de = valores.begin() + a + 1;
+            const auto ate = valores.begin() + fim;
+            const qsizetype b0 = std::lower_bound(de, ate, minimo - valores[a]) - valores.begin();
+            const qsizetype b1 = std::upper_bound(de, ate, maximo - valores[a]) - valores.begin();
+            for (qsizetype b = b0; b < b1 && m_completa; ++b) {
+                if (++m_passos > m_limites.passosPorItem) {
+                    m_completa = false;
+                    return;
+                }
+                anota(a, b);
+            }
+        }
     }
 
     // The pairs in [inicio, fim) summing to `resta`, from both ends inwards;
@@ -119,8 +146,8 @@ private:
         }
     }
 
-    // `faltam` members from `inicio` on summing to `resta`.
-    void desce(qsizetype inicio, qint64 resta, int faltam) {
+    // `faltam` members from `inicio` on summing from `minimo` to `maximo`.
+    void desce(qsizetype inicio, qint64 minimo, qint64 maximo, int faltam) {
         if (++m_passos > m_limites.passosPorItem) {
             m_completa = false;
             return;
@@ -129,19 +156,22 @@ private:
         const auto comeco = valores.begin() + inicio;
         // Members worth more than what is left are out; the dearest of
         // the rest must still reach it.
-        const qsizetype fim = std::upper_bound(comeco, valores.end(), resta) - valores.begin();
-        if (fim - inicio < faltam || soma(fim - faltam, fim) < resta)
+        const qsizetype fim = std::upper_bound(comeco, valores.end(), maximo) - valores.begin();
+        if (fim - inicio < faltam || soma(fim - faltam, fim) < minimo)
             return;
         if (faltam == 2) {
-            pares(inicio, fim, resta);
+            if (minimo == maximo)
+                pares(inicio, fim, maximo);
+            else
+                paresNaFaixa(inicio, fim, minimo, maximo);
             return;
         }
         for (qsizetype i = inicio; i + faltam <= fim && m_completa; ++i) {
             // The cheapest from here on already pass it.
-            if (soma(i, i + faltam) > resta)
+            if (soma(i, i + faltam) > maximo)
                 break;
             m_escolhidos.append(i);
-            desce(i + 1, resta - valores[i], faltam - 1);
+            desce(i + 1, minimo - valores[i], maximo - valores[i], faltam - 1);
             m_escolhidos.removeLast();
         }
     }
@@ -160,13 +190,28 @@ void procuraLado(const QList<ItemAgrupavel>& unicos, const QList<ItemAgrupavel>&
                  QList<Agrupamento>& propostas) {
     const Lado creditos = ladoDe(membros, true);
     const Lado debitos = ladoDe(membros, false);
+    QHash<qint64, qint64> valores;
+    for (const ItemAgrupavel& membro : membros)
+        valores.insert(membro.id, membro.centavos);
     Busca buscaCreditos(creditos, limites);
     Busca buscaDebitos(debitos, limites);
     for (const ItemAgrupavel& item : unicos) {
         if (item.centavos <= 0)
             continue;
         Busca& busca = item.credito ? buscaCreditos : buscaDebitos;
-        busca.procura(item.centavos);
+        busca.procura(item.centavos, item.centavos);
+        // An exact search cut short may have missed an exact group.
+        const bool exataCompleta = busca.completa();
+        const bool comTaxa =
+            busca.alternativas().isEmpty() && unicoNoExtrato && item.taxaMaxima > 0;
+        if (comTaxa) {
+            // The sales less the fee, or the payments plus the charge.
+            if (item.credito)
+                busca.procura(item.centavos + 1, item.centavos + item.taxaMaxima);
+            else
+                busca.procura(std::max<qint64>(1, item.centavos - item.taxaMaxima),
+                              item.centavos - 1);
+        }
         if (busca.alternativas().isEmpty())
             continue;
         Agrupamento proposta;
@@ -175,7 +220,15 @@ void procuraLado(const QList<ItemAgrupavel>& unicos, const QList<ItemAgrupavel>&
         proposta.credito = item.credito;
         proposta.centavos = item.centavos;
         proposta.alternativas = busca.alternativas();
-        proposta.completa = busca.completa();
+        proposta.completa = busca.completa() && exataCompleta;
+        if (comTaxa) {
+            for (const QList<qint64>& alternativa : proposta.alternativas) {
+                qint64 soma = 0;
+                for (qint64 membro : alternativa)
+                    soma += valores.value(membro);
+                proposta.taxas.append(std::abs(soma - item.centavos));
+            }
+        }
         propostas.append(proposta);
     }
 }

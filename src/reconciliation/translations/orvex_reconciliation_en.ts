@@ -114,6 +114,30 @@
         <source>Disputado</source>
         <translation>Contested</translation>
     </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Fee</translation>
+    </message>
+    <message>
+        <source>%1: bruto %2, taxa %3 (%4%), líquido %5</source>
+        <translation>%1: gross %2, fee %3 (%4%), net %5</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 de %4, %5</source>
+        <translation>%1 %2: %3 of %4, %5</translation>
+    </message>
+    <message>
+        <source>sem documento</source>
+        <translation>no document</translation>
+    </message>
+    <message>
+        <source>Agrupamentos aceitos</source>
+        <translation>Accepted groups</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer agrupamento</source>
+        <translation>&amp;Undo group</translation>
+    </message>
 </context>
 <context>
     <name>reconciliation::TF_ConciliacaoBancaria</name>
@@ -200,6 +224,14 @@
     <message>
         <source>Diferença para o Saldo Atual</source>
         <translation>Difference to the Current Balance</translation>
+    </message>
+    <message>
+        <source>&amp;Taxas de Cartão</source>
+        <translation>Card &amp;Fees</translation>
+    </message>
+    <message>
+        <source>Taxas de cartão da conta</source>
+        <translation>The account&apos;s card fees</translation>
     </message>
 </context>
 </TS>

@@ -114,6 +114,30 @@
         <source>Disputado</source>
         <translation>Disputado</translation>
     </message>
+    <message>
+        <source>Taxa</source>
+        <translation>Tasa</translation>
+    </message>
+    <message>
+        <source>%1: bruto %2, taxa %3 (%4%), líquido %5</source>
+        <translation>%1: bruto %2, tasa %3 (%4%), neto %5</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 de %4, %5</source>
+        <translation>%1 %2: %3 del %4, %5</translation>
+    </message>
+    <message>
+        <source>sem documento</source>
+        <translation>sin documento</translation>
+    </message>
+    <message>
+        <source>Agrupamentos aceitos</source>
+        <translation>Agrupaciones aceptadas</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer agrupamento</source>
+        <translation>&amp;Deshacer agrupación</translation>
+    </message>
 </context>
 <context>
     <name>reconciliation::TF_ConciliacaoBancaria</name>
@@ -200,6 +224,14 @@
     <message>
         <source>Diferença para o Saldo Atual</source>
         <translation>Diferencia con el Saldo Actual</translation>
+    </message>
+    <message>
+        <source>&amp;Taxas de Cartão</source>
+        <translation>&amp;Tasas de Tarjeta</translation>
+    </message>
+    <message>
+        <source>Taxas de cartão da conta</source>
+        <translation>Tasas de tarjeta de la cuenta</translation>
     </message>
 </context>
 </TS>

@@ -14,8 +14,12 @@ AcoesExtrato acoesDoExtrato(const LinhaExtrato& linha) {
     acoes.registro = conciliado ? ModoRegistro::Detalhes : ModoRegistro::Altera;
     acoes.desfazConciliacao =
         (conciliado || linha.situacao == QLatin1String("D")) && linha.podeAlterar;
-    acoes.importacao = importado ? ModoImportacao::DesfazImportacao : ModoImportacao::Importa;
-    acoes.importar = importado && !conciliado && linha.temBanco && linha.podeExcluir;
+    // An import adds only what the account lacks: a file can come in
+    // whatever the period shows; the button undoes the import of a row
+    // that can be undone.
+    const bool desfaz = importado && !conciliado;
+    acoes.importacao = desfaz ? ModoImportacao::DesfazImportacao : ModoImportacao::Importa;
+    acoes.importar = linha.temBanco && (desfaz ? linha.podeExcluir : linha.podeIncluir);
     return acoes;
 }
 

@@ -36,10 +36,11 @@ struct AcoesExtrato {
     std::optional<bool> exclui;
 };
 
-// A file is imported into an account's empty period; a row offers only the
-// undo of its own import, and a reconciled one neither that nor its deletion.
-// Importing inserts statements, undoing an import deletes one and undoing a
-// reconciliation alters one: each needs that right of the user.
+// A file is imported into any period of an account with a bank; an open
+// imported row offers the undo of its own import instead, and a reconciled
+// one neither that nor its deletion. Importing inserts statements, undoing
+// an import deletes one and undoing a reconciliation alters one: each needs
+// that right of the user.
 AcoesExtrato acoesDoExtrato(const LinhaExtrato& linha);
 
 } // namespace statements

@@ -217,14 +217,4 @@ QStringList itensSql() {
     };
 }
 
-// The routine removes the imported statement; the caller commits, as the
-// block's own commit did.
-QStringList desfazImportacaoSql() {
-    return {QStringLiteral("select exclui_extrato_bancario(:id_extrato_bancario) from dual")};
-}
-
-QStringList desfazConciliacaoSql() {
-    return {QStringLiteral("select desfazer_conciliacao(:id_extrato_bancario) from dual")};
-}
-
 } // namespace statements

@@ -25,9 +25,5 @@ QStringList contaSql();
 // Q_ExtratoBancario (:id_extrato_bancario): the entries of one statement
 // that have a species, for the conference sheet.
 QStringList itensSql();
-// Undo of an import (:id_extrato_bancario); commits by itself.
-QStringList desfazImportacaoSql();
-// Undo of a reconciliation (:id_extrato_bancario).
-QStringList desfazConciliacaoSql();
 
 } // namespace statements

@@ -135,6 +135,9 @@
   orvex-conciliacao regras --db CONEXÃO --banco N
   orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
   orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx|camt|mt940] --testa ARQUIVO
+  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO
+  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --adiciona TEXTO --exato|--prefixo --adquirente NOME --percentual P [--valor-maximo V] --historico H
+  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --exclui CÓDIGO
 
 CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de senhas (~/.pgpass), nunca da linha de comando.
 DATA: dd/mm/aaaa ou aaaa-mm-dd. NÚMERO: o número da conta; NÚMERO-DÍGITO quando mais de uma conta da empresa tem o mesmo número.
@@ -155,6 +158,9 @@ Opções:
   orvex-conciliacao regras --db CONNECTION --banco N
   orvex-conciliacao regras --db CONNECTION --banco N --adiciona TEXT --exato|--prefixo [--historico-credito C] [--historico-debito D]
   orvex-conciliacao regras --db CONNECTION --banco N [--layout febraban|txt|ofx|camt|mt940] --testa FILE
+  orvex-conciliacao taxas --db CONNECTION --empresa N --conta NUMBER
+  orvex-conciliacao taxas --db CONNECTION --empresa N --conta NUMBER --adiciona TEXT --exato|--prefixo --adquirente NAME --percentual P [--valor-maximo V] --historico H
+  orvex-conciliacao taxas --db CONNECTION --empresa N --conta NUMBER --exclui CODE
 
 CONNECTION: sqlite:FILE, postgresql://user@server/database or key=value parameters, as orvex-host takes them; the password comes from PGPASSWORD or the password file (~/.pgpass), never from the command line.
 DATE: dd/mm/yyyy or yyyy-mm-dd. NUMBER: the account number; NUMBER-DIGIT when more than one account of the company has the same number.
@@ -234,8 +240,8 @@ Options:
         <translation>The file layout could not be recognised (240-column FEBRABAN, 200-column TXT, OFX, camt.053 or MT940); give --layout.</translation>
     </message>
     <message>
-        <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check ou regras).</source>
-        <translation>Unknown command: &quot;%1&quot; (import, conciliar, check or regras).</translation>
+        <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check, regras ou taxas).</source>
+        <translation>Unknown command: &quot;%1&quot; (import, conciliar, check, regras or taxas).</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; não é um código.</source>
@@ -378,6 +384,10 @@ Options:
         <translation>User %1 has no right to insert: the rule was not added.</translation>
     </message>
     <message>
+        <source>O usuário %1 não tem direito de exclusão: a regra não foi excluída.</source>
+        <translation>User %1 has no right to delete: the rule was not deleted.</translation>
+    </message>
+    <message>
         <source>O usuário %1 não tem direito de alteração: o dia não foi conciliado.</source>
         <translation>User %1 has no right to change: the day was not reconciled.</translation>
     </message>
@@ -388,6 +398,58 @@ Options:
     <message>
         <source>--usuario: informe o usuário do ERP.</source>
         <translation>--usuario: give the ERP user.</translation>
+    </message>
+    <message>
+        <source>(%1: bruto %2, taxa %3)</source>
+        <translation>(%1: gross %2, fee %3)</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; não é um número.</source>
+        <translation>--%1: &quot;%2&quot; is not a number.</translation>
+    </message>
+    <message>
+        <source>taxas não lê arquivos: %1</source>
+        <translation>taxas reads no files: %1</translation>
+    </message>
+    <message>
+        <source>--adiciona e --exclui não vão juntas.</source>
+        <translation>--adiciona and --exclui do not go together.</translation>
+    </message>
+    <message>
+        <source>%1 %2: &quot;%3&quot; (%4), até %5%6, histórico %7</source>
+        <translation>%1 %2: &quot;%3&quot; (%4), up to %5%6, history %7</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefix</translation>
+    </message>
+    <message>
+        <source>exato</source>
+        <translation>exact</translation>
+    </message>
+    <message>
+        <source> e %1</source>
+        <translation> and %1</translation>
+    </message>
+    <message>
+        <source>Conta sem taxas de cartão.</source>
+        <translation>Account without card fees.</translation>
+    </message>
+    <message>
+        <source>Taxa de cartão excluída: %1.</source>
+        <translation>Card fee deleted: %1.</translation>
+    </message>
+    <message>
+        <source>Taxa de cartão incluída: %1 %2.</source>
+        <translation>Card fee added: %1 %2.</translation>
+    </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
+        <translation>New entries of reconciled days, not saved (undo the day&apos;s reconciliation to import them):</translation>
+    </message>
+    <message>
+        <source>%1: envia de novo, desde o seu início, o dia %2 de %3 (%4).</source>
+        <translation>%1: sends again, from its start, day %2 of %3 (%4).</translation>
     </message>
 </context>
 <context>
@@ -435,6 +497,42 @@ Options:
     <message>
         <source>ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor verifique.</source>
         <translation>ATTENTION! The start date must be on or before the end date. Please check.</translation>
+    </message>
+    <message>
+        <source>Informe o nome da adquirente.</source>
+        <translation>Enter the acquirer&apos;s name.</translation>
+    </message>
+    <message>
+        <source>Informe o histórico dos lançamentos da adquirente.</source>
+        <translation>Enter the history of the acquirer&apos;s statement lines.</translation>
+    </message>
+    <message>
+        <source>A taxa máxima deve ser maior que 0% e menor que 100%.</source>
+        <translation>The maximum fee must be above 0% and below 100%.</translation>
+    </message>
+    <message>
+        <source>O valor máximo da taxa deve ser maior que zero.</source>
+        <translation>The fee&apos;s maximum amount must be above zero.</translation>
+    </message>
+    <message>
+        <source>O histórico da taxa deve ter uma espécie de débito.</source>
+        <translation>The fee&apos;s history must have a debit species.</translation>
+    </message>
+    <message>
+        <source>Já existe uma taxa de cartão com este histórico nesta conta.</source>
+        <translation>This account already has a card fee with this history.</translation>
+    </message>
+    <message>
+        <source>Esta taxa de cartão não existe mais.</source>
+        <translation>This card fee no longer exists.</translation>
+    </message>
+    <message>
+        <source>Você não tem permissão para incluir movimentos bancários: a taxa deste agrupamento não pode ser lançada.</source>
+        <translation>You may not insert bank movements: the fee of this group cannot be booked.</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
     </message>
 </context>
 </TS>

@@ -135,6 +135,9 @@
   orvex-conciliacao regras --db CONEXÃO --banco N
   orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
   orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx|camt|mt940] --testa ARQUIVO
+  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO
+  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --adiciona TEXTO --exato|--prefixo --adquirente NOME --percentual P [--valor-maximo V] --historico H
+  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --exclui CÓDIGO
 
 CONEXÃO: sqlite:ARQUIVO, postgresql://usuário@servidor/banco ou parâmetros chave=valor, como no orvex-host; a senha vem de PGPASSWORD ou do arquivo de senhas (~/.pgpass), nunca da linha de comando.
 DATA: dd/mm/aaaa ou aaaa-mm-dd. NÚMERO: o número da conta; NÚMERO-DÍGITO quando mais de uma conta da empresa tem o mesmo número.
@@ -155,6 +158,9 @@ Opções:
   orvex-conciliacao regras --db CONEXIÓN --banco N
   orvex-conciliacao regras --db CONEXIÓN --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
   orvex-conciliacao regras --db CONEXIÓN --banco N [--layout febraban|txt|ofx|camt|mt940] --testa ARCHIVO
+  orvex-conciliacao taxas --db CONEXIÓN --empresa N --conta NÚMERO
+  orvex-conciliacao taxas --db CONEXIÓN --empresa N --conta NÚMERO --adiciona TEXTO --exato|--prefixo --adquirente NOMBRE --percentual P [--valor-maximo V] --historico H
+  orvex-conciliacao taxas --db CONEXIÓN --empresa N --conta NÚMERO --exclui CÓDIGO
 
 CONEXIÓN: sqlite:ARCHIVO, postgresql://usuario@servidor/base o parámetros clave=valor, como en orvex-host; la contraseña viene de PGPASSWORD o del archivo de contraseñas (~/.pgpass), nunca de la línea de comandos.
 FECHA: dd/mm/aaaa o aaaa-mm-dd. NÚMERO: el número de la cuenta; NÚMERO-DÍGITO cuando más de una cuenta de la empresa tiene el mismo número.
@@ -234,8 +240,8 @@ Opciones:
         <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas, OFX, camt.053 o MT940); informe --layout.</translation>
     </message>
     <message>
-        <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check ou regras).</source>
-        <translation>Comando desconocido: &quot;%1&quot; (import, conciliar, check o regras).</translation>
+        <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check, regras ou taxas).</source>
+        <translation>Comando desconocido: &quot;%1&quot; (import, conciliar, check, regras o taxas).</translation>
     </message>
     <message>
         <source>--%1: &quot;%2&quot; não é um código.</source>
@@ -378,6 +384,10 @@ Opciones:
         <translation>El usuario %1 no tiene derecho de inclusión: la regla no fue incluida.</translation>
     </message>
     <message>
+        <source>O usuário %1 não tem direito de exclusão: a regra não foi excluída.</source>
+        <translation>El usuario %1 no tiene derecho de exclusión: la regla no fue excluida.</translation>
+    </message>
+    <message>
         <source>O usuário %1 não tem direito de alteração: o dia não foi conciliado.</source>
         <translation>El usuario %1 no tiene derecho de modificación: el día no fue conciliado.</translation>
     </message>
@@ -388,6 +398,58 @@ Opciones:
     <message>
         <source>--usuario: informe o usuário do ERP.</source>
         <translation>--usuario: informe el usuario del ERP.</translation>
+    </message>
+    <message>
+        <source>(%1: bruto %2, taxa %3)</source>
+        <translation>(%1: bruto %2, tasa %3)</translation>
+    </message>
+    <message>
+        <source>--%1: &quot;%2&quot; não é um número.</source>
+        <translation>--%1: &quot;%2&quot; no es un número.</translation>
+    </message>
+    <message>
+        <source>taxas não lê arquivos: %1</source>
+        <translation>taxas no lee archivos: %1</translation>
+    </message>
+    <message>
+        <source>--adiciona e --exclui não vão juntas.</source>
+        <translation>--adiciona y --exclui no van juntas.</translation>
+    </message>
+    <message>
+        <source>%1 %2: &quot;%3&quot; (%4), até %5%6, histórico %7</source>
+        <translation>%1 %2: &quot;%3&quot; (%4), hasta %5%6, histórico %7</translation>
+    </message>
+    <message>
+        <source>prefixo</source>
+        <translation>prefijo</translation>
+    </message>
+    <message>
+        <source>exato</source>
+        <translation>exacto</translation>
+    </message>
+    <message>
+        <source> e %1</source>
+        <translation> y %1</translation>
+    </message>
+    <message>
+        <source>Conta sem taxas de cartão.</source>
+        <translation>Cuenta sin tasas de tarjeta.</translation>
+    </message>
+    <message>
+        <source>Taxa de cartão excluída: %1.</source>
+        <translation>Tasa de tarjeta eliminada: %1.</translation>
+    </message>
+    <message>
+        <source>Taxa de cartão incluída: %1 %2.</source>
+        <translation>Tasa de tarjeta incluida: %1 %2.</translation>
+    </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados, não gravados (desfazer a conciliação do dia para importá-los):</source>
+        <translation>Movimientos nuevos de días conciliados, no grabados (deshacer la conciliación del día para importarlos):</translation>
+    </message>
+    <message>
+        <source>%1: envia de novo, desde o seu início, o dia %2 de %3 (%4).</source>
+        <translation>%1: envía de nuevo, desde su inicio, el día %2 de %3 (%4).</translation>
     </message>
 </context>
 <context>
@@ -435,6 +497,42 @@ Opciones:
     <message>
         <source>ATENÇÃO! A Data Inicial deve ser menor ou igual a Data Final. Por favor verifique.</source>
         <translation>¡ATENCIÓN! La fecha inicial debe ser menor o igual a la fecha final. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Informe o nome da adquirente.</source>
+        <translation>Informe el nombre de la adquirente.</translation>
+    </message>
+    <message>
+        <source>Informe o histórico dos lançamentos da adquirente.</source>
+        <translation>Informe el histórico de las líneas de la adquirente.</translation>
+    </message>
+    <message>
+        <source>A taxa máxima deve ser maior que 0% e menor que 100%.</source>
+        <translation>La tasa máxima debe ser mayor que 0% y menor que 100%.</translation>
+    </message>
+    <message>
+        <source>O valor máximo da taxa deve ser maior que zero.</source>
+        <translation>El importe máximo de la tasa debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>O histórico da taxa deve ter uma espécie de débito.</source>
+        <translation>El histórico de la tasa debe tener una especie de débito.</translation>
+    </message>
+    <message>
+        <source>Já existe uma taxa de cartão com este histórico nesta conta.</source>
+        <translation>Ya existe una tasa de tarjeta con este histórico en esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Esta taxa de cartão não existe mais.</source>
+        <translation>Esta tasa de tarjeta ya no existe.</translation>
+    </message>
+    <message>
+        <source>Você não tem permissão para incluir movimentos bancários: a taxa deste agrupamento não pode ser lançada.</source>
+        <translation>No tiene permiso para incluir movimientos bancarios: la tasa de esta agrupación no puede registrarse.</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>Archivo ya importado</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,14 @@
         <translation>Statement History Rules</translation>
     </message>
     <message>
+        <source>Painel de Conciliação</source>
+        <translation>Reconciliation Overview</translation>
+    </message>
+    <message>
+        <source>Taxas de Cartão</source>
+        <translation>Card Fees</translation>
+    </message>
+    <message>
         <source>Orvex — use o menu Financeiro para abrir as janelas do módulo.</source>
         <translation>Orvex — use the Finance menu to open the module&apos;s windows.</translation>
     </message>
@@ -87,8 +95,8 @@
         <translation>--%1: &quot;%2&quot; is not a number from %3 to %4.</translation>
     </message>
     <message>
-        <source>Host de referência do módulo de conciliação bancária: abre o banco de dados, carrega libconciliacao.so e mostra a janela principal, cujo menu Financeiro leva ao Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas direto).</source>
-        <translation>Reference host of the bank reconciliation module: opens the database, loads libconciliacao.so and shows the main window, whose Finance menu leads to Bank Statement Entry and Bank Reconciliation (--window opens one of them directly).</translation>
+        <source>Host de referência do módulo de conciliação bancária: abre o banco de dados, carrega libconciliacao.so e mostra a janela principal com o Painel de Conciliação; o menu Financeiro leva ao Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas direto).</source>
+        <translation>Reference host of the bank reconciliation module: opens the database, loads libconciliacao.so and shows the main window with the Reconciliation Overview; the Finance menu leads to Bank Statement Entry and Bank Reconciliation (--window opens one of them directly).</translation>
     </message>
     <message>
         <source>Banco de dados: sqlite:ARQUIVO, postgresql://... ou parâmetros chave=valor. A senha vem da conexão, de PGPASSWORD ou de ~/.pgpass. Padrão: %1</source>

@@ -28,6 +28,14 @@
         <translation>Reglas de Histórico del Extracto</translation>
     </message>
     <message>
+        <source>Painel de Conciliação</source>
+        <translation>Panel de Conciliación</translation>
+    </message>
+    <message>
+        <source>Taxas de Cartão</source>
+        <translation>Tasas de Tarjeta</translation>
+    </message>
+    <message>
         <source>Orvex — use o menu Financeiro para abrir as janelas do módulo.</source>
         <translation>Orvex — use el menú Financiero para abrir las ventanas del módulo.</translation>
     </message>
@@ -87,8 +95,8 @@
         <translation>--%1: &quot;%2&quot; no es un número de %3 a %4.</translation>
     </message>
     <message>
-        <source>Host de referência do módulo de conciliação bancária: abre o banco de dados, carrega libconciliacao.so e mostra a janela principal, cujo menu Financeiro leva ao Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas direto).</source>
-        <translation>Host de referencia del módulo de conciliación bancaria: abre la base de datos, carga libconciliacao.so y muestra la ventana principal, cuyo menú Financiero lleva al Registro de Extracto Bancario y a la Conciliación Bancaria (--window abre una de ellas directamente).</translation>
+        <source>Host de referência do módulo de conciliação bancária: abre o banco de dados, carrega libconciliacao.so e mostra a janela principal com o Painel de Conciliação; o menu Financeiro leva ao Lançamento de Extrato Bancário e à Conciliação Bancária (--window abre uma delas direto).</source>
+        <translation>Host de referencia del módulo de conciliación bancaria: abre la base de datos, carga libconciliacao.so y muestra la ventana principal con el Panel de Conciliación; el menú Financiero lleva al Registro de Extracto Bancario y a la Conciliación Bancaria (--window abre una de ellas directamente).</translation>
     </message>
     <message>
         <source>Banco de dados: sqlite:ARQUIVO, postgresql://... ou parâmetros chave=valor. A senha vem da conexão, de PGPASSWORD ou de ~/.pgpass. Padrão: %1</source>

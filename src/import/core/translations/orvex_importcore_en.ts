@@ -318,6 +318,18 @@ before it can be imported again! Please check!</translation>
         <translation>the date &quot;%1&quot; of &lt;DTPOSTED&gt; is not between %2 and %3.</translation>
     </message>
     <message>
+        <source>%1 já importado: %2 lançamentos</source>
+        <translation>%1 already imported: %2 entries</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>File already imported</translation>
+    </message>
+    <message>
+        <source>Os arquivos FEBRABAN 240 do banco %1 trazem o histórico nas colunas %2 a %3 (o leiaute geral lê de %4 a %5): escreva as regras sobre o texto como o banco o envia.</source>
+        <translation>FEBRABAN 240 files of bank %1 carry the history in columns %2 to %3 (the general layout reads %4 to %5): write the rules on the text as the bank sends it.</translation>
+    </message>
+    <message>
         <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas, OFX, camt.053 ou MT940).</source>
         <translation>Could not recognise the file&apos;s layout (240-column FEBRABAN, 200-column TXT, OFX, camt.053 or MT940).</translation>
     </message>

@@ -318,6 +318,18 @@ para poder importarlo nuevamente. ¡Por favor, verifique!</translation>
         <translation>la fecha &quot;%1&quot; de &lt;DTPOSTED&gt; no está entre %2 y %3.</translation>
     </message>
     <message>
+        <source>%1 já importado: %2 lançamentos</source>
+        <translation>%1 ya importado: %2 movimientos</translation>
+    </message>
+    <message>
+        <source>Arquivo já importado</source>
+        <translation>Archivo ya importado</translation>
+    </message>
+    <message>
+        <source>Os arquivos FEBRABAN 240 do banco %1 trazem o histórico nas colunas %2 a %3 (o leiaute geral lê de %4 a %5): escreva as regras sobre o texto como o banco o envia.</source>
+        <translation>Los archivos FEBRABAN 240 del banco %1 traen el histórico en las columnas %2 a %3 (el diseño general lee de %4 a %5): escriba las reglas sobre el texto como el banco lo envía.</translation>
+    </message>
+    <message>
         <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas, OFX, camt.053 ou MT940).</source>
         <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas, OFX, camt.053 o MT940).</translation>
     </message>

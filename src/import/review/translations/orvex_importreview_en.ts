@@ -122,6 +122,20 @@
         <source>Deseja gravar o extrato assim mesmo?</source>
         <translation>Do you want to write the statement anyway?</translation>
     </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados:</source>
+        <translation>New entries of reconciled days:</translation>
+    </message>
+    <message>
+        <source>Desfazer a conciliação desses dias e gravar também esses lançamentos?
+Não: gravar os demais sem eles.</source>
+        <translation>Undo the reconciliation of those days and save those entries too?
+No: save the others without them.</translation>
+    </message>
+    <message>
+        <source>Gravar os demais lançamentos sem eles?</source>
+        <translation>Save the other entries without them?</translation>
+    </message>
 </context>
 <context>
     <name>importreview::TF_RegraAprendida</name>

@@ -122,6 +122,20 @@
         <source>Deseja gravar o extrato assim mesmo?</source>
         <translation>¿Desea grabar el extracto de todos modos?</translation>
     </message>
+    <message>
+        <source>Lançamentos novos de dias conciliados:</source>
+        <translation>Movimientos nuevos de días conciliados:</translation>
+    </message>
+    <message>
+        <source>Desfazer a conciliação desses dias e gravar também esses lançamentos?
+Não: gravar os demais sem eles.</source>
+        <translation>¿Deshacer la conciliación de esos días y grabar también esos movimientos?
+No: grabar los demás sin ellos.</translation>
+    </message>
+    <message>
+        <source>Gravar os demais lançamentos sem eles?</source>
+        <translation>¿Grabar los demás movimientos sin ellos?</translation>
+    </message>
 </context>
 <context>
     <name>importreview::TF_RegraAprendida</name>
