@@ -118,17 +118,6 @@ private slots:
     // lines do not reach its closing is refused with the "Saldo"
     // inconsistency.
     void mt940BalancesAreChecked() {
-        const ImportOutcome clean =
-            import(QStringLiteral("mt940/extrato_bradesco.sta"), Layout::Mt940, kBradesco, "237");
-        QCOMPARE(clean.stop, Stop::None);
-        QCOMPARE(clean.staged, 4);
-        QCOMPARE(clean.checks.errorRows, 0);
-        QCOMPARE(write(clean, QStringLiteral("mt940/extrato_bradesco.sta")),
-                 CommitOutcome::Stop::None);
-        QCOMPARE(written(kBradesco),
-                 (QStringList{QStringLiteral("2025-03-26 10000.00/11150.00 2"),
-                              QStringLiteral("2025-03-27 11150.00/12169.60 2")}));
-
         const ImportOutcome lost =
             import(QStringLiteral("mt940/extrato_bradesco_saldo_nao_confere.sta"), Layout::Mt940,
                    kBradesco, "237");
@@ -143,6 +132,22 @@ private slots:
         QVERIFY2(saldo, qPrintable(rows.first().tipo + QLatin1Char(' ') + rows.first().erro));
         m_database->rollback();
         descartaImportacao(*m_database);
+
+        const ImportOutcome clean =
+            import(QStringLiteral("mt940/extrato_bradesco.sta"), Layout::Mt940, kBradesco, "237");
+        QCOMPARE(clean.stop, Stop::None);
+        QCOMPARE(clean.staged, 4);
+        QCOMPARE(clean.checks.errorRows, 0);
+        QCOMPARE(write(clean, QStringLiteral("mt940/extrato_bradesco.sta")),
+                 CommitOutcome::Stop::None);
+        QCOMPARE(written(kBradesco),
+                 (QStringList{QStringLiteral("2025-03-26 10000.00/11150.00 2"),
+                              QStringLiteral("2025-03-27 11150.00/12169.60 2")}));
+        // The same file again: its lines are known by their references.
+        const ImportOutcome again =
+            import(QStringLiteral("mt940/extrato_bradesco.sta"), Layout::Mt940, kBradesco, "237");
+        QCOMPARE(again.stop, Stop::AlreadyImported);
+        QCOMPARE(again.known.value(QDate(2025, 3, 27)), 2);
     }
 
     // An intraday report is staged with a warning the clerk must accept.
