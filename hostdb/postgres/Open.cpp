@@ -34,6 +34,11 @@ QSqlDatabase openPostgres(const ConnectionSpec& spec, const QString& connectionN
     QStringList options;
     if (!spec.options.contains(QStringLiteral("connect_timeout")))
         options << QStringLiteral("connect_timeout=10");
+    // The server's notices (an upgrade that finds its step done) are for
+    // its log, not for the clerk's console.
+    if (!spec.options.contains(QStringLiteral("options")))
+        options << QStringLiteral("options=") +
+                       quoted(QStringLiteral("-c client_min_messages=warning"));
     for (auto it = spec.options.cbegin(); it != spec.options.cend(); ++it)
         options << it.key() + QLatin1Char('=') + quoted(it.value());
     db.setConnectOptions(options.join(QLatin1Char(';')));

@@ -5,6 +5,7 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/Mensagens.h"
+#include "db/NativeErrors.h"
 
 #include <sqlite3.h>
 
@@ -48,7 +49,7 @@ void appendCopyText(QByteArray& out, const char* data, qsizetype size) {
 
 BatchInsert::BatchInsert(Database& database, const QString& table, const QStringList& columns,
                          Target target)
-    : m_texts(size_t(columns.size())) {
+    : m_database(database), m_texts(size_t(columns.size())) {
     if (database.backend() == Backend::SQLite) {
         m_sqlite = sqliteConnection(database.connection());
         QStringList marks;
@@ -57,11 +58,11 @@ BatchInsert::BatchInsert(Database& database, const QString& table, const QString
         m_sql = QStringLiteral("insert into ") + table + QStringLiteral(" (") +
                 columns.join(QStringLiteral(", ")) + QStringLiteral(") values (") +
                 marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-        if (!m_sqlite || sqlite3_prepare_v2(m_sqlite, m_sql.toUtf8().constData(), -1, &m_statement,
-                                            nullptr) != SQLITE_OK)
-            throw DatabaseError(m_sqlite ? QString::fromUtf8(sqlite3_errmsg(m_sqlite))
-                                         : Mensagens::semConexaoCom(QStringLiteral("SQLite")),
-                                m_sql);
+        if (!m_sqlite)
+            throw DatabaseError(Mensagens::semConexaoCom(QStringLiteral("SQLite")), m_sql);
+        if (sqlite3_prepare_v2(m_sqlite, m_sql.toUtf8().constData(), -1, &m_statement, nullptr) !=
+            SQLITE_OK)
+            throw m_database.failure(sqliteError(m_sqlite), m_sql);
         return;
     }
     m_postgres = LibPq::connection(database);
@@ -201,7 +202,7 @@ void BatchInsert::endRow() {
         const int result = sqlite3_step(m_statement);
         sqlite3_reset(m_statement);
         if (result != SQLITE_DONE)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_sqlite)), m_sql);
+            throw m_database.failure(sqliteError(m_sqlite), m_sql);
         ++m_written;
         return;
     }
@@ -218,12 +219,17 @@ void BatchInsert::finish() {
     m_copying = false;
     const LibPq& pq = LibPq::instance();
     bool done = pq.putCopyEnd(m_postgres, nullptr) == 1;
+    QSqlError error;
     while (void* result = pq.getResult(m_postgres)) {
-        done = done && pq.resultStatus(result) == LibPq::CommandOk;
+        if (done && pq.resultStatus(result) != LibPq::CommandOk) {
+            done = false;
+            error = postgresError(m_postgres, result);
+        }
         pq.clear(result);
     }
     if (!done)
-        throw DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+        throw m_database.failure(
+            error.type() == QSqlError::NoError ? postgresError(m_postgres, nullptr) : error, m_sql);
     m_written += m_pending;
     m_pending = 0;
 }
@@ -234,12 +240,13 @@ void BatchInsert::send() {
     if (!m_copying) {
         void* result = pq.exec(m_postgres, m_sql.toUtf8().constData());
         m_copying = pq.resultStatus(result) == LibPq::CopyIn;
+        const QSqlError error = m_copying ? QSqlError() : postgresError(m_postgres, result);
         pq.clear(result);
         if (!m_copying)
-            throw DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+            throw m_database.failure(error, m_sql);
     }
     if (pq.putCopyData(m_postgres, m_copy.constData(), int(m_copy.size())) != 1)
-        throw DatabaseError(QString::fromUtf8(pq.errorMessage(m_postgres)), m_sql);
+        throw m_database.failure(postgresError(m_postgres, nullptr), m_sql);
     m_copy.truncate(0);
 }
 

@@ -58,6 +58,7 @@ private:
     const QByteArray& dateText(int column, const QDate& date);
     const QByteArray& utf8(int column, QStringView text);
 
+    Database& m_database;
     sqlite3* m_sqlite = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     void* m_postgres = nullptr; // libpq's PGconn

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/LibPq.h"
+#include "db/NativeErrors.h"
 #include "db/Query.h"
 
 #include <QSqlError>
@@ -55,12 +56,10 @@ void writeBlob(Database& database, const QString& table, const QString& column,
     void* result =
         pq.execParams(postgres, text.constData(), 2, nullptr, values, lengths, formats, 0);
     const bool done = pq.resultStatus(result) == LibPq::CommandOk;
+    const QSqlError error = done ? QSqlError() : postgresError(postgres, result);
     pq.clear(result);
     if (!done)
-        throw database.failure(QSqlError(QString(),
-                                         QString::fromUtf8(pq.errorMessage(postgres)).trimmed(),
-                                         QSqlError::StatementError),
-                               QString::fromUtf8(text));
+        throw database.failure(error, QString::fromUtf8(text));
 }
 
 } // namespace db

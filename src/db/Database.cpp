@@ -123,7 +123,46 @@ void Database::closeDataSets() {
 QSqlDatabase& Database::connection() {
     if (!m_db.isValid())
         open();
+    else if (m_lost)
+        reconnect({});
+    else if (const QString why = m_dialect->sessionEnd(m_db); !why.isEmpty())
+        reconnect(why);
+    else
+        m_sawTransaction = m_dialect->inTransaction(m_db);
     return m_db;
+}
+
+bool Database::lose() {
+    const bool transaction = m_sawTransaction;
+    m_sawTransaction = false;
+    m_lost = true;
+    return transaction;
+}
+
+void Database::reconnect(const QString& why) {
+    if (!m_lost && lose()) {
+        const QString wording = Mensagens::conexaoPerdida();
+        throw DatabaseError::fromDriver(wording + QLatin1Char('\n') + why, {}, wording);
+    }
+    m_db.close();
+    if (!m_db.open()) {
+        const QSqlError error = m_db.lastError();
+        throw DatabaseError::fromDriver(error.text().trimmed(), error.nativeErrorCode(),
+                                        Mensagens::semReconexao());
+    }
+    m_lost = false;
+    m_dialect->prepare(m_db);
+    const auto& restore = m_ownName.isEmpty() ? afterReconnect : afterConnect;
+    if (!restore)
+        return;
+    try {
+        restore(*this);
+    } catch (...) {
+        // Without its settings the session is not fit for use: try anew.
+        m_db.close();
+        m_lost = true;
+        throw;
+    }
 }
 
 const Dialect& Database::dialect() {
@@ -140,6 +179,7 @@ void Database::startTransaction() {
         throw DatabaseError(QStringLiteral("A user transaction is already in progress"));
     if (!connection().transaction())
         throw failure(m_db.lastError(), QStringLiteral("BEGIN"));
+    m_sawTransaction = true;
 }
 
 void Database::commit() {
@@ -150,6 +190,7 @@ void Database::commit() {
     }
     if (!m_db.commit())
         throw failure(m_db.lastError(), QStringLiteral("COMMIT"));
+    m_sawTransaction = inTransaction();
 }
 
 void Database::rollback() {
@@ -159,6 +200,7 @@ void Database::rollback() {
         return;
     if (!m_db.rollback())
         throw failure(m_db.lastError(), QStringLiteral("ROLLBACK"));
+    m_sawTransaction = false;
 }
 
 namespace {
@@ -188,9 +230,15 @@ DatabaseError Database::failure(const QSqlError& error, const QString& statement
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
         text = error.driverText().trimmed();
-    if (m_db.isValid() && m_dialect && m_dialect->connectionLost(m_db))
-        text = Mensagens::conexaoPerdida() + QLatin1Char('\n') + text;
-    return DatabaseError(text, statement);
+    const QString code = error.nativeErrorCode();
+    if (m_db.isValid() && m_dialect && m_dialect->connectionLost(m_db)) {
+        const QString wording =
+            lose() ? Mensagens::conexaoPerdida() : Mensagens::conexaoInterrompida();
+        return DatabaseError::fromDriver(wording + QLatin1Char('\n') + text, code, wording,
+                                         statement);
+    }
+    return DatabaseError::fromDriver(
+        text, code, m_dialect ? m_dialect->failureWording(m_db, code) : QString(), statement);
 }
 
 void Database::attach(Query* query) {
@@ -210,6 +258,8 @@ void Database::useConnection(const QSqlDatabase& connection) {
 
 void Database::dropConnection() {
     m_hostHandle = nullptr;
+    m_sawTransaction = false;
+    m_lost = false;
     if (m_ownName.isEmpty()) {
         m_db = QSqlDatabase();
         m_dialect.reset();

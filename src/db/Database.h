@@ -56,7 +56,11 @@ public:
     void close(); // closes the datasets, then drops the connection
     void closeDataSets();
 
-    QSqlDatabase& connection(); // connects on first use when unbound
+    // Connects on first use when unbound. A session the server has ended
+    // is opened again, once per loss, with the same parameters (a host's
+    // connection for host and module alike) unless a transaction went with
+    // it: that is reported first, and the call after the report reconnects.
+    QSqlDatabase& connection();
     const Dialect& dialect();
     Backend backend() { return dialect().backend(); }
 
@@ -77,6 +81,10 @@ public:
     DatabaseError failure(const QSqlError& error, const QString& statement = {});
 
     std::function<void(Database&)> afterConnect;
+    // Runs when a lost host connection has been opened again: the settings
+    // the host made on the session were lost with it. An own connect runs
+    // afterConnect again instead.
+    std::function<void(Database&)> afterReconnect;
 
     // Queries register themselves while open, so closeDataSets reaches them.
     void attach(Query* query);
@@ -85,6 +93,9 @@ public:
 private:
     void useConnection(const QSqlDatabase& connection);
     void dropConnection();
+    void reconnect(const QString& why); // why: the client library's text
+    // Marks the session lost; tells whether a transaction went with it.
+    bool lose();
 
     QString m_name;
     QStringList m_params;
@@ -93,6 +104,8 @@ private:
     QSqlDatabase m_db;
     std::unique_ptr<Dialect> m_dialect;
     QList<Query*> m_queries;
+    bool m_sawTransaction = false; // when the session was last seen alive
+    bool m_lost = false;           // until a reconnect succeeds
 };
 
 } // namespace db

@@ -60,6 +60,14 @@ public:
     // sees the same answer.
     virtual bool inTransaction(const QSqlDatabase& connection) const = 0;
     virtual bool connectionLost(const QSqlDatabase& connection) const = 0;
+    // Why the server has ended an idle session, in the client library's
+    // words; empty while it lives. Reads without waiting what the server
+    // sent meanwhile: a server that shuts down says so and closes.
+    virtual QString sessionEnd(const QSqlDatabase&) const { return {}; }
+
+    // The system's wording of the failure the connection has just met, by
+    // the driver's code (see FailureWording.h).
+    virtual QString failureWording(const QSqlDatabase& connection, const QString& code) const = 0;
 
     // Whether one failed statement spoils the whole open transaction, so
     // that each statement needs a savepoint to fail on its own.

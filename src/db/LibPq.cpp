@@ -33,6 +33,8 @@ LibPq::LibPq() {
     resolve(library, getvalue, "PQgetvalue");
     resolve(library, getisnull, "PQgetisnull");
     resolve(library, getlength, "PQgetlength");
+    resolve(library, consumeInput, "PQconsumeInput");
+    resolve(library, resultErrorField, "PQresultErrorField");
     dlclose(library);
 }
 

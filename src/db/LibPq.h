@@ -22,6 +22,8 @@ struct LibPq {
     using Count = int (*)(const void*);
     using GetValue = char* (*)(const void*, int, int);
     using GetCell = int (*)(const void*, int, int);
+    using ConsumeInput = int (*)(void*);
+    using ErrorField = char* (*)(const void*, int);
     Status transactionStatus = nullptr;
     Status status = nullptr;
     Exec exec = nullptr;
@@ -36,6 +38,8 @@ struct LibPq {
     GetValue getvalue = nullptr;
     GetCell getisnull = nullptr;
     GetCell getlength = nullptr;
+    ConsumeInput consumeInput = nullptr;
+    ErrorField resultErrorField = nullptr;
 
     // Whether the calls for statements and COPY are all there.
     bool complete() const;
@@ -51,6 +55,8 @@ struct LibPq {
     static constexpr int TransactionActive = 2;
     static constexpr int TransactionFailed = 3;
     static constexpr int ConnectionBad = 1;
+    static constexpr int CommandInProgress = 1;
+    static constexpr int SqlStateField = 'C'; // PG_DIAG_SQLSTATE
 
 private:
     LibPq();

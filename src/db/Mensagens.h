@@ -24,6 +24,24 @@ public:
     static QString parametroSemValor(const QString& parametro);
     // What the server's lost connection took with it.
     static QString conexaoPerdida();
+    // Lost outside a transaction: nothing was under way.
+    static QString conexaoInterrompida();
+    // A lost session opened again failed to open.
+    static QString semReconexao();
+    // The system's wording of the kinds of failure a driver reports.
+    static QString bancoOcupado();
+    static QString bancoSomenteLeitura();
+    static QString discoCheio();
+    static QString falhaLeituraGravacao();
+    static QString bancoCorrompido();
+    static QString valorForaDoLimite();
+    static QString textoLongoDemais();
+    static QString valorRecusado();
+    static QString integridadeViolada();
+    static QString semPermissao();
+    static QString operacaoCancelada();
+    static QString faltaRecursos();
+    static QString erroInterno();
     static QString caractereNulo();
 };
 

@@ -1,5 +1,6 @@
 #include "db/PostgresDialect.h"
 
+#include "db/FailureWording.h"
 #include "db/IsoDates.h"
 #include "db/LibPq.h"
 #include "db/NativeHandle.h"
@@ -87,6 +88,28 @@ bool PostgresDialect::connectionLost(const QSqlDatabase& connection) const {
     const void* handle = postgresConnection(connection);
     return handle && LibPq::instance().status &&
            LibPq::instance().status(handle) == LibPq::ConnectionBad;
+}
+
+QString PostgresDialect::sessionEnd(const QSqlDatabase& connection) const {
+    void* handle = postgresConnection(connection);
+    const LibPq& pq = LibPq::instance();
+    if (!handle || !pq.status || !pq.consumeInput || !pq.transactionStatus || !pq.errorMessage)
+        return {};
+    // Only between statements: a statement's rows may still be arriving.
+    if (pq.transactionStatus(handle) == LibPq::CommandInProgress)
+        return {};
+    // The server's farewell, then the end of the stream: two reads see both.
+    for (int read = 0; read < 2 && pq.status(handle) != LibPq::ConnectionBad; ++read)
+        if (pq.consumeInput(handle) == 0)
+            break;
+    if (pq.status(handle) != LibPq::ConnectionBad)
+        return {};
+    const QString why = QString::fromUtf8(pq.errorMessage(handle)).trimmed();
+    return why.isEmpty() ? QStringLiteral("connection bad") : why;
+}
+
+QString PostgresDialect::failureWording(const QSqlDatabase&, const QString& code) const {
+    return postgresFailureWording(code);
 }
 
 } // namespace db

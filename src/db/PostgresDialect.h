@@ -12,6 +12,8 @@ public:
     QVariant readValue(QVariant&& value, FieldType& type) const override;
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase& connection) const override;
+    QString sessionEnd(const QSqlDatabase& connection) const override;
+    QString failureWording(const QSqlDatabase&, const QString& code) const override;
     bool failureAbortsTransaction() const override { return true; }
     QString writeLockSql(const QString&, const QString&) const override { return {}; }
     QString lockingSelect(const QString& select) const override;

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "db/DatabaseError.h"
 #include "db/Mensagens.h"
+#include "db/NativeErrors.h"
 
 #include <QSqlError>
 
@@ -18,18 +19,20 @@ RowStream::RowStream(Database& database, const QString& sql) : m_database(databa
     if (sqlite3* sqlite = sqliteConnection(database.connection())) {
         if (sqlite3_prepare_v2(sqlite, text.constData(), int(text.size()), &m_statement, nullptr) !=
             SQLITE_OK)
-            fail(QString::fromUtf8(sqlite3_errmsg(sqlite)));
+            fail(sqliteError(sqlite));
         return;
     }
     void* postgres = LibPq::connection(database);
     const LibPq& pq = LibPq::instance();
     if (!postgres || !pq.complete())
-        fail(Mensagens::semConexaoCom(QStringLiteral("SQLite ou PostgreSQL")));
+        fail(QSqlError(QString(), Mensagens::semConexaoCom(QStringLiteral("SQLite ou PostgreSQL")),
+                       QSqlError::ConnectionError));
     void* result = pq.exec(postgres, text.constData());
     if (pq.resultStatus(result) != LibPq::TuplesOk) {
         // A throwing constructor runs no destructor: the result goes here.
+        const QSqlError error = postgresError(postgres, result);
         pq.clear(result);
-        fail(QString::fromUtf8(pq.errorMessage(postgres)).trimmed());
+        fail(error);
     }
     m_result = result;
     m_rows = pq.ntuples(m_result);
@@ -41,9 +44,9 @@ RowStream::~RowStream() {
         LibPq::instance().clear(m_result);
 }
 
-void RowStream::fail(const QString& message) const {
+void RowStream::fail(const QSqlError& error) const {
     // In the host's wording, as the dataset's failures are.
-    throw m_database.failure(QSqlError(QString(), message, QSqlError::StatementError), m_sql);
+    throw m_database.failure(error, m_sql);
 }
 
 bool RowStream::next() {
@@ -54,7 +57,7 @@ bool RowStream::next() {
     if (step == SQLITE_ROW)
         return true;
     if (step != SQLITE_DONE)
-        fail(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(m_statement))));
+        fail(sqliteError(sqlite3_db_handle(m_statement)));
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QSqlError>
 #include <QString>
 
 #include <vector>
@@ -30,7 +31,7 @@ public:
 
 private:
     struct Cell;
-    void fail(const QString& message) const;
+    void fail(const QSqlError& error) const;
     Cell& cell(int column) const;
 
     Database& m_database;

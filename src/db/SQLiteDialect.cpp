@@ -1,5 +1,6 @@
 #include "db/SQLiteDialect.h"
 
+#include "db/FailureWording.h"
 #include "db/IsoDates.h"
 #include "db/NativeHandle.h"
 
@@ -190,6 +191,18 @@ QString SQLiteDialect::matchingJoin() const {
 bool SQLiteDialect::inTransaction(const QSqlDatabase& connection) const {
     auto* handle = sqliteConnection(connection);
     return handle && sqlite3_get_autocommit(handle) == 0;
+}
+
+// A trigger's RAISE words its own refusal, as a routine does: the driver
+// reports only the primary code, which it shares with the constraints.
+QString SQLiteDialect::failureWording(const QSqlDatabase& connection, const QString& code) const {
+    sqlite3* handle = sqliteConnection(connection);
+    const int extended = code.toInt();
+    if (extended == SQLITE_CONSTRAINT_TRIGGER ||
+        (extended == SQLITE_CONSTRAINT && handle &&
+         sqlite3_extended_errcode(handle) == SQLITE_CONSTRAINT_TRIGGER))
+        return {};
+    return sqliteFailureWording(code);
 }
 
 } // namespace db

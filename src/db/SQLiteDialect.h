@@ -13,6 +13,7 @@ public:
     QVariant readValue(QVariant&& value, FieldType& type) const override;
     bool inTransaction(const QSqlDatabase& connection) const override;
     bool connectionLost(const QSqlDatabase&) const override { return false; }
+    QString failureWording(const QSqlDatabase& connection, const QString& code) const override;
     QString writeLockSql(const QString& table, const QString& column) const override;
     QString lockingSelect(const QString& select) const override { return select; }
     std::optional<std::vector<qint64>> reserveKeys(Database& database, const QString& sequence,

@@ -12,4 +12,10 @@ QString messageOf(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }
 
+QString wordingOf(const std::exception& e) {
+    if (const auto* error = dynamic_cast<const db::DatabaseError*>(&e))
+        return error->wording();
+    return messageOf(e);
+}
+
 } // namespace host

@@ -27,5 +27,8 @@ private:
 
 // The message text of any exception of the module or the database layer.
 QString messageOf(const std::exception& e);
+// The same as the clerk should read it where the database's wording cannot
+// be had: a driver's failure in the system's words.
+QString wordingOf(const std::exception& e);
 
 } // namespace host

@@ -15,7 +15,7 @@ ExceptionHandler& installedHandler() {
 }
 
 void showRaw(const std::exception& e) {
-    services().messages().error(messageOf(e));
+    services().messages().error(wordingOf(e));
 }
 
 // The handler itself may fail (the error window's database calls, a

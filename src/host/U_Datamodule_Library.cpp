@@ -33,6 +33,9 @@ TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
     Database1->setObjectName(QStringLiteral("Database1"));
     Database1->setParams({QStringLiteral("DEFAULT COMPANY=1")});
     Database1->afterConnect = [this](db::Database& database) { Database1AfterConnect(database); };
+    Database1->afterReconnect = [this](db::Database& database) {
+        Database1AfterReconnect(database);
+    };
     siLangDispatcher_Main = new LanguageDispatcher(this);
     siLangDispatcher_Main->setObjectName(QStringLiteral("siLangDispatcher_Main"));
     cxLocalizer = new ToolkitLocalizer(this);
@@ -68,6 +71,10 @@ void TDataModule_Library::followLanguage(int language) {
 
 void TDataModule_Library::Database1AfterConnect(db::Database& database) {
     db::enterRole(database, QStringLiteral("orvex_user"));
+    Database1AfterReconnect(database);
+}
+
+void TDataModule_Library::Database1AfterReconnect(db::Database& database) {
     run(database, QStringLiteral("select set_nls_parameters() from dual"));
     bool ok = false;
     double company = database.paramValue(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&ok);

@@ -29,6 +29,9 @@ public:
     // After an own connect only (binding the host's handle skips it): role,
     // session formats, then the company of DEFAULT COMPANY (1 by default).
     void Database1AfterConnect(db::Database& database);
+    // A lost host connection opened again: the session's formats and
+    // company, as the host had set them, come back; the host's rights stay.
+    void Database1AfterReconnect(db::Database& database);
 
     // "traducaodevexpress.ini" beside the host executable.
     static QString localizerPath();

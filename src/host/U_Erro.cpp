@@ -1,5 +1,6 @@
 #include "host/U_Erro.h"
 
+#include "db/DatabaseError.h"
 #include "db/Query.h"
 #include "host/Errors.h"
 #include "host/LanguageDispatcher.h"
@@ -27,6 +28,15 @@ void execute(const QString& sql) {
     query.setSql(sql);
     query.open();
     query.close();
+}
+
+// Whether the database's answer only repeats the message, that is, its
+// wording table has nothing for it.
+bool repeats(const QString& answer, const QString& message) {
+    for (const QString& line : answer.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!message.contains(line.trimmed()))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -121,20 +131,26 @@ bool TF_Erro::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_Erro::Translate(QObject*, const std::exception& e) {
-    Translate(messageOf(e));
+    const auto* failure = dynamic_cast<const db::DatabaseError*>(&e);
+    if (!failure)
+        return Translate(messageOf(e));
+    if (failure->message().contains(QStringLiteral("CTB_ONLINE"), Qt::CaseSensitive))
+        return showInconsistencies();
+    showMessage(failure->message(), failure->technical(),
+                failure->hasOwnWording() ? failure->wording() : QString());
 }
 
 void TF_Erro::Translate(const QString& message) {
     if (message.contains(QStringLiteral("CTB_ONLINE"), Qt::CaseSensitive))
         showInconsistencies();
     else
-        showMessage(message);
+        showMessage(message, message, {});
 }
 
-// When the wording cannot be had (a lost connection), the raw message is
-// shown rather than nothing.
-void TF_Erro::showMessage(const QString& message) {
-    sMensagemTecnica = message;
+// When the wording cannot be had (a lost connection), the system's own
+// wording or else the raw message is shown rather than nothing.
+void TF_Erro::showMessage(const QString& message, const QString& technical, const QString& own) {
+    sMensagemTecnica = technical;
     QString wording;
     try {
         db::Query query;
@@ -149,6 +165,8 @@ void TF_Erro::showMessage(const QString& message) {
     } catch (const std::exception&) {
         wording = message;
     }
+    if (!own.isEmpty() && repeats(wording, message))
+        wording = own;
     Memo1->setPlainText(wording);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());

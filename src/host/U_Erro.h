@@ -52,7 +52,9 @@ protected:
 
 private:
     void retranslate();
-    void showMessage(const QString& message);
+    // technical: what "Copiar informações técnicas" gives; own: the
+    // system's wording, shown where the database has none of its own.
+    void showMessage(const QString& message, const QString& technical, const QString& own);
     void showInconsistencies();
 
     InconsistencyListFactory m_inconsistencias;

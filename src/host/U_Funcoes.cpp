@@ -202,7 +202,14 @@ QString LeParametrosSessao() {
     }
     query.close();
     query.setSql(QStringLiteral("delete from orvex.orvex_session where name like '*BDE*%'"));
-    query.execSQL();
+    try {
+        query.execSQL();
+    } catch (const db::DatabaseError& error) {
+        // A database open for reading only keeps the rows; the windows
+        // still open to be read.
+        if (!error.readOnly())
+            throw;
+    }
     return text;
 }
 

@@ -65,7 +65,7 @@ void dbSync(void*, db::HostHandle handle, void*) {
         if (F_Erro)
             F_Erro->Translate(sender, e);
         else
-            services().messages().error(host::messageOf(e));
+            services().messages().error(host::wordingOf(e));
     });
     db::Database& database = *DataModule_Library->Database1;
     database.close();

@@ -188,6 +188,7 @@ private slots:
     void busyDatabaseSaidBusy();
     void heldToTheRightsOfItsUser_data();
     void heldToTheRightsOfItsUser();
+    void databaseFailureWorded();
 };
 
 void tst_OrvexConciliacao::init() {
@@ -1521,6 +1522,52 @@ void tst_OrvexConciliacao::heldToTheRightsOfItsUser() {
     QVERIFY2(done.exitCode == 0, qPrintable(done.out + done.err));
     QVERIFY(!done.json().contains(QStringLiteral("recusa")));
     QVERIFY(count(written) > before);
+}
+
+// A failure of the database is told in the system's words; --verbose adds
+// the database's own text.
+void tst_OrvexConciliacao::databaseFailureWorded() {
+    QSqlQuery refuse(m_host->database());
+    // A real integrity failure inside the insert: on SQLite a trigger's own
+    // RAISE would be the routine's words, not the driver's.
+    const QStringList trigger =
+        m_host->isPostgres()
+            ? QStringList{QStringLiteral(
+                              "create function public.recusa_regra() returns trigger language "
+                              "plpgsql as $$ begin raise exception 'recusado pelo teste' using "
+                              "errcode = '23514'; end $$"),
+                          QStringLiteral("create trigger recusa before insert on "
+                                         "orvex_fin.historico_conciliacao_extrato for each row "
+                                         "execute function public.recusa_regra()")}
+            : QStringList{
+                  QStringLiteral("create table orvex_fin.recusa_teste (id integer primary key)"),
+                  QStringLiteral("insert into orvex_fin.recusa_teste values (1)"),
+                  QStringLiteral("create trigger orvex_fin.recusa before insert on "
+                                 "historico_conciliacao_extrato "
+                                 "begin insert into recusa_teste values (1); end")};
+    for (const QString& sql : trigger)
+        QVERIFY2(refuse.exec(sql), qPrintable(refuse.lastError().text()));
+    const QStringList add{QStringLiteral("regras"),
+                          QStringLiteral("--db"),
+                          connection(),
+                          QStringLiteral("--banco"),
+                          QStringLiteral("1"),
+                          QStringLiteral("--adiciona"),
+                          QStringLiteral("NOVA REGRA"),
+                          QStringLiteral("--exato"),
+                          QStringLiteral("--historico-debito"),
+                          QStringLiteral("101")};
+    const Run plain = run(add);
+    QCOMPARE(plain.exitCode, 2);
+    QVERIFY2(plain.err.contains(QStringLiteral(
+                 "Erro do banco de dados: A operação fere uma regra de integridade")),
+             qPrintable(plain.err));
+    const QString raw = m_host->isPostgres() ? QStringLiteral("recusado pelo teste")
+                                             : QStringLiteral("UNIQUE constraint failed");
+    QVERIFY2(!plain.err.contains(raw), qPrintable(plain.err));
+    const Run verbose = run(add + QStringList{QStringLiteral("--verbose")});
+    QCOMPARE(verbose.exitCode, 2);
+    QVERIFY2(verbose.err.contains(raw), qPrintable(verbose.err));
 }
 
 // check on the camt and MT940 samples: every statement with its account,

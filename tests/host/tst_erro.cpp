@@ -1,6 +1,7 @@
 #include "FakeServices.h"
 #include "TestHostDatabase.h"
 
+#include "db/Mensagens.h"
 #include "db/Query.h"
 #include "host/U_Erro.h"
 
@@ -11,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <optional>
 
 class TstErro : public QObject {
     Q_OBJECT
@@ -189,6 +192,38 @@ private Q_SLOTS:
         QTest::keyClick(window.Memo1, Qt::Key_Return);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+
+    // A driver's failure the wording table has nothing for is shown in the
+    // system's words; the driver's text stays for the technical details.
+    void driverFailureInTheSystemsWords() {
+        host::FakeServices fakes;
+        const QStringList readOnly =
+            m_host->isPostgres()
+                ? QStringList{QStringLiteral(
+                                  "set session characteristics as transaction read only"),
+                              QStringLiteral(
+                                  "set session characteristics as transaction read write")}
+                : QStringList{QStringLiteral("pragma query_only = 1"),
+                              QStringLiteral("pragma query_only = 0")};
+        QVERIFY(exec(readOnly[0]));
+        db::Query insert;
+        insert.setSql(QStringLiteral("insert into orvex.mensagem_erro_padrao (ordem, padrao, "
+                                     "mensagem) values (901, 'x', 'y')"));
+        std::optional<db::DatabaseError> failure;
+        try {
+            insert.execSQL();
+        } catch (const db::DatabaseError& e) {
+            failure = e;
+        }
+        QVERIFY(exec(readOnly[1]));
+        QVERIFY(failure);
+        host::TF_Erro window;
+        window.Translate(nullptr, *failure);
+        QCOMPARE(window.Memo1->toPlainText(), db::Mensagens::bancoSomenteLeitura());
+        QVERIFY2(window.sMensagemTecnica.contains(QStringLiteral("read")),
+                 qPrintable(window.sMensagemTecnica));
+        QVERIFY(window.sMensagemTecnica.contains(QStringLiteral("mensagem_erro_padrao")));
     }
 };
 

@@ -1,4 +1,6 @@
+#include "HostError.h"
 #include "ScratchDatabase.h"
+#include "SessionParameters.h"
 
 #include "hostdb/HostDatabase.h"
 
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void dbSyncConsumesTheHostRows();
+    void databaseTakingNoWritesOpensForReading();
     void showsTheWindowModelessAndModal_data();
     void showsTheWindowModelessAndModal();
 
@@ -112,6 +115,31 @@ void tst_ModuleSession::dbSyncConsumesTheHostRows() {
     m_dbSync(nullptr, handle.data(), nullptr);
 
     QCOMPARE(sessionRows(), QStringList{QStringLiteral("OUTRO HOST=x")});
+}
+
+// A database that takes no writes still opens, for reading: the host
+// writes no parameter rows, the module takes none over, and the session
+// keeps the company the host set.
+void tst_ModuleSession::databaseTakingNoWritesOpensForReading() {
+    const bool sqlite = m_scratch->isSQLite();
+    exec(sqlite ? QStringLiteral("pragma query_only = 1")
+                : QStringLiteral("set session characteristics as transaction read only"));
+    QSqlDatabase db = connection();
+    try {
+        QVERIFY(!orvexhost::writeSessionParameters(db, 3, 2));
+        QByteArray handle = m_name.toLatin1();
+        m_dbSync(nullptr, handle.data(), nullptr);
+    } catch (const orvexhost::HostError& error) {
+        QFAIL(qPrintable(error.message()));
+    } catch (const std::exception& error) {
+        QFAIL(error.what());
+    }
+    QSqlQuery company(db);
+    QVERIFY2(company.exec(QStringLiteral("select get_empresa() from dual")) && company.next(),
+             qPrintable(company.lastError().text()));
+    QCOMPARE(company.value(0).toInt(), 2);
+    exec(sqlite ? QStringLiteral("pragma query_only = 0")
+                : QStringLiteral("set session characteristics as transaction read write"));
 }
 
 // Both windows the host may show, through their own entry points.

@@ -369,7 +369,7 @@ int runImport(const Options& options, Output& output) {
             status = Failed;
         } catch (const db::DatabaseError& error) {
             // Rolled back; the next file gets its own try.
-            const QString message = tr("Erro do banco de dados: %1").arg(error.message());
+            const QString message = databaseErrorText(error, options.verbose);
             object = {{QStringLiteral("gravado"), false}, {QStringLiteral("erro"), message}};
             output.line(tr("%1: não gravado.").arg(path) + QLatin1Char(' ') + message);
             status = Failed;

@@ -43,6 +43,7 @@ QString usage() {
               "alternativas e concilia de novo\n"
               "  --aceita-saldo     import, check: um saldo inicial que não segue o saldo final "
               "do extrato anterior não impede a gravação\n"
+              "  --verbose          nos erros do banco de dados, também o texto técnico\n"
               "  --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG\n"
               "  --help             esta ajuda\n");
 }
@@ -239,6 +240,7 @@ Options parseOptions(const QStringList& arguments) {
         {QStringLiteral("exato"), QString()},
         {QStringLiteral("prefixo"), QString()},
         {QStringLiteral("json"), QString()},
+        {QStringLiteral("verbose"), QString()},
         {QStringLiteral("aceita-agrupamentos"), QString()},
         {QStringLiteral("aceita-saldo"), QString()},
         {{QStringLiteral("help"), QStringLiteral("h")}, QString()},
@@ -258,6 +260,7 @@ Options parseOptions(const QStringList& arguments) {
     options.command = parseCommand(commandName);
     options.files = positional;
     options.json = parser.isSet(QStringLiteral("json"));
+    options.verbose = parser.isSet(QStringLiteral("verbose"));
     options.aceitaSaldo = parser.isSet(QStringLiteral("aceita-saldo"));
     if (parser.isSet(QStringLiteral("layout")))
         options.layout = parseLayout(parser.value(QStringLiteral("layout")));

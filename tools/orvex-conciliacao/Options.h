@@ -40,6 +40,7 @@ struct Options {
         qint64 historico = 0;
     } taxa;
     bool json = false;
+    bool verbose = false;            // --verbose: the driver's own text of a database error
     bool aceitaAgrupamentos = false; // conciliar --aceita-agrupamentos
     bool aceitaSaldo = false;        // import, check --aceita-saldo
     bool help = false;               // --help: print usage() and stop

@@ -1,4 +1,7 @@
 #include "Output.h"
+#include "Text.h"
+
+#include "db/DatabaseError.h"
 
 #include <QJsonDocument>
 #include <QLocale>
@@ -29,6 +32,15 @@ void Output::progress(const QString& text) {
 }
 
 // The module's amounts show as "###,###,###,##0.00" in the user's locale.
+QString databaseErrorText(const db::DatabaseError& error, bool verbose) {
+    QString text = tr("Erro do banco de dados: %1").arg(error.wording());
+    if (verbose && error.hasOwnWording())
+        text += QLatin1Char('\n') + error.technical();
+    else if (verbose && !error.statement().isEmpty())
+        text += QLatin1Char('\n') + error.statement();
+    return text;
+}
+
 QString money(double value) {
     return QLocale().toString(value, 'f', 2);
 }

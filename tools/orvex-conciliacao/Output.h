@@ -7,6 +7,10 @@
 
 #include <optional>
 
+namespace db {
+class DatabaseError;
+}
+
 namespace orvexcli {
 
 // What a command reports: lines of text on standard output as it goes, or
@@ -31,6 +35,11 @@ private:
     bool m_json;
     QJsonObject m_document;
 };
+
+// A database failure as the report words it: "Erro do banco de dados: "
+// and the system's wording; verbose adds the driver's text, its code and
+// the statement.
+QString databaseErrorText(const db::DatabaseError& error, bool verbose);
 
 // Amounts and days as the text report shows them, and as JSON holds them.
 QString money(qint64 cents);

@@ -3,6 +3,7 @@
 #include "CliError.h"
 #include "Text.h"
 
+#include "db/Query.h"
 #include "hostdb/HostDatabase.h"
 
 #include <QSqlDatabase>
@@ -32,6 +33,13 @@ Session::Session(const QString& connectionText, const QString& usuario)
     }
     m_database = std::make_unique<db::Database>(QStringLiteral("Data_Base"));
     m_database->bindHandle(m_handle.data());
+    // A lost connection comes back with the formats dates are read in.
+    m_database->afterReconnect = [](db::Database& database) {
+        db::Query formats;
+        formats.setDatabaseName(database.databaseName());
+        formats.setSql(QStringLiteral("select set_nls_parameters() from dual"));
+        formats.open();
+    };
 }
 
 Session::~Session() {

@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
         report(error.message());
         output.document().insert(QStringLiteral("erro"), error.message());
     } catch (const db::DatabaseError& error) {
-        const QString message = orvexcli::tr("Erro do banco de dados: %1").arg(error.message());
+        const QString message = orvexcli::databaseErrorText(error, options.verbose);
         report(message);
         output.document().insert(QStringLiteral("erro"), message);
     } catch (const std::exception& error) {

@@ -118,7 +118,8 @@ int run(const orvexhost::Options& options) {
     // leaves the database untouched.
     orvexhost::Module module(options.module);
     QSqlDatabase db = openDatabase(options);
-    orvexhost::writeSessionParameters(db, options.language, options.company);
+    if (!orvexhost::writeSessionParameters(db, options.language, options.company))
+        report(orvexhost::readOnlyNotice());
     module.dbSync(QByteArray(connectionName));
     const int code = showWindow(module, options);
     module.libExit();

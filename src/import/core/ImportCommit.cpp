@@ -321,7 +321,7 @@ QList<QDate> daysOf(const QString& dias) {
 
 QString errorText(const std::exception& error) {
     if (const auto* database = dynamic_cast<const db::DatabaseError*>(&error))
-        return database->message();
+        return database->wording();
     return QString::fromLocal8Bit(error.what());
 }
 

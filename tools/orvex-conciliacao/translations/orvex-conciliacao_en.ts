@@ -148,6 +148,7 @@ Opções:
   --usuario USUÁRIO  import, conciliar, regras: o usuário do ERP, cujos direitos valem como nas janelas (no PostgreSQL, o login); sem ela, o da conexão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
+  --verbose          nos erros do banco de dados, também o texto técnico
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -171,6 +172,7 @@ Options:
   --usuario USER     import, conciliar, regras: the ERP user whose rights hold as in the windows (on PostgreSQL, the login); without it, the connection&apos;s
   --aceita-agrupamentos  conciliar: accept the suggested groups without alternatives and reconcile again
   --aceita-saldo     import, check: an opening balance that does not follow the previous statement&apos;s closing balance does not stop the write
+  --verbose          with database errors, the technical text as well
   --language LANG    pt (default), es or en; without it, LC_ALL, LC_MESSAGES or LANG
   --help             this help
 </translation>

@@ -148,6 +148,7 @@ Opções:
   --usuario USUÁRIO  import, conciliar, regras: o usuário do ERP, cujos direitos valem como nas janelas (no PostgreSQL, o login); sem ela, o da conexão
   --aceita-agrupamentos  conciliar: aceita os agrupamentos sugeridos sem alternativas e concilia de novo
   --aceita-saldo     import, check: um saldo inicial que não segue o saldo final do extrato anterior não impede a gravação
+  --verbose          nos erros do banco de dados, também o texto técnico
   --language IDIOMA  pt (padrão), es ou en; sem ela, LC_ALL, LC_MESSAGES ou LANG
   --help             esta ajuda
 </source>
@@ -171,6 +172,7 @@ Opciones:
   --usuario USUARIO  import, conciliar, regras: el usuario del ERP, cuyos derechos valen como en las ventanas (en PostgreSQL, el login); sin ella, el de la conexión
   --aceita-agrupamentos  conciliar: acepta las agrupaciones sugeridas sin alternativas y concilia de nuevo
   --aceita-saldo     import, check: un saldo inicial que no sigue el saldo final del extracto anterior no impide la grabación
+  --verbose          en los errores de la base de datos, también el texto técnico
   --language IDIOMA  pt (predeterminado), es o en; sin ella, LC_ALL, LC_MESSAGES o LANG
   --help             esta ayuda
 </translation>

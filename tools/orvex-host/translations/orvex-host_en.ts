@@ -222,6 +222,10 @@
         <source>criando o banco de demonstração em %1</source>
         <translation>creating the demo database in %1</translation>
     </message>
+    <message>
+        <source>O banco de dados está aberto somente para leitura: as janelas abrem para consulta, mas nada pode ser gravado nele.</source>
+        <translation>The database is open for reading only: the windows open for viewing, but nothing can be written to it.</translation>
+    </message>
 </context>
 <context>
     <name>orvexhost::Screenshot</name>

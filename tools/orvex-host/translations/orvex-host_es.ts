@@ -222,6 +222,10 @@
         <source>criando o banco de demonstração em %1</source>
         <translation>creando la base de demostración en %1</translation>
     </message>
+    <message>
+        <source>O banco de dados está aberto somente para leitura: as janelas abrem para consulta, mas nada pode ser gravado nele.</source>
+        <translation>La base de datos está abierta solo para lectura: las ventanas se abren para consulta, pero no se puede grabar nada en ella.</translation>
+    </message>
 </context>
 <context>
     <name>orvexhost::Screenshot</name>
