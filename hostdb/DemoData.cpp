@@ -310,6 +310,12 @@ void insertMasterData(QSqlDatabase& db, const QDate& today) {
                QStringLiteral("Bradesco Participações"), s});
     conta.add({7, 1, 1, QStringLiteral("24680"), QStringLiteral("2"),
                QStringLiteral("BB Cartões e Lotes"), s});
+    // How the camt and MT940 samples name the two accounts.
+    Rows identificacao(db, QStringLiteral("insert into orvex_fin.conta_corrente_identificacao"
+                                          " (sequencial_conta_corrente, identificacao)"
+                                          " values (?, ?)"));
+    identificacao.add({1, QStringLiteral("BR1500000000012340000123456C1")});
+    identificacao.add({2, QStringLiteral("BR6860746948045600000987654C1")});
 
     Rows especie(db, QStringLiteral("insert into orvex_fin.especie_movimento"
                                     " (codigo_especie_movimento, descricao, tipo, compensacao)"

@@ -39,6 +39,7 @@ constexpr Step steps[] = {
     {":/hostdb/sqlite/own_staging.sql", nullptr},
     {":/hostdb/sqlite/one_active_rule.sql", ":/hostdb/postgres/one_active_rule.sql", nullptr,
      reportRepeatedRules},
+    {nullptr, nullptr, ":/hostdb/identificacao_extrato.sql"},
 };
 constexpr int lastVersion = int(std::size(steps));
 

@@ -170,6 +170,7 @@ private slots:
     void aNightWithoutTheRightSaysWhy();
     void feeRulesOfAnAccount();
     void declaredBalancesChecked();
+    void camtAndMt940PerStatement();
     void balanceGapNeedsAcceptance();
     void hostileFilesRefusedAlike_data();
     void hostileFilesRefusedAlike();
@@ -1598,6 +1599,108 @@ void tst_OrvexConciliacao::ruleAddedMeanwhileRefused() {
     QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.historico_conciliacao_extrato"
                                   " where historico_correspondente = 'TARIFA AVULSA'")),
              1);
+}
+
+// check on the camt and MT940 samples: every statement with its account,
+// lines, totals and balances; import takes each account's statements into
+// that account.
+void tst_OrvexConciliacao::camtAndMt940PerStatement() {
+    const Run checked =
+        run({QStringLiteral("check"), QStringLiteral("--json"),
+             sample(QStringLiteral("camt/extrato_bb_bradesco.xml")),
+             sample(QStringLiteral("camt/relatorio_intradiario_bb.xml")),
+             sample(QStringLiteral("mt940/extrato_bradesco.sta")),
+             sample(QStringLiteral("mt940/extrato_bradesco_saldo_nao_confere.sta"))});
+    QCOMPARE(checked.exitCode, 1); // the last file does not add up
+    const QJsonArray files = checked.json().value(QStringLiteral("arquivos")).toArray();
+    QCOMPARE(files.size(), 4);
+    const auto statements = [&](int file) {
+        QStringList rows;
+        const QJsonObject object = files.at(file).toObject();
+        rows << QStringLiteral("%1 %2 lines %3 final %4 pending %5")
+                    .arg(object.value(QStringLiteral("layout")).toString())
+                    .arg(object.value(QStringLiteral("extratos")).toInt())
+                    .arg(object.value(QStringLiteral("lancamentos")).toInt())
+                    .arg(object.value(QStringLiteral("final")).toBool())
+                    .arg(object.value(QStringLiteral("pendentes")).toInt());
+        for (const QJsonValue& value : object.value(QStringLiteral("extratosLidos")).toArray()) {
+            const QJsonObject s = value.toObject();
+            const auto money = [&s](const char* key) {
+                return QString::number(s.value(QLatin1String(key)).toDouble(), 'f', 2);
+            };
+            rows << QStringLiteral("%1 %2..%3 %4: %5 -%6 +%7 = %8 %9")
+                        .arg(s.value(QStringLiteral("conta")).toString(),
+                             s.value(QStringLiteral("de")).toString(),
+                             s.value(QStringLiteral("ate")).toString())
+                        .arg(s.value(QStringLiteral("lancamentos")).toInt())
+                        .arg(money("saldoInicial"), money("totalDebito"), money("totalCredito"),
+                             money("saldoFinal"))
+                        .arg(s.value(QStringLiteral("saldoConfere")).toBool());
+        }
+        return rows;
+    };
+    QCOMPARE(statements(0),
+             (QStringList{
+                 QStringLiteral("camt 2 lines 4 final 1 pending 1"),
+                 QStringLiteral("BR15 0000 0000 0123 4000 0123 456C 1 2025-03-24..2025-03-24 2: "
+                                "10000.00 -150.75 +800.00 = 10649.25 1"),
+                 QStringLiteral("BR6860746948045600000987654C1 2025-03-24..2025-03-24 2: "
+                                "10000.00 -2130.40 +1500.00 = 9369.60 1")}));
+    QCOMPARE(statements(1),
+             (QStringList{QStringLiteral("camt 1 lines 1 final 0 pending 0"),
+                          QStringLiteral("BR1500000000012340000123456C1 2025-03-25..2025-03-25 "
+                                         "1: 10649.25 -25.00 +0.00 = 10624.25 1")}));
+    const QString bradesco = QStringLiteral("BR6860746948045600000987654C1");
+    QCOMPARE(statements(2),
+             (QStringList{QStringLiteral("mt940 2 lines 4 final 1 pending 0"),
+                          bradesco + QStringLiteral(" 2025-03-26..2025-03-26 2: 10000.00 -350.00 "
+                                                    "+1500.00 = 11150.00 1"),
+                          bradesco + QStringLiteral(" 2025-03-27..2025-03-27 2: 11150.00 -980.40 "
+                                                    "+2000.00 = 12169.60 1")}));
+    QCOMPARE(statements(3).last(),
+             bradesco + QStringLiteral(" 2025-03-27..2025-03-27 2: 11150.00 -980.40 +2000.00 = "
+                                       "12156.70 0"));
+
+    // The rules take the texts as the import stages them.
+    const Run rules =
+        run({QStringLiteral("regras"), QStringLiteral("--db"), connection(),
+             QStringLiteral("--banco"), QStringLiteral("1"), QStringLiteral("--json"),
+             QStringLiteral("--testa"), sample(QStringLiteral("camt/extrato_bb_bradesco.xml"))});
+    QCOMPARE(rules.exitCode, 1); // the Bradesco statement's batch has no rule of bank 1
+    QStringList taken;
+    for (const QJsonValue& text : rules.json()
+                                      .value(QStringLiteral("arquivos"))
+                                      .toArray()
+                                      .first()
+                                      .toObject()
+                                      .value(QStringLiteral("historicos"))
+                                      .toArray())
+        taken << text.toObject().value(QStringLiteral("historico")).toString() + QLatin1Char('>') +
+                     text.toObject().value(QStringLiteral("regra")).toString();
+    QCOMPARE(taken.first(), QStringLiteral("DEPOSITO ONLINE PMNT/RCDT/CDPT>DEPOSITO"));
+
+    // One run, two accounts: each gets its statement of the file.
+    const Run imported =
+        runOn(QStringLiteral("import"),
+              {QStringLiteral("--json"), QStringLiteral("--conta"), QStringLiteral("12345-6"),
+               sample(QStringLiteral("camt/extrato_bb_bradesco.xml"))});
+    QVERIFY2(imported.exitCode == 0, qPrintable(imported.out + imported.err));
+    const QJsonArray accounts = imported.json()
+                                    .value(QStringLiteral("arquivos"))
+                                    .toArray()
+                                    .first()
+                                    .toObject()
+                                    .value(QStringLiteral("contas"))
+                                    .toArray();
+    QCOMPARE(accounts.size(), 2);
+    for (const QJsonValue& account : accounts) {
+        QCOMPARE(account.toObject().value(QStringLiteral("gravado")).toBool(), true);
+        QCOMPARE(account.toObject().value(QStringLiteral("lancamentos")).toInt(), 2);
+    }
+    QCOMPARE(count(QStringLiteral("select count(*) from orvex_fin.extrato_bancario"
+                                  " where data_movimento = '2025-03-24'"
+                                  " and sequencial_conta_corrente in (1, 2)")),
+             2);
 }
 
 QTEST_GUILESS_MAIN(tst_OrvexConciliacao)

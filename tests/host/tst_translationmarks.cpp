@@ -79,6 +79,9 @@ const struct {
     {"src/db/DisplayFormat.cpp", "True|False"},
     {"src/db/Dialect.cpp", "Unsupported database driver '%1'"},
     {"src/db/Query.cpp", "No SQL statement available"},
+    // ISO 20022 element names, as the files write them.
+    {"src/import/core/CamtReader.cpp", "[A-Z][A-Za-z]+"},
+    {"src/import/core/LayoutGuess.cpp", "<Document"},
 };
 
 struct Literal {

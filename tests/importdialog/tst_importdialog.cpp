@@ -354,6 +354,10 @@ private Q_SLOTS:
                              << "ofx";
         QTest::newRow("TXT") << int(Layout::Txt) << "Arquivos Texto (*.txt)"
                              << "txt";
+        QTest::newRow("camt") << int(Layout::Camt) << "Todos (*)"
+                              << "xml";
+        QTest::newRow("MT940") << int(Layout::Mt940) << "Todos (*)"
+                               << "sta";
     }
     void fileButtonFillsTheBox() {
         QFETCH(int, layout);
@@ -417,6 +421,13 @@ private Q_SLOTS:
         QTest::newRow("OFX, 18 to 19/03")
             << 1 << int(Layout::Ofx) << sample(QStringLiteral("ofx/extrato_bb_001.ofx"))
             << QDate(2025, 3, 18) << QDate(2025, 3, 19) << 4 << bb << none << true;
+        // A file of two accounts: the chosen account's statement alone.
+        QTest::newRow("camt, Bradesco's statement")
+            << 2 << int(Layout::Camt) << sample(QStringLiteral("camt/extrato_bb_bradesco.xml"))
+            << QDate() << QDate() << 2 << bradesco << none << true;
+        QTest::newRow("MT940") << 2 << int(Layout::Mt940)
+                               << sample(QStringLiteral("mt940/extrato_bradesco.sta")) << QDate()
+                               << QDate() << 4 << bradesco << none << false;
     }
     void importsWithTheChosenReader() {
         QFETCH(int, conta);

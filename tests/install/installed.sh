@@ -74,7 +74,7 @@ if [ "${1:-}" = --run ]; then
     completes import i
     completes --aceita-agrupamentos conciliar --aceita-
     completes --aceita-saldo check --aceita-
-    completes "febraban txt ofx" check --layout ""
+    completes "febraban txt ofx camt mt940" check --layout ""
     completes "pt es en" import --language ""
 
     # The nightly service's units as systemd reads them.

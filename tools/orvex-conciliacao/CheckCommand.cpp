@@ -9,6 +9,7 @@
 #include "Text.h"
 #include "import/core/LayoutGuess.h"
 
+#include "import/core/StatementSet.h"
 #include "import/core/StatementSource.h"
 
 namespace orvexcli {
@@ -102,19 +103,24 @@ QJsonObject summary(const ReadStatement& read) {
         statements.append(statementJson(s));
     const DeclaredStatement none;
     const DeclaredStatement& head = read.declared.isEmpty() ? none : read.declared.first();
-    return {{QStringLiteral("lido"), true},
-            {QStringLiteral("layout"), importcore::layoutName(file.layout)},
-            {QStringLiteral("contas"), QJsonArray::fromStringList(read.accounts)},
-            {QStringLiteral("extratos"), read.statements},
-            {QStringLiteral("de"), jsonDay(first)},
-            {QStringLiteral("ate"), jsonDay(last)},
-            {QStringLiteral("lancamentos"), int(file.lines.size())},
-            {QStringLiteral("saldoInicial"), jsonMoney(file.openingBalanceCents)},
-            {QStringLiteral("saldoFinal"), jsonMoney(head.closingCents)},
-            {QStringLiteral("saldoConfere"), jsonBool(head.confere())},
-            {QStringLiteral("totalDebito"), jsonMoney(sums.debitCents)},
-            {QStringLiteral("totalCredito"), jsonMoney(sums.creditCents)},
-            {QStringLiteral("extratosLidos"), statements}};
+    QJsonObject object{{QStringLiteral("lido"), true},
+                       {QStringLiteral("layout"), importcore::layoutName(file.layout)},
+                       {QStringLiteral("contas"), QJsonArray::fromStringList(read.accounts)},
+                       {QStringLiteral("extratos"), read.statements},
+                       {QStringLiteral("de"), jsonDay(first)},
+                       {QStringLiteral("ate"), jsonDay(last)},
+                       {QStringLiteral("lancamentos"), int(file.lines.size())},
+                       {QStringLiteral("saldoInicial"), jsonMoney(file.openingBalanceCents)},
+                       {QStringLiteral("saldoFinal"), jsonMoney(head.closingCents)},
+                       {QStringLiteral("saldoConfere"), jsonBool(head.confere())},
+                       {QStringLiteral("totalDebito"), jsonMoney(sums.debitCents)},
+                       {QStringLiteral("totalCredito"), jsonMoney(sums.creditCents)},
+                       {QStringLiteral("extratosLidos"), statements}};
+    if (importcore::holdsStatementSet(file.layout)) {
+        object.insert(QStringLiteral("final"), read.final);
+        object.insert(QStringLiteral("pendentes"), read.pending);
+    }
+    return object;
 }
 
 void printSummary(const Output& output, const QString& path, const QJsonObject& s,
@@ -122,9 +128,16 @@ void printSummary(const Output& output, const QString& path, const QJsonObject& 
     output.line(QStringLiteral("%1: %2").arg(path, s.value(QStringLiteral("layout")).toString()));
     for (const QString& account : read.accounts)
         output.line(QStringLiteral("  ") + tr("conta: %1").arg(account));
-    if (read.statements > 1)
+    if (read.statements > 1 && importcore::holdsStatementSet(read.file.layout))
+        output.line(QStringLiteral("  ") + tr("extratos no arquivo: %1").arg(read.statements));
+    else if (read.statements > 1)
         output.line(QStringLiteral("  ") +
                     tr("extratos no arquivo: %1 (resumo do primeiro)").arg(read.statements));
+    if (!read.final)
+        output.line(QStringLiteral("  ") + trModule(importcore::notFinalWarning()));
+    if (read.pending > 0)
+        output.line(QStringLiteral("  ") +
+                    tr("%1 lançamento(s) pendente(s) deixado(s) de fora.").arg(read.pending));
     const auto date = [&s](const char* key) {
         return day(QDate::fromString(s.value(QLatin1String(key)).toString(), Qt::ISODate));
     };

@@ -20,6 +20,8 @@
 #include "import/core/LineKeys.h"
 #include "import/core/Staging.h"
 #include "import/core/StatementImport.h"
+#include "import/core/StatementSet.h"
+#include "import/core/StatementSetImport.h"
 #include "import/core/StatementSource.h"
 
 namespace orvexcli {
@@ -267,6 +269,75 @@ void printResult(const Output& output, const QString& path, const FileResult& re
     }
 }
 
+// The account of the company a camt or MT940 statement names: the one
+// given when it is that, else the active one with that identification.
+std::optional<ContaCorrente> accountIdentifiedBy(db::Database& database, const QString& id,
+                                                 const ContaCorrente& given, int empresa,
+                                                 QString* why) {
+    const std::optional<importcore::IdentifiedAccount> own =
+        importcore::accountByKey(database, given.chave);
+    if (own && importcore::accountIdentification(own->identification) ==
+                   importcore::accountIdentification(id))
+        return given;
+    const std::optional<importcore::IdentifiedAccount> found =
+        importcore::accountByIdentification(database, empresa, id);
+    if (!found) {
+        *why = tr("Nenhuma conta corrente ativa da empresa %1 tem a identificação %2.")
+                   .arg(empresa)
+                   .arg(id);
+        return std::nullopt;
+    }
+    try {
+        const QString digit = found->staged.accountDigit.trimmed();
+        return resolveAccount(database, empresa,
+                              digit.isEmpty() ? found->staged.account
+                                              : found->staged.account + QLatin1Char('-') + digit);
+    } catch (const CliError& error) {
+        *why = error.message();
+        return std::nullopt;
+    }
+}
+
+// A file of several accounts' statements: each account's into that
+// account, one result per account.
+QJsonObject importEachAccount(db::Database& database, const QString& path,
+                              const ContaCorrente& given, const Options& options,
+                              const Output& output, int* status) {
+    const QByteArray bytes = importcore::readStatementFile(path);
+    const importcore::StatementSet set =
+        importcore::readStatementSet(bytes, layoutOf(bytes, options.layout));
+    QJsonArray accounts;
+    bool allWritten = true;
+    for (const QString& id : importcore::accountsOf(set)) {
+        const QString label = QStringLiteral("%1 [%2]").arg(path, id);
+        QString why;
+        const std::optional<ContaCorrente> conta =
+            accountIdentifiedBy(database, id, given, options.empresa, &why);
+        QJsonObject object;
+        if (!conta) {
+            object = {{QStringLiteral("gravado"), false},
+                      {QStringLiteral("status"), NeedsAttention},
+                      {QStringLiteral("mensagem"), why}};
+            output.line(tr("%1: não gravado.").arg(label) + QLatin1Char(' ') + why);
+            *status = worst(*status, NeedsAttention);
+            allWritten = false;
+        } else {
+            const FileResult result = importFile(database, path, *conta, options);
+            object = resultJson(result);
+            object.insert(QStringLiteral("conta"), accountJson(*conta));
+            printResult(output, label, result);
+            *status = worst(*status, result.status);
+            allWritten = allWritten && result.written;
+        }
+        object.insert(QStringLiteral("identificacao"), id);
+        accounts.append(object);
+    }
+    return {{QStringLiteral("lido"), true},
+            {QStringLiteral("gravado"), allWritten && !accounts.isEmpty()},
+            {QStringLiteral("final"), set.final},
+            {QStringLiteral("contas"), accounts}};
+}
+
 } // namespace
 
 int runImport(const Options& options, Output& output) {
@@ -281,10 +352,15 @@ int runImport(const Options& options, Output& output) {
     for (const QString& path : options.files) {
         QJsonObject object;
         try {
-            const FileResult result = importFile(database, path, conta, options);
-            object = resultJson(result);
-            printResult(output, path, result);
-            status = worst(status, result.status);
+            if (importcore::holdsStatementSet(
+                    layoutOf(importcore::readStatementFile(path), options.layout))) {
+                object = importEachAccount(database, path, conta, options, output, &status);
+            } else {
+                const FileResult result = importFile(database, path, conta, options);
+                object = resultJson(result);
+                printResult(output, path, result);
+                status = worst(status, result.status);
+            }
         } catch (const importcore::ReadError& error) {
             object = readErrorJson(error);
             object.insert(QStringLiteral("gravado"), false);

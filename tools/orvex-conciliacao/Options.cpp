@@ -12,14 +12,14 @@ namespace orvexcli {
 QString usage() {
     return tr("Uso:\n"
               "  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO "
-              "[--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...\n"
+              "[--layout febraban|txt|ofx|camt|mt940] [--de DATA --ate DATA] ARQUIVO...\n"
               "  orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA\n"
-              "  orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...\n"
+              "  orvex-conciliacao check [--layout febraban|txt|ofx|camt|mt940] ARQUIVO...\n"
               "  orvex-conciliacao regras --db CONEXÃO --banco N\n"
               "  orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO "
               "--exato|--prefixo [--historico-credito C] [--historico-debito D]\n"
-              "  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx] "
-              "--testa ARQUIVO\n"
+              "  orvex-conciliacao regras --db CONEXÃO --banco N "
+              "[--layout febraban|txt|ofx|camt|mt940] --testa ARQUIVO\n"
               "  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO\n"
               "  orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --adiciona TEXTO "
               "--exato|--prefixo --adquirente NOME --percentual P [--valor-maximo V] "
@@ -73,7 +73,11 @@ importcore::Layout parseLayout(const QString& text) {
         return importcore::Layout::Txt;
     if (key == QLatin1String("ofx"))
         return importcore::Layout::Ofx;
-    throw CliError(tr("--layout: \"%1\" não é febraban, txt nem ofx.").arg(text));
+    if (key == QLatin1String("camt"))
+        return importcore::Layout::Camt;
+    if (key == QLatin1String("mt940"))
+        return importcore::Layout::Mt940;
+    throw CliError(tr("--layout: \"%1\" não é febraban, txt, ofx, camt nem mt940.").arg(text));
 }
 
 QDate requiredDate(const QCommandLineParser& parser, const QString& option) {

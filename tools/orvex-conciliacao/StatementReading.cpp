@@ -5,6 +5,7 @@
 #include "import/core/LayoutGuess.h"
 #include "import/core/OfxReader.h"
 #include "import/core/RuleTrial.h"
+#include "import/core/StatementSet.h"
 
 #include <cstdlib>
 
@@ -53,6 +54,19 @@ ReadStatement readOfx(const QByteArray& bytes) {
     return read;
 }
 
+// Every statement of every account, the first's opening as the file's.
+ReadStatement readSet(const QByteArray& bytes, importcore::Layout layout) {
+    const importcore::StatementSet set = importcore::readStatementSet(bytes, layout);
+    ReadStatement read;
+    read.file = importcore::allStatements(set);
+    read.accounts = importcore::accountsOf(set);
+    read.statements = int(set.statements.size());
+    read.declared = read.file.statements;
+    read.final = set.final;
+    read.pending = set.pending;
+    return read;
+}
+
 } // namespace
 
 LineSums lineSums(const importcore::StatementFile& file) {
@@ -73,13 +87,15 @@ importcore::Layout layoutOf(const QByteArray& bytes, std::optional<importcore::L
     throw importcore::ReadError(
         0, 0,
         tr("Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT "
-           "de 200 colunas ou OFX); informe --layout."));
+           "de 200 colunas, OFX, camt.053 ou MT940); informe --layout."));
 }
 
 ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::Layout> layout) {
     const importcore::Layout known = layoutOf(bytes, layout);
     if (known == importcore::Layout::Ofx)
         return readOfx(bytes);
+    if (importcore::holdsStatementSet(known))
+        return readSet(bytes, known);
     ReadStatement read;
     read.file = importcore::readStatementLines(bytes, known);
     read.accounts = fixedWidthAccounts(read.file);

@@ -19,9 +19,11 @@ namespace orvexcli {
 struct ReadStatement {
     importcore::StatementFile file;
     QStringList accounts; // "banco 237 agência 0456-7 conta 98765-4", ...
-    int statements = 1;   // OFX: how many the file holds
+    int statements = 1;   // OFX, camt, MT940: how many the file holds
     // Every statement of the file with what its bank declares.
     QList<importcore::DeclaredStatement> declared;
+    bool final = true; // false: an intraday report (camt.052, MT942)
+    int pending = 0;   // camt: entries not yet booked, left out
 };
 ReadStatement readStatement(const QByteArray& bytes, std::optional<importcore::Layout> layout);
 

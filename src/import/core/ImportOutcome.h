@@ -24,6 +24,7 @@ struct ImportOutcome {
     int staged = 0;
     int outsidePeriod = 0; // lines of the statement the period leaves out
     KnownLines known;      // lines not staged since the account has them
+    int pending = 0;       // camt: entries not yet booked, left out
     CheckOutcome checks;
 };
 

@@ -4,6 +4,7 @@
 #include "import/core/FebrabanReader.h"
 #include "import/core/LayoutGuess.h"
 #include "import/core/OfxReader.h"
+#include "import/core/StatementSet.h"
 #include "import/core/TextLines.h"
 #include "import/core/TxtReader.h"
 
@@ -29,12 +30,16 @@ StatementFile readStatementLines(const QByteArray& bytes, std::optional<Layout> 
     if (!layout)
         throw ReadError(0, 0,
                         Texto::tr("Não foi possível reconhecer o layout do arquivo (FEBRABAN "
-                                  "de 240 colunas, TXT de 200 colunas ou OFX)."));
+                                  "de 240 colunas, TXT de 200 colunas, OFX, camt.053 ou "
+                                  "MT940)."));
     switch (*layout) {
     case Layout::Febraban:
         return readFebraban(bytes, {profileOfFile(bytes), {}});
     case Layout::Txt:
         return readTxt(bytes, {});
+    case Layout::Camt:
+    case Layout::Mt940:
+        return allStatements(readStatementSet(bytes, *layout));
     case Layout::Ofx:
         break;
     }

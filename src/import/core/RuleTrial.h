@@ -11,7 +11,8 @@ namespace importcore {
 
 // A statement file read for trying the rules on it, with no account of its
 // own: a FEBRABAN file with the profile of the bank it names, the TXT
-// layout, or an OFX file's first statement; the layout given, else guessed
+// layout, an OFX file's first statement, or every statement of a camt or
+// MT940 file; the layout given, else guessed
 // from the content. Throws ReadError with the reader's message for a file
 // that cannot be read whole or whose layout cannot be told.
 StatementFile readStatementLines(const QByteArray& bytes, std::optional<Layout> layout = {});

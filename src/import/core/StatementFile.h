@@ -11,7 +11,7 @@
 
 namespace importcore {
 
-enum class Layout { Febraban, Txt, Ofx };
+enum class Layout { Febraban, Txt, Ofx, Camt, Mt940 };
 
 // What a reader makes of a statement file, whatever its layout; staging and
 // everything after it work on this, never on the file. Amounts are exact:

@@ -2,6 +2,7 @@
 
 #include "import/core/FebrabanProfiles.h"
 #include "import/core/LayoutGuess.h"
+#include "import/core/StatementSetImport.h"
 #include "import/core/StoredKeys.h"
 
 namespace importcore {
@@ -45,6 +46,8 @@ StatementFile readStored(db::Database& database, const QByteArray& bytes,
         return {};
     if (*layout == Layout::Ofx)
         return ofxLinesOf(database, bytes, request.account);
+    if (holdsStatementSet(*layout))
+        return accountStatementsOf(database, bytes, *layout, request.account);
     ImportRequest stored = request;
     stored.layout = *layout;
     stored.period = Period();
@@ -60,6 +63,9 @@ ImportOutcome importStatement(db::Database& database, const QByteArray& bytes,
     });
     if (request.layout == Layout::Ofx)
         return ImportaOFX(database, bytes, ofxImportRequest(request));
+    if (holdsStatementSet(request.layout))
+        return importStatementSet(
+            database, bytes, {request.layout, request.period, request.bankCode, request.account});
     const FixedWidthResult fixed =
         importFixedWidth(database, bytes, fixedWidthRequestOn(database, request));
     ImportOutcome outcome;

@@ -48,6 +48,10 @@ importcore::Layout readerLayout(Layout item) {
         return importcore::Layout::Ofx;
     case Layout::Txt:
         return importcore::Layout::Txt;
+    case Layout::Camt:
+        return importcore::Layout::Camt;
+    case Layout::Mt940:
+        return importcore::Layout::Mt940;
     case Layout::Febraban:
         break;
     }

@@ -14,7 +14,7 @@ class Database;
 namespace importdialog {
 
 // The layouts of the dialog's "Layout do Arquivo", in item order.
-enum class Layout { Febraban = 0, Ofx = 1, Txt = 2 };
+enum class Layout { Febraban = 0, Ofx = 1, Txt = 2, Camt = 3, Mt940 = 4 };
 
 // The layout the readers know an item by.
 importcore::Layout readerLayout(Layout item);

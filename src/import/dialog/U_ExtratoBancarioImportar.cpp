@@ -61,6 +61,11 @@ FileChoice fileChoiceFor(int layout) {
         return {"ofx", 2};
     case Layout::Txt:
         return {"txt", 1};
+    // Banks name these files in their own ways: every file is offered.
+    case Layout::Camt:
+        return {"xml", 3};
+    case Layout::Mt940:
+        return {"sta", 3};
     case Layout::Febraban:
         break;
     }
@@ -126,7 +131,9 @@ void TF_ExtratoBancarioImportar::buildControls() {
     grid->addWidget(b_arquivo, 0, 3);
 
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), tr("Layout do Arquivo"),
-                                 {tr("Padrão Febraban"), tr("OFX"), tr("TXT")}, client);
+                                 {tr("Padrão Febraban"), tr("OFX"), tr("TXT"),
+                                  tr("camt.053 (ISO 20022)"), tr("MT940 (SWIFT)")},
+                                 client);
     RadioGroup1->setItemIndex(int(Layout::Febraban));
     grid->addWidget(RadioGroup1, 1, 0, 1, 2);
 

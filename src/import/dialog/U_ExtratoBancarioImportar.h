@@ -32,7 +32,7 @@ public:
 
     QLineEdit* edArquivo = nullptr;
     QToolButton* b_arquivo = nullptr;
-    RadioGroup* RadioGroup1 = nullptr;         // "Padrão Febraban", "OFX", "TXT"
+    RadioGroup* RadioGroup1 = nullptr;         // "Padrão Febraban", "OFX", "TXT", camt, MT940
     RadioGroup* rdgOpcoesImportacao = nullptr; // whole file or a period
     QDateEdit* edtDataInicial = nullptr;
     QDateEdit* edtDataFinal = nullptr;

@@ -36,6 +36,18 @@
         <translation>statements in the file: %1 (summary of the first)</translation>
     </message>
     <message>
+        <source>%1 lançamento(s) pendente(s) deixado(s) de fora.</source>
+        <translation>%1 pending entries left out.</translation>
+    </message>
+    <message>
+        <source>extratos no arquivo: %1</source>
+        <translation>statements in the file: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma conta corrente ativa da empresa %1 tem a identificação %2.</source>
+        <translation>No active account of company %1 has the identification %2.</translation>
+    </message>
+    <message>
         <source>período: %1 a %2</source>
         <translation>period: %1 to %2</translation>
     </message>
@@ -117,12 +129,12 @@
     </message>
     <message>
         <source>Uso:
-  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...
+  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx|camt|mt940] [--de DATA --ate DATA] ARQUIVO...
   orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA
-  orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...
+  orvex-conciliacao check [--layout febraban|txt|ofx|camt|mt940] ARQUIVO...
   orvex-conciliacao regras --db CONEXÃO --banco N
   orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
-  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx] --testa ARQUIVO
+  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx|camt|mt940] --testa ARQUIVO
   orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO
   orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --adiciona TEXTO --exato|--prefixo --adquirente NOME --percentual P [--valor-maximo V] --historico H
   orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --exclui CÓDIGO
@@ -141,12 +153,12 @@ Opções:
   --help             esta ajuda
 </source>
         <translation>Usage:
-  orvex-conciliacao import --db CONNECTION --empresa N --conta NUMBER [--layout febraban|txt|ofx] [--de DATE --ate DATE] FILE...
+  orvex-conciliacao import --db CONNECTION --empresa N --conta NUMBER [--layout febraban|txt|ofx|camt|mt940] [--de DATE --ate DATE] FILE...
   orvex-conciliacao conciliar --db CONNECTION --empresa N --conta NUMBER --data DATE
-  orvex-conciliacao check [--layout febraban|txt|ofx] FILE...
+  orvex-conciliacao check [--layout febraban|txt|ofx|camt|mt940] FILE...
   orvex-conciliacao regras --db CONNECTION --banco N
   orvex-conciliacao regras --db CONNECTION --banco N --adiciona TEXT --exato|--prefixo [--historico-credito C] [--historico-debito D]
-  orvex-conciliacao regras --db CONNECTION --banco N [--layout febraban|txt|ofx] --testa FILE
+  orvex-conciliacao regras --db CONNECTION --banco N [--layout febraban|txt|ofx|camt|mt940] --testa FILE
   orvex-conciliacao taxas --db CONNECTION --empresa N --conta NUMBER
   orvex-conciliacao taxas --db CONNECTION --empresa N --conta NUMBER --adiciona TEXT --exato|--prefixo --adquirente NAME --percentual P [--valor-maximo V] --historico H
   orvex-conciliacao taxas --db CONNECTION --empresa N --conta NUMBER --exclui CODE
@@ -166,8 +178,8 @@ Options:
 </translation>
     </message>
     <message>
-        <source>--layout: "%1" não é febraban, txt nem ofx.</source>
-        <translation>--layout: "%1" is not febraban, txt or ofx.</translation>
+        <source>--layout: "%1" não é febraban, txt, ofx, camt nem mt940.</source>
+        <translation>--layout: "%1" is not febraban, txt, ofx, camt or mt940.</translation>
     </message>
     <message>
         <source>--%1: "%2" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).</source>
@@ -226,8 +238,8 @@ Options:
         <translation>bank %1 account %2</translation>
     </message>
     <message>
-        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX); informe --layout.</source>
-        <translation>The file layout could not be recognised (240-column FEBRABAN, 200-column TXT or OFX); give --layout.</translation>
+        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas, OFX, camt.053 ou MT940); informe --layout.</source>
+        <translation>The file layout could not be recognised (240-column FEBRABAN, 200-column TXT, OFX, camt.053 or MT940); give --layout.</translation>
     </message>
     <message>
         <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check, regras ou taxas).</source>

@@ -36,6 +36,18 @@
         <translation>extractos en el archivo: %1 (resumen del primero)</translation>
     </message>
     <message>
+        <source>%1 lançamento(s) pendente(s) deixado(s) de fora.</source>
+        <translation>%1 movimiento(s) pendiente(s) dejado(s) fuera.</translation>
+    </message>
+    <message>
+        <source>extratos no arquivo: %1</source>
+        <translation>extractos en el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Nenhuma conta corrente ativa da empresa %1 tem a identificação %2.</source>
+        <translation>Ninguna cuenta corriente activa de la empresa %1 tiene la identificación %2.</translation>
+    </message>
+    <message>
         <source>período: %1 a %2</source>
         <translation>período: %1 a %2</translation>
     </message>
@@ -117,12 +129,12 @@
     </message>
     <message>
         <source>Uso:
-  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de DATA --ate DATA] ARQUIVO...
+  orvex-conciliacao import --db CONEXÃO --empresa N --conta NÚMERO [--layout febraban|txt|ofx|camt|mt940] [--de DATA --ate DATA] ARQUIVO...
   orvex-conciliacao conciliar --db CONEXÃO --empresa N --conta NÚMERO --data DATA
-  orvex-conciliacao check [--layout febraban|txt|ofx] ARQUIVO...
+  orvex-conciliacao check [--layout febraban|txt|ofx|camt|mt940] ARQUIVO...
   orvex-conciliacao regras --db CONEXÃO --banco N
   orvex-conciliacao regras --db CONEXÃO --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
-  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx] --testa ARQUIVO
+  orvex-conciliacao regras --db CONEXÃO --banco N [--layout febraban|txt|ofx|camt|mt940] --testa ARQUIVO
   orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO
   orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --adiciona TEXTO --exato|--prefixo --adquirente NOME --percentual P [--valor-maximo V] --historico H
   orvex-conciliacao taxas --db CONEXÃO --empresa N --conta NÚMERO --exclui CÓDIGO
@@ -141,12 +153,12 @@ Opções:
   --help             esta ajuda
 </source>
         <translation>Uso:
-  orvex-conciliacao import --db CONEXIÓN --empresa N --conta NÚMERO [--layout febraban|txt|ofx] [--de FECHA --ate FECHA] ARCHIVO...
+  orvex-conciliacao import --db CONEXIÓN --empresa N --conta NÚMERO [--layout febraban|txt|ofx|camt|mt940] [--de FECHA --ate FECHA] ARCHIVO...
   orvex-conciliacao conciliar --db CONEXIÓN --empresa N --conta NÚMERO --data FECHA
-  orvex-conciliacao check [--layout febraban|txt|ofx] ARCHIVO...
+  orvex-conciliacao check [--layout febraban|txt|ofx|camt|mt940] ARCHIVO...
   orvex-conciliacao regras --db CONEXIÓN --banco N
   orvex-conciliacao regras --db CONEXIÓN --banco N --adiciona TEXTO --exato|--prefixo [--historico-credito C] [--historico-debito D]
-  orvex-conciliacao regras --db CONEXIÓN --banco N [--layout febraban|txt|ofx] --testa ARCHIVO
+  orvex-conciliacao regras --db CONEXIÓN --banco N [--layout febraban|txt|ofx|camt|mt940] --testa ARCHIVO
   orvex-conciliacao taxas --db CONEXIÓN --empresa N --conta NÚMERO
   orvex-conciliacao taxas --db CONEXIÓN --empresa N --conta NÚMERO --adiciona TEXTO --exato|--prefixo --adquirente NOMBRE --percentual P [--valor-maximo V] --historico H
   orvex-conciliacao taxas --db CONEXIÓN --empresa N --conta NÚMERO --exclui CÓDIGO
@@ -166,8 +178,8 @@ Opciones:
 </translation>
     </message>
     <message>
-        <source>--layout: "%1" não é febraban, txt nem ofx.</source>
-        <translation>--layout: "%1" no es febraban, txt ni ofx.</translation>
+        <source>--layout: "%1" não é febraban, txt, ofx, camt nem mt940.</source>
+        <translation>--layout: "%1" no es febraban, txt, ofx, camt ni mt940.</translation>
     </message>
     <message>
         <source>--%1: "%2" não é uma data (dd/mm/aaaa ou aaaa-mm-dd).</source>
@@ -226,8 +238,8 @@ Opciones:
         <translation>banco %1 cuenta %2</translation>
     </message>
     <message>
-        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX); informe --layout.</source>
-        <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas u OFX); informe --layout.</translation>
+        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas, OFX, camt.053 ou MT940); informe --layout.</source>
+        <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas, OFX, camt.053 o MT940); informe --layout.</translation>
     </message>
     <message>
         <source>Comando desconhecido: &quot;%1&quot; (import, conciliar, check, regras ou taxas).</source>

@@ -234,10 +234,6 @@ before it can be imported again! Please check!</translation>
         <translation>Could not open the file %1: %2</translation>
     </message>
     <message>
-        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX).</source>
-        <translation>Could not recognise the file&apos;s layout (240-column FEBRABAN, 200-column TXT or OFX).</translation>
-    </message>
-    <message>
         <source>O arquivo não contém o elemento &lt;OFX&gt;.</source>
         <translation>The file has no &lt;OFX&gt; element.</translation>
     </message>
@@ -332,6 +328,86 @@ before it can be imported again! Please check!</translation>
     <message>
         <source>Os arquivos FEBRABAN 240 do banco %1 trazem o histórico nas colunas %2 a %3 (o leiaute geral lê de %4 a %5): escreva as regras sobre o texto como o banco o envia.</source>
         <translation>FEBRABAN 240 files of bank %1 carry the history in columns %2 to %3 (the general layout reads %4 to %5): write the rules on the text as the bank sends it.</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas, OFX, camt.053 ou MT940).</source>
+        <translation>Could not recognise the file&apos;s layout (240-column FEBRABAN, 200-column TXT, OFX, camt.053 or MT940).</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um extrato camt.053 ou camt.052 (ISO 20022).</source>
+        <translation>The file is not a camt.053 or camt.052 statement (ISO 20022).</translation>
+    </message>
+    <message>
+        <source>Data inválida: &quot;%1&quot;.</source>
+        <translation>Invalid date: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Valor inválido: &quot;%1&quot;.</source>
+        <translation>Invalid amount: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Indicador de débito ou crédito inválido: &quot;%1&quot;.</source>
+        <translation>Invalid debit or credit indicator: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Saldo sem valor.</source>
+        <translation>Balance without an amount.</translation>
+    </message>
+    <message>
+        <source>Lançamento sem valor.</source>
+        <translation>Entry without an amount.</translation>
+    </message>
+    <message>
+        <source>Lançamento sem data.</source>
+        <translation>Entry without a date.</translation>
+    </message>
+    <message>
+        <source>Extrato sem a identificação da conta (IBAN ou outra).</source>
+        <translation>Statement without the account&apos;s identification (IBAN or other).</translation>
+    </message>
+    <message>
+        <source>O arquivo camt não é um XML bem formado.</source>
+        <translation>The camt file is not well-formed XML.</translation>
+    </message>
+    <message>
+        <source>Saldo inválido no campo :%1:.</source>
+        <translation>Invalid balance in field :%1:.</translation>
+    </message>
+    <message>
+        <source>Data de lançamento inválida: &quot;%1&quot;.</source>
+        <translation>Invalid entry date: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Indicador de débito ou crédito inválido no campo :61:.</source>
+        <translation>Invalid debit or credit mark in field :61:.</translation>
+    </message>
+    <message>
+        <source>Extrato sem o campo :25: (conta).</source>
+        <translation>Statement without field :25: (account).</translation>
+    </message>
+    <message>
+        <source>Campo :%1: fora de um extrato.</source>
+        <translation>Field :%1: outside a statement.</translation>
+    </message>
+    <message>
+        <source>Linha fora de um campo do MT940.</source>
+        <translation>Line outside an MT940 field.</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um extrato MT940.</source>
+        <translation>The file is not an MT940 statement.</translation>
+    </message>
+    <message>
+        <source>O arquivo é um extrato parcial do dia (camt.052 ou MT942): seus valores ainda podem mudar.</source>
+        <translation>The file is an intraday statement (camt.052 or MT942): its figures may still change.</translation>
+    </message>
+    <message>
+        <source>A conta corrente selecionada não tem a identificação para extratos camt e MT940 (IBAN ou outra). Informe-a no cadastro da conta.</source>
+        <translation>The selected account has no identification for camt and MT940 statements (IBAN or other). Enter it in the account&apos;s register.</translation>
+    </message>
+    <message>
+        <source>Importe o extrato final do dia quando o banco o enviar.</source>
+        <translation>Import the day&apos;s final statement when the bank sends it.</translation>
     </message>
 </context>
 </TS>

@@ -234,10 +234,6 @@ para poder importarlo nuevamente. ¡Por favor, verifique!</translation>
         <translation>No fue posible abrir el archivo %1: %2</translation>
     </message>
     <message>
-        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas ou OFX).</source>
-        <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas u OFX).</translation>
-    </message>
-    <message>
         <source>O arquivo não contém o elemento &lt;OFX&gt;.</source>
         <translation>El archivo no contiene el elemento &lt;OFX&gt;.</translation>
     </message>
@@ -332,6 +328,86 @@ para poder importarlo nuevamente. ¡Por favor, verifique!</translation>
     <message>
         <source>Os arquivos FEBRABAN 240 do banco %1 trazem o histórico nas colunas %2 a %3 (o leiaute geral lê de %4 a %5): escreva as regras sobre o texto como o banco o envia.</source>
         <translation>Los archivos FEBRABAN 240 del banco %1 traen el histórico en las columnas %2 a %3 (el diseño general lee de %4 a %5): escriba las reglas sobre el texto como el banco lo envía.</translation>
+    </message>
+    <message>
+        <source>Não foi possível reconhecer o layout do arquivo (FEBRABAN de 240 colunas, TXT de 200 colunas, OFX, camt.053 ou MT940).</source>
+        <translation>No fue posible reconocer el formato del archivo (FEBRABAN de 240 columnas, TXT de 200 columnas, OFX, camt.053 o MT940).</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um extrato camt.053 ou camt.052 (ISO 20022).</source>
+        <translation>El archivo no es un extracto camt.053 o camt.052 (ISO 20022).</translation>
+    </message>
+    <message>
+        <source>Data inválida: &quot;%1&quot;.</source>
+        <translation>Fecha inválida: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Valor inválido: &quot;%1&quot;.</source>
+        <translation>Valor inválido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Indicador de débito ou crédito inválido: &quot;%1&quot;.</source>
+        <translation>Indicador de débito o crédito inválido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Saldo sem valor.</source>
+        <translation>Saldo sin valor.</translation>
+    </message>
+    <message>
+        <source>Lançamento sem valor.</source>
+        <translation>Movimiento sin valor.</translation>
+    </message>
+    <message>
+        <source>Lançamento sem data.</source>
+        <translation>Movimiento sin fecha.</translation>
+    </message>
+    <message>
+        <source>Extrato sem a identificação da conta (IBAN ou outra).</source>
+        <translation>Extracto sin la identificación de la cuenta (IBAN u otra).</translation>
+    </message>
+    <message>
+        <source>O arquivo camt não é um XML bem formado.</source>
+        <translation>El archivo camt no es un XML bien formado.</translation>
+    </message>
+    <message>
+        <source>Saldo inválido no campo :%1:.</source>
+        <translation>Saldo inválido en el campo :%1:.</translation>
+    </message>
+    <message>
+        <source>Data de lançamento inválida: &quot;%1&quot;.</source>
+        <translation>Fecha de movimiento inválida: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Indicador de débito ou crédito inválido no campo :61:.</source>
+        <translation>Indicador de débito o crédito inválido en el campo :61:.</translation>
+    </message>
+    <message>
+        <source>Extrato sem o campo :25: (conta).</source>
+        <translation>Extracto sin el campo :25: (cuenta).</translation>
+    </message>
+    <message>
+        <source>Campo :%1: fora de um extrato.</source>
+        <translation>Campo :%1: fuera de un extracto.</translation>
+    </message>
+    <message>
+        <source>Linha fora de um campo do MT940.</source>
+        <translation>Línea fuera de un campo del MT940.</translation>
+    </message>
+    <message>
+        <source>O arquivo não é um extrato MT940.</source>
+        <translation>El archivo no es un extracto MT940.</translation>
+    </message>
+    <message>
+        <source>O arquivo é um extrato parcial do dia (camt.052 ou MT942): seus valores ainda podem mudar.</source>
+        <translation>El archivo es un extracto parcial del día (camt.052 o MT942): sus valores aún pueden cambiar.</translation>
+    </message>
+    <message>
+        <source>A conta corrente selecionada não tem a identificação para extratos camt e MT940 (IBAN ou outra). Informe-a no cadastro da conta.</source>
+        <translation>La cuenta corriente seleccionada no tiene la identificación para extractos camt y MT940 (IBAN u otra). Infórmela en el registro de la cuenta.</translation>
+    </message>
+    <message>
+        <source>Importe o extrato final do dia quando o banco o enviar.</source>
+        <translation>Importe el extracto final del día cuando el banco lo envíe.</translation>
     </message>
 </context>
 </TS>

@@ -44,6 +44,14 @@
         <translation>Febraban standard</translation>
     </message>
     <message>
+        <source>camt.053 (ISO 20022)</source>
+        <translation>camt.053 (ISO 20022)</translation>
+    </message>
+    <message>
+        <source>MT940 (SWIFT)</source>
+        <translation>MT940 (SWIFT)</translation>
+    </message>
+    <message>
         <source>Opções de Importação</source>
         <translation>Import options</translation>
     </message>

@@ -1,0 +1,15 @@
+#include "import/core/CamtReader.h"
+
+#include <cstddef>
+#include <cstdint>
+
+// Any bytes: a result or a ReadError, never a crash or a hang.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    try {
+        importcore::readCamt(bytes);
+    } catch (const importcore::ReadError&) {
+    }
+    return 0;
+}
