@@ -8,7 +8,7 @@ namespace hostdb {
 
 namespace {
 
-constexpr int conta = 11;
+constexpr int conta = cardAccount;
 constexpr int cielo = 108;
 constexpr int rede = 109;
 constexpr int taxa = 110;

@@ -485,12 +485,12 @@ void insertMovementsAndStatements(QSqlDatabase& db, const QDate& today) {
     estorno.add({2, estorno.day(today.addDays(-9))});
 }
 
-// The month before the recent days, for the overview to draw: each
-// account's business days reconciled, its closing declared by the bank as
-// the books hold it. Accounts 1 and 2 keep the few days the statement
-// list's checks count. Company 1 keeps a holiday of its own (no
-// statement), and account 3 lacks one business day's file; its divergent
-// day's file declares the closing without the fee the books lack.
+// The month before the recent days, for the overview to draw: every
+// active account's business days reconciled up to the day before its
+// first recent statement, its closing declared by the bank as the books
+// hold it. Company 1 keeps a holiday of its own (no statement), and
+// account 3 lacks one business day's file; its divergent day's file
+// declares the closing without the fee the books lack.
 struct MonthAccount {
     int conta;
     int empresa;
@@ -498,10 +498,7 @@ struct MonthAccount {
 };
 
 const MonthAccount monthAccounts[] = {
-    {3, 1, 4},
-    {5, 2, 5},
-    {6, 3, 2},
-    {7, 1, 3},
+    {1, 1, 6}, {2, 1, 6}, {3, 1, 4}, {5, 2, 5}, {6, 3, 2}, {7, 1, 3}, {cardAccount, 1, 5},
 };
 constexpr int monthOldestDaysAgo = 35;
 constexpr int holidayDaysAgo = 9;

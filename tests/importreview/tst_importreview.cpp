@@ -838,7 +838,9 @@ private Q_SLOTS:
             w.close();
         });
         QVERIFY(m_shown);
-        QCOMPARE(headersOfMarch(), 2); // the demo's own
+        // The demo's own: its two recent days and its month's weekdays of
+        // March before them (3 to 7, but the company's holiday on the 6th).
+        QCOMPARE(headersOfMarch(), 6);
     }
 
     // A file that lost a line on the way cannot be written: its "Saldo"

@@ -172,6 +172,14 @@ private Q_SLOTS:
                      QString::number(e.divergentes));
             QCOMPARE(cellColor(numero, TF_PainelConciliacao::ColConta), e.cor);
         }
+        // The card account's month ends on the last business day before its
+        // first settlement.
+        QDate mesCartao;
+        for (const QDate& d : businessDays(today().addDays(-35)))
+            if (d <= today().addDays(-5))
+                mesCartao = d;
+        QCOMPARE(cell(QStringLiteral("13579-1"), TF_PainelConciliacao::ColUltimoConciliado),
+                 mesCartao.toString(QStringLiteral("dd/MM/yyyy")));
         QCOMPARE(cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColBanco),
                  QStringLiteral("Banco do Brasil S.A."));
         QCOMPARE(cell(QStringLiteral("98765-0"), TF_PainelConciliacao::ColAgencia),
@@ -193,6 +201,8 @@ private Q_SLOTS:
             QCOMPARE(qRound64(l.saldoLivros * 100),
                      qRound64(reconciliation::saldoLivros(*m_dataBase, l.conta, day) * 100));
             QCOMPARE(l.diferenca.has_value(), l.diaSaldoBanco.isValid());
+            // Each account's month has the bank declare its closings.
+            QVERIFY2(l.diaSaldoBanco.isValid(), qPrintable(QString::number(l.conta)));
         }
         // Account 3's divergent day: the bank declares its closing without
         // the fee the books lack.
@@ -204,7 +214,10 @@ private Q_SLOTS:
         QCOMPARE(cellColor(cartoes, TF_PainelConciliacao::ColDiferenca), azul);
         QCOMPARE(cell(cartoes, TF_PainelConciliacao::ColSaldoLivros),
                  cell(cartoes, TF_PainelConciliacao::ColSaldoBanco));
-        QCOMPARE(cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColSaldoBanco), QString());
+        // Every account's bank declares a closing in its month, as the
+        // books hold it.
+        QCOMPARE(cell(QStringLiteral("12345-6"), TF_PainelConciliacao::ColDiferenca),
+                 QStringLiteral("0,00"));
 
         // A bank closing that changes is read again on F5.
         exec(QStringLiteral("update orvex_fin.extrato_bancario"

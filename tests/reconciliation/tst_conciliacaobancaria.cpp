@@ -266,11 +266,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("earlierOffset");
         QTest::addColumn<QString>("earlierStatus");
         QTest::addColumn<bool>("blocks");
-        QTest::newRow("open, on the start date") << -20 << -20 << "A" << true;
-        QTest::newRow("divergent, on the start date") << -20 << -20 << "D" << true;
-        QTest::newRow("open, the day before the start date") << -20 << -21 << "A" << false;
-        QTest::newRow("reconciled, after the start date") << -20 << -10 << "C" << false;
-        QTest::newRow("open, no start date") << 0 << -20 << "A" << false;
+        // Before the demo's month of reconciled days, which holds a
+        // statement on each of its business days.
+        QTest::newRow("open, on the start date") << -40 << -40 << "A" << true;
+        QTest::newRow("divergent, on the start date") << -40 << -40 << "D" << true;
+        QTest::newRow("open, the day before the start date") << -40 << -41 << "A" << false;
+        QTest::newRow("reconciled, after the start date") << -40 << -38 << "C" << false;
+        QTest::newRow("open, no start date") << 0 << -40 << "A" << false;
     }
 
     void preCheckOfEarlierStatements() {

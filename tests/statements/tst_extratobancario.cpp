@@ -58,7 +58,10 @@ class TstExtratoBancario : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { ORVEX_OPEN_STATEMENT_DB(f); }
+    void init() {
+        ORVEX_OPEN_STATEMENT_DB(f);
+        QVERIFY(f.withoutTheMonth());
+    }
     void cleanup() { f.tearDown(); }
 
     void freshWindowListsNothing() {

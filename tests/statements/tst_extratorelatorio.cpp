@@ -55,6 +55,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void init() {
         ORVEX_OPEN_STATEMENT_DB(f);
+        QVERIFY(f.withoutTheMonth());
         f.open();
         f.list(QStringLiteral("12345"), 80);
         QCOMPARE(f.window->MainTable->recordCount(), 3);

@@ -40,6 +40,17 @@ public:
 
     void run(const std::function<void()>& handler) { host::runGuarded(window.get(), handler); }
 
+    // The list's checks are about the days above: the demo's month of
+    // reconciled empty days before the recent ones goes, for accounts 1
+    // and 2 to list those days alone.
+    bool withoutTheMonth() {
+        return exec(QStringLiteral("delete from orvex_fin.extrato_bancario"
+                                   " where sequencial_conta_corrente in (1, 2)"
+                                   " and data_movimento between '%1' and '%2'")
+                        .arg(today().addDays(-35).toString(Qt::ISODate),
+                             today().addDays(-6).toString(Qt::ISODate)));
+    }
+
     // Types the number into the account field and leaves it with Tab.
     void typeAccount(const QString& number) {
         QLineEdit& edit = *window->Edit_Conta;
