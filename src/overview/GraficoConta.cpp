@@ -24,20 +24,21 @@ const QColor corSemExtrato(0xFF, 0xD8, 0x80, 0x90);
 
 } // namespace
 
-GraficoConta::GraficoConta(QWidget* parent) : QChartView(parent) {
+// The chart given at construction: a view made without one makes its own,
+// which a later setChart would leave behind unfreed.
+GraficoConta::GraficoConta(QWidget* parent) : QChartView(new QChart, parent) {
     setObjectName(QStringLiteral("ChartView_Conta"));
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setMinimumHeight(220);
-    auto* grafico = new QChart;
+    QChart* grafico = chart();
     // The chart's own background would cover the shading the view paints
     // under it.
     grafico->setBackgroundVisible(false);
     setBackgroundBrush(Qt::white);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     grafico->setMargins(QMargins(4, 4, 4, 4));
-    setChart(grafico);
 
     m_livros = new QLineSeries(grafico);
     m_livros->setObjectName(QStringLiteral("SerieLivros"));
