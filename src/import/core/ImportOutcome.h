@@ -28,4 +28,8 @@ struct ImportOutcome {
     CheckOutcome checks;
 };
 
+// Runs the checks over what a reader staged into result; false when the
+// account's reconciled days stop the import there.
+bool checkStaged(db::Database& database, const CheckOptions& options, ImportOutcome& result);
+
 } // namespace importcore

@@ -234,12 +234,8 @@ ImportOutcome ImportaOFX(db::Database& database, const QByteArray& bytes,
     options.account = request.account;
     // New lines of reconciled days go to the review, which lists them.
     options.statements = file.statements;
-    result.checks = ImportChecks(database).validaImportacao(options);
-    if (result.checks.cancelled) {
-        result.stop = ImportOutcome::Stop::Reconciled;
-        result.message = reconciledDatesWarning(result.checks.reconciledDates);
+    if (!checkStaged(database, options, result))
         return result;
-    }
     transaction.release();
     return result;
 }

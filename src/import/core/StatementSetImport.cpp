@@ -160,12 +160,8 @@ ImportOutcome importStatementSet(db::Database& database, const QByteArray& bytes
     options.bankText = request.bankText;
     options.account = request.account;
     options.statements = file.statements;
-    result.checks = ImportChecks(database).validaImportacao(options);
-    if (result.checks.cancelled) {
-        result.stop = ImportOutcome::Stop::Reconciled;
-        result.message = reconciledDatesWarning(result.checks.reconciledDates);
+    if (!checkStaged(database, options, result))
         return result;
-    }
     if (!set.final)
         result.checks.warnings.prepend(
             {notFinalWarning(),
