@@ -24,22 +24,3 @@ insert into orvex_fin.extrato_bancario_chave_pendente (id_extrato_bancario)
                         where l.id_extrato_bancario = e.id_extrato_bancario)
        and not exists (select 1 from orvex_fin.extrato_bancario_chave_pendente p
                         where p.id_extrato_bancario = e.id_extrato_bancario);
--- Staged lines carry their keys; the staging holds nothing worth keeping
--- across an upgrade.
-drop table if exists orvex_fin.temp_extrato_bancario;
-create table orvex_fin.temp_extrato_bancario (
-    banco            integer,
-    agencia          text,
-    digito_agencia   text,
-    conta            text,
-    digito_conta     text,
-    data_lancamento  text,
-    valor            numeric,
-    tipo             text,
-    historico        text,
-    numero_documento text,
-    saldo_inicial    numeric,
-    total_debito     numeric,
-    total_credito    numeric,
-    chave            text
-);
